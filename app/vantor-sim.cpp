@@ -1,0 +1,2 @@
+// Headless runs: tests, bots, screenshots and data checks.
+int main() { return 0; }

@@ -1,0 +1,2 @@
+// The game in a window.
+int main() { return 0; }
