@@ -1,0 +1,365 @@
+// The frame driver and the lifecycle lists (start queue, update list, destroys, timed calls).
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+struct Handle {
+    uint32_t slot;
+    uint64_t id;
+    Object* Get() const { return Object::FromSlot(slot, id); }
+};
+
+struct InvokeEntry {
+    Handle comp;
+    std::string key;
+    double due;
+    float repeat;
+    std::function<void()> fn;
+    bool done = false;
+};
+
+struct DelayedDestroy {
+    Handle obj;
+    double due;
+};
+
+struct State {
+    std::vector<Component*> updateList;
+    std::vector<Component*> pendingUpdates;
+    size_t holes = 0;
+    std::vector<Handle> startQueue;
+    std::vector<Handle> destroyQueue;
+    std::vector<DelayedDestroy> delayedDestroys;
+    std::vector<InvokeEntry> invokes;
+    std::map<FrameStep, std::vector<std::function<void()>>> hooks;
+    std::vector<std::function<void()>> resetHooks;
+    std::vector<std::function<void()>> quitHooks;
+    bool quitting = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+constexpr int kPending = -2;
+
+}  // namespace
+
+struct Engine::Impl {
+
+static void FlushUpdateList() {
+    auto& s = S();
+    if (s.holes) {
+        size_t w = 0;
+        for (size_t r = 0; r < s.updateList.size(); ++r) {
+            Component* c = s.updateList[r];
+            if (!c) continue;
+            c->updateIndex_ = static_cast<int>(w);
+            s.updateList[w++] = c;
+        }
+        s.updateList.resize(w);
+        s.holes = 0;
+    }
+    for (Component* c : s.pendingUpdates) {
+        c->updateIndex_ = static_cast<int>(s.updateList.size());
+        s.updateList.push_back(c);
+    }
+    s.pendingUpdates.clear();
+}
+
+static void RunHooks(FrameStep step) {
+    auto& s = S();
+    auto it = s.hooks.find(step);
+    if (it == s.hooks.end()) return;
+    for (size_t i = 0; i < it->second.size(); ++i) {
+        auto hook = it->second[i];
+        Engine::Guard("frame step", hook);
+    }
+}
+
+template <class F>
+static void UpdatePass(F call) {
+    auto& s = S();
+    FlushUpdateList();
+    size_t n = s.updateList.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = s.updateList[i];
+        if (!c || !c->HasStarted()) continue;
+        try {
+            call(c);
+        } catch (...) {
+            Engine::LogUnhandled(std::current_exception());
+        }
+    }
+}
+
+static void RunStarts() {
+    auto& s = S();
+    std::vector<Handle> queue;
+    queue.swap(s.startQueue);
+    for (auto& h : queue) {
+        auto* c = static_cast<Component*>(h.Get());
+        if (!c) continue;
+        c->inStartQueue_ = false;
+        if (!c->isActiveAndEnabled() || c->HasStarted()) continue;
+        c->started_ = true;
+        Engine::Guard("Start", [&] { c->Start(); });
+    }
+}
+
+static void RunInvokes() {
+    auto& s = S();
+    size_t n = s.invokes.size();
+    double now = Time::timeAsDouble();
+    for (size_t i = 0; i < n; ++i) {
+        if (s.invokes[i].done) continue;
+        if (!s.invokes[i].comp.Get()) {
+            s.invokes[i].done = true;
+            continue;
+        }
+        if (s.invokes[i].due > now + 1e-9) continue;
+        std::function<void()> fn = s.invokes[i].fn;
+        if (s.invokes[i].repeat > 0)
+            s.invokes[i].due += s.invokes[i].repeat;
+        else
+            s.invokes[i].done = true;
+        Engine::Guard("Invoke", fn);
+    }
+    std::erase_if(s.invokes, [](const InvokeEntry& e) { return e.done; });
+}
+
+static void RunDestroys() {
+    auto& s = S();
+    double now = Time::timeAsDouble();
+    for (auto& d : s.delayedDestroys)
+        if (d.due <= now + 1e-9) s.destroyQueue.push_back(d.obj);
+    std::erase_if(s.delayedDestroys, [&](const DelayedDestroy& d) { return d.due <= now + 1e-9; });
+    for (size_t i = 0; i < s.destroyQueue.size(); ++i)
+        if (Object* o = s.destroyQueue[i].Get()) Engine::DestroyNow(o);
+    s.destroyQueue.clear();
+}
+
+static void CallQuit(GameObject* go) {
+    for (auto& c : go->components())
+        if (c->IsBehaviour()) Engine::Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    for (auto& ch : go->children()) CallQuit(ch.get());
+}
+
+// Destroy sequence of a subtree: OnDisable (if enabled), then OnDestroy for awoken components.
+static void MarkDestroying(GameObject* go, std::vector<Ref<Component>>& awoken) {
+    for (auto& c : go->components())
+        if (c->HasAwoken()) awoken.emplace_back(c.get());
+    for (auto& ch : go->children()) MarkDestroying(ch.get(), awoken);
+}
+
+};
+
+void Engine::LogUnhandled(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        Debug::LogException(ex.what());
+    } catch (...) {
+        Debug::LogException("unknown exception");
+    }
+}
+
+void Engine::Guard(const char*, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (...) {
+        LogUnhandled(std::current_exception());
+    }
+}
+
+void Engine::AddStepHook(FrameStep step, std::function<void()> hook) { S().hooks[step].push_back(std::move(hook)); }
+void Engine::AddResetHook(std::function<void()> hook) { S().resetHooks.push_back(std::move(hook)); }
+void Engine::AddQuitHook(std::function<void()> hook) { S().quitHooks.push_back(std::move(hook)); }
+
+void Engine::RunFrame() {
+    Time::BeginFrame();
+    Impl::RunHooks(FrameStep::Input);
+    while (Time::ConsumeFixedStep()) {
+        Impl::UpdatePass([](Component* c) { c->FixedUpdate(); });
+        Impl::RunHooks(FrameStep::Physics);
+    }
+    Impl::RunStarts();
+    Impl::UpdatePass([](Component* c) { c->Update(); });
+    Impl::RunHooks(FrameStep::Tasks);
+    Impl::RunInvokes();
+    Impl::RunHooks(FrameStep::Routines);
+    Impl::RunHooks(FrameStep::Tweens);
+    Impl::UpdatePass([](Component* c) { c->LateUpdate(); });
+    Impl::RunDestroys();
+    Impl::RunHooks(FrameStep::Render);
+    Impl::RunHooks(FrameStep::EndOfFrame);
+    SceneManager::ProcessPendingLoad();
+}
+
+void Engine::OnComponentEnabled(Component* c) {
+    auto& s = S();
+    c->enabledInWorld_ = true;
+    if (c->IsBehaviour()) {
+        if (c->updateIndex_ == -1) {
+            c->updateIndex_ = kPending;
+            s.pendingUpdates.push_back(c);
+        }
+        if (!c->started_ && !c->inStartQueue_) {
+            c->inStartQueue_ = true;
+            s.startQueue.push_back({c->SlotIndex(), c->GetInstanceID()});
+        }
+    }
+    Guard("OnEnable", [&] { c->OnEnable(); });
+}
+
+void Engine::OnComponentDisabled(Component* c) {
+    c->enabledInWorld_ = false;
+    ForgetComponent(c);
+    Guard("OnDisable", [&] { c->OnDisable(); });
+}
+
+void Engine::ForgetComponent(Component* c) {
+    auto& s = S();
+    if (c->updateIndex_ >= 0) {
+        if (static_cast<size_t>(c->updateIndex_) < s.updateList.size() && s.updateList[c->updateIndex_] == c) {
+            s.updateList[c->updateIndex_] = nullptr;
+            ++s.holes;
+        }
+    } else if (c->updateIndex_ == kPending) {
+        std::erase(s.pendingUpdates, c);
+    }
+    c->updateIndex_ = -1;
+}
+
+size_t Engine::UpdateListSize() { return S().updateList.size() - S().holes + S().pendingUpdates.size(); }
+
+void Engine::QueueDestroy(Object* obj, float delay) {
+    Handle h{obj->SlotIndex(), obj->GetInstanceID()};
+    if (delay > 0)
+        S().delayedDestroys.push_back({h, Time::timeAsDouble() + delay});
+    else
+        S().destroyQueue.push_back(h);
+}
+
+void Engine::DestroyNow(Object* obj) {
+    if (!obj || obj->destroying_) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        uint64_t id = go->GetInstanceID();
+        std::vector<Ref<Component>> awoken;
+        Impl::MarkDestroying(go, awoken);
+        if (go->activeInHierarchy()) go->UpdateHierarchyActive(false);
+        if (!Object::IsAlive(go, id)) return;
+        go->destroying_ = true;
+        for (auto& r : awoken) {
+            Component* c = r.Get();
+            if (!c) continue;
+            c->destroying_ = true;
+            CancelInvokes(c, nullptr);
+            Guard("OnDestroy", [&] { c->OnDestroy(); });
+        }
+        if (!Object::IsAlive(go, id)) return;
+        std::vector<std::unique_ptr<GameObject>>* owner = nullptr;
+        if (go->parent())
+            owner = &go->parent()->children_;
+        else if (go->scene())
+            owner = &go->scene()->roots_;
+        if (owner) {
+            auto it = std::find_if(owner->begin(), owner->end(), [&](auto& p) { return p.get() == go; });
+            if (it != owner->end()) {
+                std::unique_ptr<GameObject> dying = std::move(*it);
+                owner->erase(it);
+                dying.reset();
+            }
+        }
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (dynamic_cast<Transform*>(c)) return;
+        GameObject* go = c->gameObject();
+        uint64_t id = c->GetInstanceID();
+        if (c->enabledInWorld_) OnComponentDisabled(c);
+        if (!Object::IsAlive(c, id)) return;
+        c->destroying_ = true;
+        CancelInvokes(c, nullptr);
+        if (c->awoken_) Guard("OnDestroy", [&] { c->OnDestroy(); });
+        if (!Object::IsAlive(c, id) || !go) return;
+        auto& comps = go->components_;
+        auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
+        if (it != comps.end()) {
+            std::unique_ptr<Component> dying = std::move(*it);
+            comps.erase(it);
+            dying.reset();
+        }
+    }
+}
+
+void Engine::ScheduleInvoke(Component* c, std::string key, float delay, float repeat, std::function<void()> fn) {
+    S().invokes.push_back({{c->SlotIndex(), c->GetInstanceID()},
+                           std::move(key),
+                           Time::timeAsDouble() + std::max(0.f, delay),
+                           repeat,
+                           std::move(fn)});
+}
+
+void Engine::CancelInvokes(const Component* c, const std::string* key) {
+    for (auto& e : S().invokes)
+        if (e.comp.slot == c->SlotIndex() && e.comp.id == c->GetInstanceID() && (!key || e.key == *key))
+            e.done = true;
+}
+
+bool Engine::HasInvokes(const Component* c, const std::string* key) {
+    for (auto& e : S().invokes)
+        if (!e.done && e.comp.slot == c->SlotIndex() && e.comp.id == c->GetInstanceID() && (!key || e.key == *key))
+            return true;
+    return false;
+}
+
+void Engine::Quit() {
+    auto& s = S();
+    if (s.quitting) return;
+    s.quitting = true;
+    for (Scene* sc : SceneManager::LoadedScenes()) {
+        std::vector<Ref<GameObject>> roots;
+        for (auto& r : sc->roots()) roots.emplace_back(r.get());
+        for (auto& r : roots)
+            if (GameObject* g = r.Get()) Impl::CallQuit(g);
+    }
+    for (size_t i = 0; i < s.quitHooks.size(); ++i) {
+        auto hook = s.quitHooks[i];
+        Guard("quit", hook);
+    }
+}
+
+bool Engine::IsQuitting() { return S().quitting; }
+
+void Engine::ResetForTests() {
+    auto& s = S();
+    SceneManager::ResetForTests(false);
+    s.updateList.clear();
+    s.pendingUpdates.clear();
+    s.holes = 0;
+    s.startQueue.clear();
+    s.destroyQueue.clear();
+    s.delayedDestroys.clear();
+    s.invokes.clear();
+    s.quitting = false;
+    Time::Reset();
+    for (size_t i = 0; i < s.resetHooks.size(); ++i) {
+        auto hook = s.resetHooks[i];
+        hook();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+// GameObject creation, activation and component attachment.
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+GameObject::~GameObject() {
+    // Children first, then components; destructors only (the destroy sequence ran before).
+    children_.clear();
+    components_.clear();
+}
+
+GameObject* GameObject::CreateWith(std::string name, Transform* parent, std::unique_ptr<Transform> t,
+                                   Component::Cloner cloner) {
+    std::unique_ptr<GameObject> go(new GameObject());
+    go->SetName(std::move(name));
+    t->gameObject_ = go.get();
+    t->cloner_ = cloner;
+    go->transform_ = t.get();
+    go->components_.push_back(std::move(t));
+    GameObject* raw = go.get();
+    AdoptNew(std::move(go), parent);
+    return raw;
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (auto& ch : children_) ch->SetSceneRecursive(scene);
+}
+
+void GameObject::AdoptNew(std::unique_ptr<GameObject> go, Transform* parent) {
+    GameObject* raw = go.get();
+    bool parentActive = true;
+    if (parent && parent->gameObject()) {
+        GameObject* p = parent->gameObject();
+        raw->parent_ = p;
+        raw->SetSceneRecursive(p->scene_);
+        parentActive = p->activeInHierarchy_;
+        p->children_.push_back(std::move(go));
+    } else {
+        Scene& scene = SceneManager::GetActiveScene();
+        raw->parent_ = nullptr;
+        raw->SetSceneRecursive(&scene);
+        scene.roots_.push_back(std::move(go));
+    }
+    raw->activeInHierarchy_ = false;
+    raw->UpdateHierarchyActive(parentActive);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c, Component::Cloner cloner) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    raw->cloner_ = cloner;
+    components_.push_back(std::move(c));
+    if (activeInHierarchy_) {
+        raw->awoken_ = true;
+        Engine::Guard("Awake", [&] { raw->Awake(); });
+        if (Object::IsAlive(raw, raw->GetInstanceID()) && activeInHierarchy_ && raw->selfEnabled_ &&
+            !raw->enabledInWorld_ && !raw->destroying_)
+            Engine::OnComponentEnabled(raw);
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroying_) return;
+    activeSelf_ = active;
+    UpdateHierarchyActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::UpdateHierarchyActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    uint64_t selfId = GetInstanceID();
+    // Components may be added by callbacks: walk by index; new ones handle themselves in Attach.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (now) {
+            if (activeInHierarchy_ != now) return;  // a callback changed our state again
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                Engine::Guard("Awake", [&] { c->Awake(); });
+            }
+            if (!Object::IsAlive(this, selfId)) return;
+            if (activeInHierarchy_ && c->selfEnabled_ && !c->enabledInWorld_ && !c->destroying_)
+                Engine::OnComponentEnabled(c);
+        } else {
+            if (c->enabledInWorld_) Engine::OnComponentDisabled(c);
+            if (c->IsBehaviour())
+                if (auto* rc = static_cast<Behaviour*>(c)->routineContainer()) rc->StopAll();
+        }
+        if (!Object::IsAlive(this, selfId)) return;
+    }
+    std::vector<Ref<GameObject>> kids;
+    kids.reserve(children_.size());
+    for (auto& ch : children_) kids.emplace_back(ch.get());
+    for (auto& k : kids) {
+        if (activeInHierarchy_ != now) return;
+        if (GameObject* ch = k.Get(); ch && ch->parent_ == this) ch->UpdateHierarchyActive(now);
+    }
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    std::function<GameObject*(GameObject*)> walk = [&](GameObject* g) -> GameObject* {
+        if (!g->activeInHierarchy_) return nullptr;
+        if (g->name() == name) return g;
+        for (auto& ch : g->children_)
+            if (auto* f = walk(ch.get())) return f;
+        return nullptr;
+    };
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (auto& r : s->roots())
+            if (auto* f = walk(r.get())) return f;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// Transform: position, rotation (Euler degrees) and scale relative to the parent, and the hierarchy.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// World placement is a 2D affine map per level (rotation about z, scale in x and y) with z added.
+class Transform : public Component {
+public:
+    Transform() = default;
+    Transform(const Transform&) = default;
+
+    Vector3 localPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Vector3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    // World rotation about z in degrees (sum of the chain).
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(Vector3 world);
+    // Product of the chain's scales.
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const;
+    Vector3 right() const;
+    Vector3 up() const;
+
+    // Hierarchy (owned by the game objects; these are views).
+    Transform* parent() const;
+    // Moves this object under `parent` (null: root of its scene). With `worldPositionStays` the world
+    // position, rotation and scale are kept; otherwise the local values are.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+    // Child by name; "a/b" walks a path.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+    Transform* root() const;
+
+protected:
+    Vector3 localPosition_{};
+    Vector3 localEuler_{};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine
