@@ -1,0 +1,93 @@
+// Pool of scene objects copied from one template; last returned is first handed out.
+#pragma once
+
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace Orvik {
+
+// T is a component type.
+template <class T>
+class ZunObjectPool {
+public:
+    // `preloads`: objects that already exist; each is deactivated and made free, not re-parented.
+    ZunObjectPool(T* tmpl, engine::Transform* container, const std::vector<T*>* preloads = nullptr)
+        : _template(tmpl), _container(container) {
+        if (!preloads) return;
+        for (T* obj : *preloads) {
+            if (!obj) continue;
+            _allObjs.emplace_back(obj);
+            obj->gameObject()->SetActive(false);
+            PushFree(obj);
+        }
+    }
+
+    // A free object (activated), or a new copy of the template under the container; null without a
+    // template. A reused object is not re-parented or reset: the caller positions it.
+    T* Get() {
+        T* obj = nullptr;
+        while (!_inActiveObjs.empty() && !obj) {
+            engine::Ref<T> top = _inActiveObjs.back();
+            _inActiveObjs.pop_back();
+            free_.erase(top.InstanceId());
+            obj = top.Get();  // skips objects destroyed while the pool held them
+        }
+        if (!obj) {
+            obj = MakeNew();
+            if (!obj) return nullptr;
+            _allObjs.emplace_back(obj);
+        }
+        obj->gameObject()->SetActive(true);
+        return obj;
+    }
+
+    // Parks an object under the container, keeping its world position. Null, destroyed and
+    // already-free objects are ignored.
+    void Remove(T* obj) {
+        if (!obj || !obj->gameObject()) return;
+        if (free_.count(obj->GetInstanceID())) return;
+        if (engine::Transform* c = _container.Get()) obj->transform()->SetParent(c, true);
+        obj->gameObject()->SetActive(false);
+        PushFree(obj);
+    }
+
+    // Frees every pooled object whose own object is active; nothing is re-parented.
+    void RemoveAll() {
+        for (auto& ref : _allObjs) {
+            T* obj = ref.Get();
+            if (!obj || !obj->gameObject()->activeSelf()) continue;
+            obj->gameObject()->SetActive(false);
+            if (!free_.count(obj->GetInstanceID())) PushFree(obj);
+        }
+    }
+
+    size_t FreeCount() const { return _inActiveObjs.size(); }
+    size_t TotalCount() const { return _allObjs.size(); }
+
+private:
+    T* MakeNew() {
+        T* tmpl = _template.Get();
+        if (!tmpl) return nullptr;
+        T* copy = engine::Object::Instantiate(tmpl, _container.Get());
+        if (!copy) return nullptr;
+        engine::Transform* t = copy->transform();
+        t->SetLocalScale(engine::Vector3::one());
+        t->SetLocalEulerAngles(engine::Vector3::zero());
+        t->SetLocalPosition(engine::Vector3::zero());
+        return copy;
+    }
+    void PushFree(T* obj) {
+        _inActiveObjs.emplace_back(obj);
+        free_.insert(obj->GetInstanceID());
+    }
+
+    engine::Ref<T> _template;
+    engine::Ref<engine::Transform> _container;
+    std::vector<engine::Ref<T>> _allObjs;
+    std::vector<engine::Ref<T>> _inActiveObjs;  // stack: back is the top
+    std::unordered_set<uint64_t> free_;
+};
+
+}  // namespace Orvik
