@@ -22,7 +22,8 @@ class Runner : public testsupport::HeadlessTest {};
 TEST_F(Runner, RunsUntilThePredicateHoldsAndCapturesTheLog) {
     engine::SceneManager::Register("tick", [](engine::Scene&) { engine::GameObject::Create("t")->AddComponent<Ticker>(); });
     auto result = engine::HeadlessRunner::Run(
-        {.scene = "tick", .maxFrames = 1000, .frameStep = 0.1f, .until = [] { return engine::Time::time() >= 5.f - 1e-4f; }});
+        {.scene = "tick", .maxFrames = 1000, .frameStep = 0.1f,
+         .until = [] { return engine::Time::time() >= 5.f - 1e-4f; }});
     EXPECT_TRUE(result.sceneLoaded);
     EXPECT_TRUE(result.conditionMet);
     EXPECT_EQ(result.frames, 50);
@@ -32,7 +33,7 @@ TEST_F(Runner, RunsUntilThePredicateHoldsAndCapturesTheLog) {
 }
 
 TEST_F(Runner, UnknownSceneRunsNothing) {
-    auto result = engine::HeadlessRunner::Run({.scene = "nowhere", .maxFrames = 10});
+    auto result = engine::HeadlessRunner::Run({.scene = "nowhere", .maxFrames = 10, .until = nullptr});
     EXPECT_FALSE(result.sceneLoaded);
     EXPECT_EQ(result.frames, 0);
     EXPECT_FALSE(result.log.empty());
