@@ -2,11 +2,12 @@
 #include "kit/Util/ConfigSystem/ConfigText.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include "engine/platform/Platform.h"
 
 namespace Tarnel {
 namespace {
@@ -91,12 +92,7 @@ std::string ReadConfigFile(const std::string& path) {
 }
 
 std::string ConfigAssetsFolder() {
-    if (const char* env = std::getenv("VANTOR_ASSETS"); env && *env) return env;
-#ifdef VANTOR_SOURCE_ASSETS
-    return VANTOR_SOURCE_ASSETS;
-#else
-    return "assets";
-#endif
+    return engine::Platform::AssetsFolder().string();
 }
 
 }  // namespace Tarnel

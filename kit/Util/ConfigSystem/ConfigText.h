@@ -32,7 +32,7 @@ std::optional<std::string> TryReadConfigFile(const std::string& path);
 // As above, but a file that cannot be opened throws std::filesystem::filesystem_error.
 std::string ReadConfigFile(const std::string& path);
 
-// Folder of the authored data: $VANTOR_ASSETS when set, else the source tree's assets folder.
+// Folder of the authored data (engine::Platform::AssetsFolder).
 std::string ConfigAssetsFolder();
 
 }  // namespace Tarnel
