@@ -462,13 +462,12 @@ void ZunUtils::InitSystemCulture() {
 
 // ---- asserts ----
 
-void ZunUtils::Assert(bool expression, std::string_view msgLabel,
-                      std::optional<std::string_view> contextTypeName) {
+void ZunUtils::Assert(bool expression, std::string_view msgLabel, const engine::Object* c) {
     engine::Debug::Log(
         engine::Format("<b><color=#0080ff>[{3}]</color></b> <i><color=#ffff00>{0}</color></i>: "
                        "<b><color={1}>{2}</color></b>",
                        msgLabel, expression ? "#00ff00" : "#ff5655", expression ? "OK" : "FAILED",
-                       contextTypeName ? *contextTypeName : std::string_view("ASSERT")));
+                       c ? std::string_view(c->TypeName()) : std::string_view("ASSERT")));
 }
 
 }  // namespace Orvik

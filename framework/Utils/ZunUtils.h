@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/platform/Random.h"
 
 namespace Orvik {
@@ -113,15 +114,12 @@ class ZunUtils {
 
     // ---- asserts (log only) ----
 
-    // One information line; `contextTypeName` is the short type name of the context object.
-    static void Assert(bool expression, std::string_view msgLabel = {},
-                       std::optional<std::string_view> contextTypeName = std::nullopt);
+    // One information line, labelled with the short type name of `c` ("ASSERT" without one).
+    static void Assert(bool expression, std::string_view msgLabel = {}, const engine::Object* c = nullptr);
     template <class A, class B>
-    static void AssertEquals(const A&, const B&, std::string_view = {},
-                             std::optional<std::string_view> = {}) {}
+    static void AssertEquals(const A&, const B&, std::string_view = {}, const engine::Object* = nullptr) {}
     template <class A, class B>
-    static void AssertNotEquals(const A&, const B&, std::string_view = {},
-                                std::optional<std::string_view> = {}) {}
+    static void AssertNotEquals(const A&, const B&, std::string_view = {}, const engine::Object* = nullptr) {}
 
   private:
     template <class T>

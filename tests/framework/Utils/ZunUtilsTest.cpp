@@ -398,18 +398,23 @@ TEST(ZunUtilsCulture, InitSystemCultureSetsEnUsWithTheDatePatterns) {
     Orvik::CultureInfo::SetCurrent(Orvik::CultureInfo::Invariant());
 }
 
+namespace {
+class AssertProbe : public engine::Object {};
+}  // namespace
+
 TEST(ZunUtilsAssert, WritesOneInformationLine) {
+    AssertProbe probe;
     struct Case {
         bool expression;
         const char* label;
-        std::optional<std::string_view> context;
+        const engine::Object* context;
         const char* want;
     } cases[] = {
-        {true, "HP", std::nullopt,
+        {true, "HP", nullptr,
          "<b><color=#0080ff>[ASSERT]</color></b> <i><color=#ffff00>HP</color></i>: "
          "<b><color=#00ff00>OK</color></b>"},
-        {false, "", "UIManager",
-         "<b><color=#0080ff>[UIManager]</color></b> <i><color=#ffff00></color></i>: "
+        {false, "", &probe,
+         "<b><color=#0080ff>[AssertProbe]</color></b> <i><color=#ffff00></color></i>: "
          "<b><color=#ff5655>FAILED</color></b>"},
     };
     for (const auto& c : cases) {
