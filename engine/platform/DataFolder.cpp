@@ -65,7 +65,9 @@ fs::path DataFolder::Path() {
 void DataFolder::SetOverride(const fs::path& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.override = path.empty() ? fs::path() : fs::absolute(path).lexically_normal();
+    std::error_code ec;
+    fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, ec);
+    s.override = ec ? path.lexically_normal() : absolute.lexically_normal();
 }
 
 bool DataFolder::IsInside(const fs::path& path) {
