@@ -1,0 +1,72 @@
+// Command-line parsing for vantor and vantor-sim.
+#include "app/AppOptions.h"
+
+#include <cstdio>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Number.h"
+#include "engine/platform/Random.h"
+
+namespace app {
+
+AppOptions ParseOptions(const std::vector<std::string>& args) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* flag) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                o.error = std::string(flag) + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--demo") {
+            o.demo = true;
+        } else if (a == "--scene") {
+            if (auto v = value("--scene")) o.scene = *v;
+        } else if (a == "--data-dir") {
+            if (auto v = value("--data-dir")) o.dataDir = *v;
+        } else if (a == "--seed") {
+            if (auto v = value("--seed")) {
+                if (auto n = engine::ParseUInt32(*v))
+                    o.seed = *n;
+                else
+                    o.error = "--seed needs a whole number from 0 to 4294967295";
+            }
+        } else if (a == "--frames") {
+            if (auto v = value("--frames")) {
+                if (auto n = engine::ParseInt32(*v); n && *n >= 0)
+                    o.frames = *n;
+                else
+                    o.error = "--frames needs a whole number of at least 0";
+            }
+        } else {
+            o.error = "unknown option " + a;
+        }
+        if (!o.error.empty()) break;
+    }
+    return o;
+}
+
+bool ApplyOptions(const AppOptions& o) {
+    if (!o.error.empty()) {
+        std::fprintf(stderr, "%s\n%s", o.error.c_str(), UsageText());
+        return false;
+    }
+    if (o.seed) engine::Random::SetGlobalSeed(o.seed);
+    if (!o.dataDir.empty()) engine::DataFolder::SetOverride(o.dataDir);
+    return true;
+}
+
+const char* UsageText() {
+    return "options:\n"
+           "  --scene NAME     scene to start (default: the game's first scene, or the demo)\n"
+           "  --demo           the engine demo scene\n"
+           "  --seed N         seed every random source\n"
+           "  --data-dir DIR   folder for saves, settings and analytics\n"
+           "  --frames N       frames to run headless (vantor-sim)\n";
+}
+
+}  // namespace app

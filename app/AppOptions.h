@@ -1,0 +1,25 @@
+// Command-line options shared by the window and headless executables.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    std::string scene;            // --scene NAME
+    std::optional<uint32_t> seed; // --seed N
+    std::string dataDir;          // --data-dir DIR
+    int frames = 600;             // --frames N (headless)
+    bool demo = false;            // --demo
+    bool help = false;            // --help
+    std::string error;            // set when the command line is malformed
+};
+
+AppOptions ParseOptions(const std::vector<std::string>& args);
+// Applies seed and data folder; returns false (after printing the error) when the options are bad.
+bool ApplyOptions(const AppOptions& options);
+const char* UsageText();
+
+}  // namespace app
