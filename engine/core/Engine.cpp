@@ -48,9 +48,10 @@ struct State {
     bool quitting = false;
 };
 
+// Never freed, for the same reason as the liveness table.
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State();
+    return *s;
 }
 
 constexpr int kPending = -2;

@@ -14,7 +14,11 @@ namespace engine {
 namespace {
 
 uint64_t g_nextId = 1;
-std::vector<uint32_t> g_freeSlots;
+// Never freed: objects owned by static state may die after every other static at exit.
+std::vector<uint32_t>& FreeSlots() {
+    static auto* slots = new std::vector<uint32_t>();
+    return *slots;
+}
 
 struct CloneContext {
     std::unordered_set<detail::RefBase*> refs;
@@ -32,16 +36,16 @@ bool CloneInProgress() { return g_clone != nullptr; }
 
 std::vector<Object::Slot>& Object::Table() {
     // Slot 0 is never used, so a default Ref (slot 0, id 0) reads as null.
-    static std::vector<Slot> table(1);
-    return table;
+    static auto* table = new std::vector<Slot>(1);
+    return *table;
 }
 
 void Object::Register() {
     id_ = g_nextId++;
     auto& t = Table();
-    if (!g_freeSlots.empty()) {
-        slot_ = g_freeSlots.back();
-        g_freeSlots.pop_back();
+    if (!FreeSlots().empty()) {
+        slot_ = FreeSlots().back();
+        FreeSlots().pop_back();
     } else {
         slot_ = static_cast<uint32_t>(t.size());
         t.emplace_back();
@@ -57,7 +61,7 @@ Object::~Object() {
     auto& t = Table();
     if (slot_ < t.size() && t[slot_].id == id_) {
         t[slot_] = Slot{};
-        g_freeSlots.push_back(slot_);
+        FreeSlots().push_back(slot_);
     }
 }
 

@@ -20,9 +20,10 @@ struct SceneState {
     Event<Scene&> loaded;
 };
 
+// Never freed: scene objects are not torn down by static destructors at exit.
 SceneState& SS() {
-    static SceneState s;
-    return s;
+    static auto* s = new SceneState();
+    return *s;
 }
 
 }  // namespace
