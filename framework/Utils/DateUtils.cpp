@@ -6,25 +6,11 @@
 
 #include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
+#include "engine/time/Time.h"
 
 namespace Orvik {
 
 namespace {
-
-DateUtils::NowSource& NowSlot() {
-    static DateUtils::NowSource source;
-    return source;
-}
-
-DateUtils::BootSource& BootSlot() {
-    static DateUtils::BootSource source;
-    return source;
-}
-
-std::chrono::system_clock::time_point Now() {
-    auto& source = NowSlot();
-    return source ? source() : std::chrono::system_clock::now();
-}
 
 // Epoch + count units, clamped to the date range with an error line when it leaves it.
 DateTime EpochPlus(int64_t count, int64_t ticksPerUnit, const char* what) {
@@ -39,22 +25,14 @@ DateTime EpochPlus(int64_t count, int64_t ticksPerUnit, const char* what) {
 
 }  // namespace
 
-void DateUtils::SetNowSource(NowSource source) {
-    NowSlot() = std::move(source);
-}
-
-void DateUtils::SetBootSource(BootSource source) {
-    BootSlot() = std::move(source);
-}
-
 // ---- clock ----
 
 int64_t DateUtils::UtcSecondNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count();
+    return engine::WallClock::UtcNowMilliseconds() / 1000;
 }
 
 int64_t DateUtils::UtcMilisecondNow() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch()).count();
+    return engine::WallClock::UtcNowMilliseconds();
 }
 
 DateTime DateUtils::UTCNow() {
@@ -69,12 +47,11 @@ int32_t DateUtils::UtcDayNow() {
 }
 
 DateTime DateUtils::LocalNow() {
-    const auto now = Now();
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
-    int64_t seconds = micros / 1'000'000;
-    int64_t rest = micros % 1'000'000;
+    const int64_t millis = engine::WallClock::UtcNowMilliseconds();
+    int64_t seconds = millis / 1000;
+    int64_t rest = millis % 1000;
     if (rest < 0) {
-        rest += 1'000'000;
+        rest += 1000;
         --seconds;
     }
     const auto t = static_cast<std::time_t>(seconds);
@@ -83,14 +60,11 @@ DateTime DateUtils::LocalNow() {
     auto date = DateTime::FromParts(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
                                     tm.tm_sec > 59 ? 59 : tm.tm_sec, DateTimeKind::Local);
     if (!date) return DateTime(SecondToUtcDate(seconds).Ticks(), DateTimeKind::Local);
-    return date->Add(TimeSpan(rest * 10));
+    return date->Add(TimeSpan(rest * TimeSpan::TicksPerMillisecond));
 }
 
 int64_t DateUtils::ElapsedTime() {
-    if (auto& source = BootSlot()) return source();
-    timespec ts{};
-    clock_gettime(CLOCK_BOOTTIME, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
+    return engine::BootClock::ElapsedMilliseconds();
 }
 
 int64_t DateUtils::DayUtcNowFromMiliseconds() {

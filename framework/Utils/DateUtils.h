@@ -1,9 +1,7 @@
 // Clock reads and time conversions: stored times are whole Unix seconds (UTC).
 #pragma once
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,15 +19,7 @@ class DateUtils {
     // 1970-01-01 00:00:00 UTC.
     static DateTime Epoch() { return DateTime(kEpochTicks, DateTimeKind::Utc); }
 
-    // ---- clock sources (replaceable in tests; an empty function restores the real clock) ----
-
-    using NowSource = std::function<std::chrono::system_clock::time_point()>;
-    // Milliseconds since the device booted, deep sleep included.
-    using BootSource = std::function<int64_t()>;
-    static void SetNowSource(NowSource source);
-    static void SetBootSource(BootSource source);
-
-    // ---- clock ----
+    // ---- clock (engine::WallClock and engine::BootClock; tests fake those) ----
 
     static int64_t UtcSecondNow();
     static int64_t UtcMilisecondNow();

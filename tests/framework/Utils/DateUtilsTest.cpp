@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "LogCapture.h"
+#include "engine/time/Time.h"
 #include "framework/Utils/CultureInfo.h"
 #include "framework/Utils/DateUtils.h"
 #include "framework/Utils/ZunUtils.h"
@@ -16,16 +17,13 @@ using Orvik::TimeSpan;
 
 namespace {
 
-using Clock = std::chrono::system_clock;
-
 DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
     return *DateTime::FromParts(y, mo, d, h, mi, s, DateTimeKind::Utc);
 }
 
-// A UTC wall-clock reading as the clock source's time point.
-Clock::time_point At(const DateTime& utc, int64_t extraMillis = 0) {
-    return Clock::time_point(std::chrono::seconds(DateUtils::DateToUtcSecond(utc)) +
-                             std::chrono::milliseconds(extraMillis));
+// A UTC wall-clock reading in Unix milliseconds.
+int64_t At(const DateTime& utc, int64_t extraMillis = 0) {
+    return DateUtils::DateToUtcSecond(utc) * 1000 + extraMillis;
 }
 
 // Fixed clock, chosen time zone, the game's culture; everything restored afterwards.
@@ -37,8 +35,8 @@ class DateUtilsTest : public ::testing::Test {
         Orvik::ZunUtils::InitSystemCulture();
     }
     void TearDown() override {
-        DateUtils::SetNowSource({});
-        DateUtils::SetBootSource({});
+        engine::WallClock::SetFake(std::nullopt);
+        engine::BootClock::SetFake(std::nullopt);
         if (savedTz_) {
             setenv("TZ", savedTz_->c_str(), 1);
         } else {
@@ -51,9 +49,7 @@ class DateUtilsTest : public ::testing::Test {
         setenv("TZ", tz, 1);
         tzset();
     }
-    static void SetNow(Clock::time_point t) {
-        DateUtils::SetNowSource([t] { return t; });
-    }
+    static void SetNow(int64_t utcMillis) { engine::WallClock::SetFake(utcMillis); }
 
   private:
     std::optional<std::string> savedTz_;
@@ -142,7 +138,7 @@ TEST_F(DateUtilsTest, ClockReadsComeFromTheInjectedSource) {
     EXPECT_EQ(now.Kind(), DateTimeKind::Utc);
     EXPECT_EQ(DateUtils::UtcDayNow(), 18518);
 
-    DateUtils::SetNowSource({});
+    engine::WallClock::SetFake(std::nullopt);
     const int64_t real = DateUtils::UtcSecondNow();
     EXPECT_GT(real, 1'600'000'000);
 }
@@ -158,17 +154,17 @@ TEST_F(DateUtilsTest, UtcDayNowNarrowsTheSecondsTo32Bits) {
                  {2'147'483'648, -24'855},  // one second later the narrowed value is INT32_MIN
                  {4'294'967'296 + 86'400, 1}};
     for (const auto& c : cases) {
-        SetNow(Clock::time_point(std::chrono::seconds(c.seconds)));
+        SetNow(c.seconds * 1000);
         EXPECT_EQ(DateUtils::UtcDayNow(), c.day) << c.seconds;
     }
 }
 
 TEST_F(DateUtilsTest, UptimeReadsTheBootClock) {
-    DateUtils::SetBootSource([] { return int64_t{3} * 86'400'000 + 5; });
+    engine::BootClock::SetFake(int64_t{3} * 86'400'000 + 5);
     EXPECT_EQ(DateUtils::ElapsedTime(), 3 * 86'400'000 + 5);
     EXPECT_EQ(DateUtils::DayUtcNowFromMiliseconds(), 3);
 
-    DateUtils::SetBootSource({});
+    engine::BootClock::SetFake(std::nullopt);
     timespec ts{};
     clock_gettime(CLOCK_BOOTTIME, &ts);
     const int64_t before = int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1'000'000;
