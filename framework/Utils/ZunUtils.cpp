@@ -8,6 +8,7 @@
 #include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Number.h"
+#include "engine/task/Waits.h"
 #include "framework/Utils/CultureInfo.h"
 
 namespace Orvik {
@@ -468,6 +469,24 @@ void ZunUtils::Assert(bool expression, std::string_view msgLabel, const engine::
                        "<b><color={1}>{2}</color></b>",
                        msgLabel, expression ? "#00ff00" : "#ff5655", expression ? "OK" : "FAILED",
                        c ? std::string_view(c->TypeName()) : std::string_view("ASSERT")));
+}
+
+// ---- waiting ----
+
+engine::Task<void> ZunUtils::WhenAllEx(
+    std::vector<engine::Task<void>> tasks,
+    std::function<void(const std::vector<engine::Task<void>>&)> reportProgressAction) {
+    if (!reportProgressAction)
+        engine::Debug::LogError("WhenAllEx: no progress action given; waiting without reports");
+    engine::Task<void> all = engine::WhenAll(tasks);
+    while (!all.IsCompleted()) {
+        engine::Task<void> delay = engine::Delay(0.1, engine::DelayKind::Scaled);
+        std::vector<engine::Task<void>> race{all, delay};
+        co_await engine::WhenAny(std::move(race));
+        if (all.IsCompleted()) break;
+        if (reportProgressAction) reportProgressAction(tasks);
+    }
+    co_await all;  // rethrows the combined fault
 }
 
 }  // namespace Orvik

@@ -20,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Random.h"
+#include "engine/task/Task.h"
 
 namespace Orvik {
 
@@ -120,6 +121,15 @@ class ZunUtils {
     static void AssertEquals(const A&, const B&, std::string_view = {}, const engine::Object* = nullptr) {}
     template <class A, class B>
     static void AssertNotEquals(const A&, const B&, std::string_view = {}, const engine::Object* = nullptr) {}
+
+    // ---- waiting ----
+
+    // Completes when every task has completed (with the first fault among them, if any); until
+    // then calls `reportProgressAction` with the tasks every 100 ms of scaled game time, the first
+    // time 100 ms after the start.
+    static engine::Task<void> WhenAllEx(
+        std::vector<engine::Task<void>> tasks,
+        std::function<void(const std::vector<engine::Task<void>>&)> reportProgressAction);
 
   private:
     template <class T>
