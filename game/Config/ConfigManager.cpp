@@ -1,0 +1,92 @@
+// Table manager: storage of the loaded tables, asset lookup and the load sequence.
+#include "game/Config/ConfigManager.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "game/Config/ConfigApprentice.h"
+#include "game/Config/ConfigBattle.h"
+#include "game/Config/ConfigBattleByDay.h"
+#include "game/Config/ConfigBattleReward.h"
+#include "game/Config/ConfigDialog.h"
+#include "game/Config/ConfigEnemy.h"
+#include "game/Config/ConfigEquipment.h"
+#include "game/Config/ConfigEquipmentLevel.h"
+#include "game/Config/ConfigEquipmentRarity.h"
+#include "game/Config/ConfigEquipmentRarityRate.h"
+#include "game/Config/ConfigFoodConsume.h"
+#include "game/Config/ConfigHeroLevel.h"
+#include "game/Config/ConfigHeroSkill.h"
+#include "game/Config/ConfigItemType.h"
+#include "game/Config/ConfigLuckyWheel.h"
+#include "game/Config/ConfigMilestoneReward.h"
+#include "game/Config/ConfigRiskyWheel.h"
+#include "game/Config/ConfigSurvivor.h"
+#include "game/Config/ConfigSurvivorPassive.h"
+#include "game/Config/ConfigTalent.h"
+#include "game/Config/ConfigTowerLevel.h"
+#include "kit/Util/ConfigSystem/ConfigText.h"
+
+namespace Vantor {
+
+namespace {
+
+struct Tables {
+#define VANTOR_CONFIG_STORAGE(Name) std::unique_ptr<Config##Name> Name;
+    VANTOR_CONFIG_TABLES(VANTOR_CONFIG_STORAGE)
+#undef VANTOR_CONFIG_STORAGE
+};
+
+Tables& Store() {
+    static Tables tables;
+    return tables;
+}
+
+// The asset's text: the scene's list first, else the text file of that name in the assets folder.
+std::optional<std::string> ReadAssetText(const ConfigManager* manager, const std::string& assetName) {
+    if (manager != nullptr) {
+        if (const ConfigTextAsset* asset = manager->GetAsset(assetName)) return asset->Text;
+    }
+    const std::filesystem::path file = engine::Platform::AssetsFolder() / "config" / (assetName + ".txt");
+    return Tarnel::TryReadConfigFile(file.string());
+}
+
+template <class Table>
+void CreateAndLoad(std::unique_ptr<Table>& slot, const ConfigManager* manager, const std::string& assetName) {
+    slot = std::make_unique<Table>();
+    std::optional<std::string> text = ReadAssetText(manager, assetName);
+    if (!text) {
+        engine::Debug::LogError("Missing config asset " + assetName + ": the table stays empty");
+        return;
+    }
+    slot->LoadFromString(*text);
+}
+
+}  // namespace
+
+const ConfigTextAsset* ConfigManager::GetAsset(std::string_view name) const {
+    for (const ConfigTextAsset& asset : _lstAssets)
+        if (asset.Name == name) return &asset;
+    return nullptr;
+}
+
+void ConfigManager::Init() {
+    // Looked up once; without an instance (a warning) every table comes from the assets folder.
+    const ConfigManager* manager = Instance();
+    Tables& tables = Store();
+#define VANTOR_CONFIG_LOAD(Name) CreateAndLoad(tables.Name, manager, "Config" #Name);
+    VANTOR_CONFIG_TABLES(VANTOR_CONFIG_LOAD)
+#undef VANTOR_CONFIG_LOAD
+}
+
+#define VANTOR_CONFIG_PROPERTY(Name)            \
+    const Config##Name* ConfigManager::Name() { \
+        return Store().Name.get();              \
+    }
+VANTOR_CONFIG_TABLES(VANTOR_CONFIG_PROPERTY)
+#undef VANTOR_CONFIG_PROPERTY
+
+}  // namespace Vantor

@@ -1,0 +1,98 @@
+// The table manager: builds and loads the 47 game tables, in a fixed order, and publishes them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/Utils/ManualSingletonMono.h"
+
+// The loaded tables, in load order: X(Name) is table class Config<Name>, read from the text asset
+// "Config<Name>" and published as ConfigManager::<Name>(). Entries marked GAP are tables not built
+// yet: they keep their place in the order but are neither declared nor loaded.
+#define VANTOR_CONFIG_TABLES(X)        \
+    X(Enemy)                           \
+    X(Battle)                          \
+    X(BattleByDay)                     \
+    /* GAP: X(ChapterDay) */           \
+    /* GAP: X(RandomEventRate) */      \
+    /* GAP: X(FortuneRate) */          \
+    /* GAP: X(BadLuckRate) */          \
+    /* GAP: X(RandomEvent) */          \
+    /* GAP: X(ChoiceEventRate) */      \
+    /* GAP: X(ChoiceEvent) */          \
+    /* GAP: X(Recruit) */              \
+    /* GAP: X(SacrificeRecruit) */     \
+    /* GAP: X(SacrificeLearnSkill) */  \
+    X(TowerLevel)                      \
+    X(Equipment)                       \
+    X(EquipmentLevel)                  \
+    X(EquipmentRarity)                 \
+    X(Talent)                          \
+    X(Apprentice)                      \
+    X(FoodConsume)                     \
+    X(Dialog)                          \
+    /* GAP: X(Discover) */             \
+    /* GAP: X(RepairShelter) */        \
+    /* GAP: X(UpgradeBunker) */        \
+    /* GAP: X(TradeResource) */        \
+    /* GAP: X(EncounterBattle) */      \
+    /* GAP: X(RiskyEncounterBattle) */ \
+    X(HeroSkill)                       \
+    X(LuckyWheel)                      \
+    X(RiskyWheel)                      \
+    /* GAP: X(BuffStat) */             \
+    /* GAP: X(HeroSkillBuff) */        \
+    /* GAP: X(Projectile) */           \
+    /* GAP: X(Explosion) */            \
+    /* GAP: X(BuffDPS) */              \
+    X(Survivor)                        \
+    /* GAP: X(EventSkillBuff) */       \
+    X(HeroLevel)                       \
+    /* GAP: X(RandomSkillRate) */      \
+    /* GAP: X(RecruitRate) */          \
+    X(SurvivorPassive)                 \
+    X(ItemType)                        \
+    /* GAP: X(RandomSurvivorRate) */   \
+    X(EquipmentRarityRate)             \
+    X(MilestoneReward)                 \
+    X(BattleReward)                    \
+    /* GAP: X(UpgradeShelter) */
+
+namespace Vantor {
+
+#define VANTOR_CONFIG_DECLARE_TABLE(Name) class Config##Name;
+VANTOR_CONFIG_TABLES(VANTOR_CONFIG_DECLARE_TABLE)
+#undef VANTOR_CONFIG_DECLARE_TABLE
+
+// A named table text, as the scene lists it.
+struct ConfigTextAsset {
+    std::string Name;  // "Config<Name>"
+    std::string Text;
+};
+
+// One instance belongs in every scene that calls Init. The tables are static: they outlive the
+// component and its scene and are replaced only by the next Init. Rows and lists taken from a table
+// stay valid until then.
+class ConfigManager : public Orvik::ManualSingletonMono<ConfigManager> {
+  public:
+    // Set by the scene builder; starts empty.
+    std::vector<ConfigTextAsset> _lstAssets;
+
+    const std::vector<ConfigTextAsset>& LstAssets() const { return _lstAssets; }
+
+    // The first asset of the list whose name equals name exactly, or null.
+    const ConfigTextAsset* GetAsset(std::string_view name) const;
+
+    // Creates every table anew, in load order, and loads each from its text asset: the scene's list
+    // first, else <assets folder>/config/<asset name>.txt. A missing asset logs an error naming it and
+    // leaves that table empty; the other tables still load. Main thread only.
+    static void Init();
+
+    // The loaded tables; null before the first Init.
+#define VANTOR_CONFIG_DECLARE_PROPERTY(Name) static const Config##Name* Name();
+    VANTOR_CONFIG_TABLES(VANTOR_CONFIG_DECLARE_PROPERTY)
+#undef VANTOR_CONFIG_DECLARE_PROPERTY
+};
+
+}  // namespace Vantor
