@@ -1,0 +1,20 @@
+// SacrificeRecruit event table: indexes and lookups.
+#include "game/Config/ConfigSacrificeRecruit.h"
+
+namespace Vantor {
+
+void ConfigSacrificeRecruit::RebuildIndex() {
+    ConfigDataTable::RebuildIndex();
+    RebuildIndexByField<std::string>("Id", false);
+    RebuildIndexByField<int32_t>("Chapter", false);
+}
+
+const ConfigSacrificeRecruitRecord* ConfigSacrificeRecruit::GetById(const std::string& id) const {
+    return GetRecordByIndex("Id", id);
+}
+
+const ConfigSacrificeRecruitRecord* ConfigSacrificeRecruit::GetByChapter(int32_t chapter) const {
+    return GetRecordByIndex<int32_t>("Chapter", chapter);
+}
+
+}  // namespace Vantor
