@@ -86,6 +86,7 @@ void ResetRoutines();
 // Never destroyed: behaviours held by statics may outlive it at exit.
 RoutineScheduler& R() {
     static RoutineScheduler* r = [] {
+        EnsureTaskScheduler();
         auto* s = new RoutineScheduler;
         Engine::AddStepHook(FrameStep::Routines, &RunRoutineWaits);
         Engine::AddStepHook(FrameStep::EndOfFrame, &RunRoutineEndWaits);

@@ -15,8 +15,9 @@ namespace engine {
 class Behaviour;
 
 // Routine yields (co_yield). Also: nullptr or NextFrame() for the next frame, WaitForEndOfFrame(),
-// another Routine (runs nested at once; the parent resumes when it ends) and a RoutineHandle
-// (waits until that routine ends). A Task is awaited with co_await (polled in step 6).
+// another Routine (runs nested at once; the parent resumes as soon as it ends) and a RoutineHandle
+// (polled in step 6 until that routine has ended or was stopped). A Task is awaited with co_await
+// (polled in step 6; its value or fault is the result).
 struct WaitForSeconds {
     float seconds = 0;  // scaled time
 };

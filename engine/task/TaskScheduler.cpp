@@ -122,6 +122,10 @@ Task<void> RunWait(WaitAwaiter w) {
 
 }  // namespace
 
+void EnsureTaskScheduler() {
+    S();
+}
+
 void Wake(WakeUp w) {
     auto& s = S();
     s.ready.push_back(std::move(w));

@@ -56,6 +56,10 @@ struct WaitAwaiter {
 
 WaitAwaiter MakeWait(WaitKind kind, CancellationToken token);
 
+// Registers the task hooks once (the routine module calls it first, so in step 11 task waits
+// always run before routine waits).
+void EnsureTaskScheduler();
+
 // Resumes the awaiter when the first of the tasks ends; yields its index.
 struct AnyAwaiter {
     struct Shared {
