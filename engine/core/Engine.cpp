@@ -257,11 +257,12 @@ void Engine::QueueDestroy(Object* obj, float delay) {
 void Engine::DestroyNow(Object* obj) {
     if (!obj || obj->destroying_) return;
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
-        uint64_t id = go->GetInstanceID();
+        const uint32_t slot = go->SlotIndex();
+        const uint64_t id = go->GetInstanceID();
         std::vector<Ref<Component>> awoken;
         Impl::MarkDestroying(go, awoken);
         if (go->activeInHierarchy()) go->UpdateHierarchyActive(false);
-        if (!Object::IsAlive(go, id)) return;
+        if (!Object::IsAlive(slot, id)) return;
         go->destroying_ = true;
         for (auto& r : awoken) {
             Component* c = r.Get();
@@ -270,7 +271,7 @@ void Engine::DestroyNow(Object* obj) {
             CancelInvokes(c, nullptr);
             Guard("OnDestroy", [&] { c->OnDestroy(); });
         }
-        if (!Object::IsAlive(go, id)) return;
+        if (!Object::IsAlive(slot, id)) return;
         std::vector<std::unique_ptr<GameObject>>* owner = nullptr;
         if (go->parent())
             owner = &go->parent()->children_;
@@ -289,13 +290,17 @@ void Engine::DestroyNow(Object* obj) {
     if (auto* c = dynamic_cast<Component*>(obj)) {
         if (dynamic_cast<Transform*>(c)) return;
         GameObject* go = c->gameObject();
-        uint64_t id = c->GetInstanceID();
+        const uint32_t slot = c->SlotIndex();
+        const uint64_t id = c->GetInstanceID();
         if (c->enabledInWorld_) OnComponentDisabled(c);
-        if (!Object::IsAlive(c, id)) return;
+        if (!Object::IsAlive(slot, id)) return;
         c->destroying_ = true;
         CancelInvokes(c, nullptr);
         if (c->awoken_) Guard("OnDestroy", [&] { c->OnDestroy(); });
-        if (!Object::IsAlive(c, id) || !go) return;
+        if (!Object::IsAlive(slot, id) || !go) return;
+        // Routine frames may refer to the behaviour's members: free them while those still exist.
+        if (c->IsBehaviour())
+            if (auto* rc = static_cast<Behaviour*>(c)->routineContainer()) rc->StopAll();
         auto& comps = go->components_;
         auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
         if (it != comps.end()) {

@@ -52,13 +52,15 @@ void GameObject::AdoptNew(std::unique_ptr<GameObject> go, Transform* parent) {
 
 void GameObject::Attach(std::unique_ptr<Component> c, Component::Cloner cloner) {
     Component* raw = c.get();
+    const uint32_t slot = raw->SlotIndex();
+    const uint64_t id = raw->GetInstanceID();
     raw->gameObject_ = this;
     raw->cloner_ = cloner;
     components_.push_back(std::move(c));
     if (activeInHierarchy_) {
         raw->awoken_ = true;
         Engine::Guard("Awake", [&] { raw->Awake(); });
-        if (Object::IsAlive(raw, raw->GetInstanceID()) && activeInHierarchy_ && raw->selfEnabled_ &&
+        if (Object::IsAlive(slot, id) && activeInHierarchy_ && raw->selfEnabled_ &&
             !raw->enabledInWorld_ && !raw->destroying_)
             Engine::OnComponentEnabled(raw);
     }
@@ -74,7 +76,8 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    uint64_t selfId = GetInstanceID();
+    const uint32_t selfSlot = SlotIndex();
+    const uint64_t selfId = GetInstanceID();
     // Components may be added by callbacks: walk by index; new ones handle themselves in Attach.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
@@ -84,7 +87,7 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
                 c->awoken_ = true;
                 Engine::Guard("Awake", [&] { c->Awake(); });
             }
-            if (!Object::IsAlive(this, selfId)) return;
+            if (!Object::IsAlive(selfSlot, selfId)) return;
             if (activeInHierarchy_ && c->selfEnabled_ && !c->enabledInWorld_ && !c->destroying_)
                 Engine::OnComponentEnabled(c);
         } else {
@@ -92,7 +95,7 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
             if (c->IsBehaviour())
                 if (auto* rc = static_cast<Behaviour*>(c)->routineContainer()) rc->StopAll();
         }
-        if (!Object::IsAlive(this, selfId)) return;
+        if (!Object::IsAlive(selfSlot, selfId)) return;
     }
     std::vector<Ref<GameObject>> kids;
     kids.reserve(children_.size());

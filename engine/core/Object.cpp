@@ -81,10 +81,6 @@ void Object::SetName(std::string name) {
 const std::string& Object::TypeName() const { return ShortTypeName(typeid(*this)); }
 const std::string& Object::QualifiedTypeName() const { return engine::QualifiedTypeName(typeid(*this)); }
 
-bool Object::IsAlive(const Object* obj, uint64_t id) {
-    return obj && FromSlot(obj->slot_, id) == obj;
-}
-
 void Object::Destroy(Object* obj) { Destroy(obj, 0.f); }
 
 void Object::Destroy(Object* obj, float delay) {

@@ -56,8 +56,9 @@ public:
         return slot < t.size() && t[slot].id == id ? t[slot].ptr : nullptr;
     }
     uint32_t SlotIndex() const { return slot_; }
-    // True until the object is freed (a pending Destroy still reads as alive).
-    static bool IsAlive(const Object* obj, uint64_t id);
+    // True until the object in that slot with that id is freed (a pending Destroy still reads as
+    // alive). Takes the slot, not a pointer, so it is safe to ask after the object was freed.
+    static bool IsAlive(uint32_t slot, uint64_t id) { return FromSlot(slot, id) != nullptr; }
 
 protected:
     // Set while the destroy sequence runs: the object may still be reached but is going away.
