@@ -10,54 +10,54 @@
 // The loaded tables, in load order: X(Name) is table class Config<Name>, read from the text asset
 // "Config<Name>" and published as ConfigManager::<Name>(). Entries marked GAP are tables not built
 // yet: they keep their place in the order but are neither declared nor loaded.
-#define VANTOR_CONFIG_TABLES(X)        \
-    X(Enemy)                           \
-    X(Battle)                          \
-    X(BattleByDay)                     \
-    /* GAP: X(ChapterDay) */           \
-    /* GAP: X(RandomEventRate) */      \
-    /* GAP: X(FortuneRate) */          \
-    /* GAP: X(BadLuckRate) */          \
-    /* GAP: X(RandomEvent) */          \
-    /* GAP: X(ChoiceEventRate) */      \
-    /* GAP: X(ChoiceEvent) */          \
-    /* GAP: X(Recruit) */              \
-    /* GAP: X(SacrificeRecruit) */     \
-    /* GAP: X(SacrificeLearnSkill) */  \
-    X(TowerLevel)                      \
-    X(Equipment)                       \
-    X(EquipmentLevel)                  \
-    X(EquipmentRarity)                 \
-    X(Talent)                          \
-    X(Apprentice)                      \
-    X(FoodConsume)                     \
-    X(Dialog)                          \
-    /* GAP: X(Discover) */             \
-    /* GAP: X(RepairShelter) */        \
-    /* GAP: X(UpgradeBunker) */        \
-    /* GAP: X(TradeResource) */        \
-    /* GAP: X(EncounterBattle) */      \
-    /* GAP: X(RiskyEncounterBattle) */ \
-    X(HeroSkill)                       \
-    X(LuckyWheel)                      \
-    X(RiskyWheel)                      \
-    /* GAP: X(BuffStat) */             \
-    /* GAP: X(HeroSkillBuff) */        \
-    /* GAP: X(Projectile) */           \
-    /* GAP: X(Explosion) */            \
-    /* GAP: X(BuffDPS) */              \
-    X(Survivor)                        \
-    /* GAP: X(EventSkillBuff) */       \
-    X(HeroLevel)                       \
-    /* GAP: X(RandomSkillRate) */      \
-    /* GAP: X(RecruitRate) */          \
-    X(SurvivorPassive)                 \
-    X(ItemType)                        \
-    /* GAP: X(RandomSurvivorRate) */   \
-    X(EquipmentRarityRate)             \
-    X(MilestoneReward)                 \
-    X(BattleReward)                    \
-    /* GAP: X(UpgradeShelter) */
+#define VANTOR_CONFIG_TABLES(X) \
+    X(Enemy)                    \
+    X(Battle)                   \
+    X(BattleByDay)              \
+    /* GAP: X(ChapterDay) */    \
+    X(RandomEventRate)          \
+    X(FortuneRate)              \
+    X(BadLuckRate)              \
+    X(RandomEvent)              \
+    X(ChoiceEventRate)          \
+    X(ChoiceEvent)              \
+    X(Recruit)                  \
+    X(SacrificeRecruit)         \
+    X(SacrificeLearnSkill)      \
+    X(TowerLevel)               \
+    X(Equipment)                \
+    X(EquipmentLevel)           \
+    X(EquipmentRarity)          \
+    X(Talent)                   \
+    X(Apprentice)               \
+    X(FoodConsume)              \
+    X(Dialog)                   \
+    X(Discover)                 \
+    X(RepairShelter)            \
+    X(UpgradeBunker)            \
+    X(TradeResource)            \
+    X(EncounterBattle)          \
+    X(RiskyEncounterBattle)     \
+    X(HeroSkill)                \
+    X(LuckyWheel)               \
+    X(RiskyWheel)               \
+    X(BuffStat)                 \
+    X(HeroSkillBuff)            \
+    X(Projectile)               \
+    X(Explosion)                \
+    X(BuffDPS)                  \
+    X(Survivor)                 \
+    X(EventSkillBuff)           \
+    X(HeroLevel)                \
+    X(RandomSkillRate)          \
+    X(RecruitRate)              \
+    X(SurvivorPassive)          \
+    X(ItemType)                 \
+    X(RandomSurvivorRate)       \
+    X(EquipmentRarityRate)      \
+    X(MilestoneReward)          \
+    X(BattleReward)             \
+    X(UpgradeShelter)
 
 namespace Vantor {
 
