@@ -1,7 +1,13 @@
 // Discover event table: indexes and lookups.
 #include "game/Config/ConfigDiscover.h"
 
+#include "game/VantorUtils.h"
+
 namespace Vantor {
+
+EventStatRewardList ConfigDiscoverRecord::GetDictOption() const {
+    return VantorUtils::ConvertStringToListStat(Option1 + ";" + Option2);
+}
 
 void ConfigDiscover::RebuildIndex() {
     ConfigDataTable::RebuildIndex();

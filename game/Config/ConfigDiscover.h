@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/DaySystem/EventStatRewardModel.h"
 #include "kit/Util/ConfigSystem/ConfigDataTable.h"
 
 namespace Vantor {
@@ -14,6 +15,9 @@ struct ConfigDiscoverRecord {
     std::string Option1;  // one stat string: the first find
     std::string Option2;  // one stat string: the second find
     TARNEL_CONFIG_RECORD(ConfigDiscoverRecord, Id, Chapter, Option1, Option2)
+
+    // The stat entries of Option1 and Option2, as a new list (an empty cell adds none).
+    EventStatRewardList GetDictOption() const;
 };
 
 class ConfigDiscover : public Tarnel::ConfigDataTable<ConfigDiscoverRecord> {

@@ -1,7 +1,13 @@
 // RiskyEncounterBattle event table: indexes and lookups.
 #include "game/Config/ConfigRiskyEncounterBattle.h"
 
+#include "game/VantorUtils.h"
+
 namespace Vantor {
+
+EventStatRewardList ConfigRiskyEncounterBattleRecord::GetListReward() const {
+    return VantorUtils::ConvertStringToListStat(Reward1 + ";" + Reward2 + ";" + Reward3);
+}
 
 void ConfigRiskyEncounterBattle::RebuildIndex() {
     ConfigDataTable::RebuildIndex();

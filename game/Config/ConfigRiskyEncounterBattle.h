@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/DaySystem/EventStatRewardModel.h"
 #include "kit/Util/ConfigSystem/ConfigDataTable.h"
 
 namespace Vantor {
@@ -16,6 +17,10 @@ struct ConfigRiskyEncounterBattleRecord {
     std::string Reward2;  // of the second
     std::string Reward3;  // of the third
     TARNEL_CONFIG_RECORD(ConfigRiskyEncounterBattleRecord, Id, Chapter, BattleRate, Reward1, Reward2, Reward3)
+
+    // The entries of Reward1, Reward2 and Reward3 in column order, as a new list (empty cells add
+    // none); entry n - 1 is the reward of the n-th encounter that passes.
+    EventStatRewardList GetListReward() const;
 };
 
 class ConfigRiskyEncounterBattle : public Tarnel::ConfigDataTable<ConfigRiskyEncounterBattleRecord> {

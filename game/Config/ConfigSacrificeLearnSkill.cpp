@@ -1,7 +1,14 @@
 // SacrificeLearnSkill event table: indexes and lookups.
 #include "game/Config/ConfigSacrificeLearnSkill.h"
 
+#include "game/VantorUtils.h"
+
 namespace Vantor {
+
+std::vector<std::optional<EventStatRewardModel>> ConfigSacrificeLearnSkillRecord::GetStatOptions() const {
+    return {VantorUtils::ConvertStringToEventStatReward(Cost1),
+            VantorUtils::ConvertStringToEventStatReward(Cost2)};
+}
 
 void ConfigSacrificeLearnSkill::RebuildIndex() {
     ConfigDataTable::RebuildIndex();

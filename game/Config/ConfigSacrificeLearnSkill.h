@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "game/DaySystem/EventStatRewardModel.h"
 #include "kit/Util/ConfigSystem/ConfigDataTable.h"
 
 namespace Vantor {
@@ -15,6 +18,10 @@ struct ConfigSacrificeLearnSkillRecord {
     std::string Cost2;    // one stat string: the second sacrifice
     std::string Rewards;  // one stat string granted after a sacrifice
     TARNEL_CONFIG_RECORD(ConfigSacrificeLearnSkillRecord, Id, Chapter, Cost1, Cost2, Rewards)
+
+    // [Cost1, Cost2] as single stat entries; an entry is none when its cell is not exactly one
+    // name-colon-number pair.
+    std::vector<std::optional<EventStatRewardModel>> GetStatOptions() const;
 };
 
 class ConfigSacrificeLearnSkill : public Tarnel::ConfigDataTable<ConfigSacrificeLearnSkillRecord> {

@@ -1,7 +1,14 @@
 // SacrificeRecruit event table: indexes and lookups.
 #include "game/Config/ConfigSacrificeRecruit.h"
 
+#include "game/VantorUtils.h"
+
 namespace Vantor {
+
+std::vector<std::optional<EventStatRewardModel>> ConfigSacrificeRecruitRecord::GetStatOptions() const {
+    return {VantorUtils::ConvertStringToEventStatReward(Cost1),
+            VantorUtils::ConvertStringToEventStatReward(Cost2)};
+}
 
 void ConfigSacrificeRecruit::RebuildIndex() {
     ConfigDataTable::RebuildIndex();

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "game/DaySystem/EventStatRewardModel.h"
 #include "kit/Util/ConfigSystem/ConfigDataTable.h"
 
 namespace Vantor {
@@ -16,6 +19,10 @@ struct ConfigSacrificeRecruitRecord {
     std::string Rewards;      // carried, not read
     std::string AlterReward;  // one stat string given past the survivor limit
     TARNEL_CONFIG_RECORD(ConfigSacrificeRecruitRecord, Id, Chapter, Cost1, Cost2, Rewards, AlterReward)
+
+    // [Cost1, Cost2] as single stat entries; an entry is none when its cell is not exactly one
+    // name-colon-number pair.
+    std::vector<std::optional<EventStatRewardModel>> GetStatOptions() const;
 };
 
 class ConfigSacrificeRecruit : public Tarnel::ConfigDataTable<ConfigSacrificeRecruitRecord> {

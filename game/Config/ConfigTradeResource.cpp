@@ -1,7 +1,17 @@
 // TradeResource event table: indexes and lookups.
 #include "game/Config/ConfigTradeResource.h"
 
+#include "game/VantorUtils.h"
+
 namespace Vantor {
+
+EventStatRewardList ConfigTradeResourceRecord::GetStatOptions() const {
+    return VantorUtils::ConvertStringToListStat(Reward1 + ";" + Reward2);
+}
+
+EventStatRewardList ConfigTradeResourceRecord::GetStatCost() const {
+    return VantorUtils::ConvertStringToListStat(Cost1 + ";" + Cost2);
+}
 
 void ConfigTradeResource::RebuildIndex() {
     ConfigDataTable::RebuildIndex();

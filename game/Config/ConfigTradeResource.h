@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/DaySystem/EventStatRewardModel.h"
 #include "kit/Util/ConfigSystem/ConfigDataTable.h"
 
 namespace Vantor {
@@ -16,6 +17,11 @@ struct ConfigTradeResourceRecord {
     std::string Reward2;  // the second trade's gain
     std::string Cost2;    // the second trade's cost
     TARNEL_CONFIG_RECORD(ConfigTradeResourceRecord, Id, Chapter, Reward1, Cost1, Reward2, Cost2)
+
+    // The gains of Reward1 and Reward2, as a new list.
+    EventStatRewardList GetStatOptions() const;
+    // The costs of Cost1 and Cost2, as a new list.
+    EventStatRewardList GetStatCost() const;
 };
 
 class ConfigTradeResource : public Tarnel::ConfigDataTable<ConfigTradeResourceRecord> {
