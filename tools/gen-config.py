@@ -374,7 +374,8 @@ for c in CHAPTERS:
                 v = float(v)
             row.append(v)
         random_event_rows.append(row)
-        DIALOG_EVENT_LINES.append((ev_id, texts[c - 1], "Confirm", "Okay", "Decline"))
+        label = "Carry on" if "BadLuck" in grade else "Take it"
+        DIALOG_EVENT_LINES.append((ev_id, texts[c - 1], "Confirm", label, "Decline"))
 table("RandomEvent", "Id Chapter Type Exp MaxHPRate HPRate HPFlat ATKRate Food Gold SelectedSkill",
       random_event_rows)
 
@@ -495,7 +496,7 @@ table("Apprentice", "Point Apprentice GoldReward", [list(a) for a in APPRENTICE]
 food_rows = []
 for c in CHAPTERS:
     for n in range(0, len(SURVIVORS) + 1):
-        food_rows.append([n, c, -(1 + c) * n, r2(-(0.02 + 0.01 * n)) if n else 0.0, 5 * c * n])
+        food_rows.append([n, c, -c * n, r2(-(0.02 + 0.01 * n)) if n else 0.0, 5 * c * n])
 table("FoodConsume", "SurvivorCount Chapter Food MaxHPRate Gold", food_rows)
 
 # ---------------------------------------------------------------------------------------------------
