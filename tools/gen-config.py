@@ -561,15 +561,16 @@ table("RiskyWheel", "Id Chapter IndexSlot LuckType Reward AlterReward Rate", whe
 BUFF_STAT_COLS = "Id Target Stackable Duration DmgBonus PhysDmgBonus FireDmgBonus IceDmgBonus LightningDmgBonus " \
                  "SpeedBonus EffectId"
 buff_stat_rows = []
-for tier, (stack, amount) in enumerate([(3, 1.0), (2, 1.75), (1, 3.0)], start=1):
+# Tiers 1 to 3: (stack limit, survivor bonus, tower and element bonus).
+for tier, (stack, surv, other) in enumerate([(3, 0.15, 0.1), (2, 0.25, 0.2), (1, 0.4, 0.3)], start=1):
     sfx = "" if tier == 1 else str(tier)
-    buff_stat_rows.append(["AllSurvivorDmgBonus" + sfx, "Survivor", stack, 0.0, r2(0.15 * amount), 0.0, 0.0, 0.0,
+    buff_stat_rows.append(["AllSurvivorDmgBonus" + sfx, "Survivor", stack, 0.0, surv, 0.0, 0.0, 0.0,
                            0.0, 0.0, "None"])
-    buff_stat_rows.append(["AllTowerDmgBonus" + sfx, "Tower", stack, 0.0, r2(0.1 * amount), 0.0, 0.0, 0.0, 0.0,
+    buff_stat_rows.append(["AllTowerDmgBonus" + sfx, "Tower", stack, 0.0, other, 0.0, 0.0, 0.0, 0.0,
                            0.0, "None"])
     for i, el in enumerate(["Phys", "Fire", "Ice", "Lightning"]):
         bonus = [0.0, 0.0, 0.0, 0.0]
-        bonus[i] = r2(0.1 * amount)
+        bonus[i] = other
         buff_stat_rows.append([el + "DmgBonus" + sfx, "All", stack, 0.0, 0.0] + bonus + [0.0, "None"])
 buff_stat_rows += [
     ["Paralyze", "None", 1, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, -0.9, "Paralyze"],
@@ -590,21 +591,21 @@ HSB_DEFAULT = {"ProjectileDmgBonus": 0.0, "ProjectileDuration": 0.0, "ExplosionA
 SKILL_OF_PREFIX = {"Gun": "SkillGun", "TB": "SkillTB", "DIB": "SkillDIB", "EMS": "SkillEMS", "CC": "SkillCC"}
 HSB = {
     # id: (stackable, {column: value})
-    "GunDmgBonus": (0, {"ProjectileDmgBonus": 0.1}),
+    "GunDmgBonus": (5, {"ProjectileDmgBonus": 0.1}),
     "GunExplosion": (1, {"ExplosionAdd": "BulletExplosion"}),
-    "GunExplosionBonus": (3, {"ExplosionDmgBonus": 0.2}),
+    "GunExplosionBonus": (3, {"ExplosionDmgBonus": 0.1}),
     "GunExplosionRangeBonus": (3, {"ExplosionRangeBonus": 0.25}),
     "GunProjectileBonus": (2, {"ProjectileCountBonus": 1}),
     "GunPenetrationBonus": (2, {"Penetration": 1}),
-    "TBDmgBonus": (5, {"ProjectileDmgBonus": 0.15, "ExplosionDmgBonus": 0.15}),
-    "TBExplosionBonus": (3, {"ExplosionDmgBonus": 0.25}),
+    "TBDmgBonus": (5, {"ProjectileDmgBonus": 0.1}),
+    "TBExplosionBonus": (3, {"ExplosionDmgBonus": 0.1}),
     "TBExplosionRangeBonus": (3, {"ExplosionRangeBonus": 0.25}),
     "TBProjectileBonus": (2, {"ProjectileCountBonus": 1}),
     "TBPenetrationBonus": (2, {"Penetration": 1}),
     "TBIgnite": (1, {"ExplosionBuffAdd": "Burn"}),
     "TBIgniteBonus": (3, {"DmgBuffId": "Burn", "DmgBuffBonus": 0.5, "DmgBuffDurAdd": 1.0}),
     "TBImpactKnockbackBonus": (2, {"KnockbackBonus": 1.0}),
-    "DIBDmgBonus": (5, {"ProjectileDmgBonus": 0.15}),
+    "DIBDmgBonus": (5, {"ProjectileDmgBonus": 0.05}),
     "DIBProjectileBonus": (2, {"ProjectileCountBonus": 1}),
     "DIBPenetrationBonus": (2, {"Penetration": 1}),
     "DIBKnockbackPenBonus": (2, {"KnockbackBonus": 0.5, "Penetration": 1}),
@@ -613,19 +614,19 @@ HSB = {
     "DIBFrostbite": (1, {"ProjectileBuffAdd": "Frostbite"}),
     "DIBFrostbiteBonus": (3, {"DmgBuffId": "Frostbite", "DmgBuffBonus": 0.5, "DmgBuffDurAdd": 1.0}),
     "DIBFreeze": (1, {"ProjectileBuffAdd": "Freeze"}),
-    "EMSDmgBonus": (5, {"ProjectileDmgBonus": 0.15}),
+    "EMSDmgBonus": (5, {"ProjectileDmgBonus": 0.1}),
     "EMSProjectileBonus": (2, {"ProjectileCountBonus": 1}),
     "EMSDmgParalysisBonus": (2, {"ProjectileDmgBonus": 0.1, "DmgBuffId": "Paralyze", "DmgBuffDurAdd": 0.5}),
     "EMSDmgParalysisBonus2": (1, {"ProjectileDmgBonus": 0.2, "DmgBuffId": "Paralyze", "DmgBuffDurAdd": 0.75}),
     "EMSSplit": (1, {"ProjectileChildId": "LightningStrike", "ProjectileChildAdd": 3}),
     "EMSChildDmgBonus": (3, {"ProjectileChildDmgBonus": 0.2}),
     "EMSExplosion": (1, {"ExplosionAdd": "LightningStrikeExplosion"}),
-    "EMSExplosionBonus": (3, {"ExplosionDmgBonus": 0.2}),
+    "EMSExplosionBonus": (3, {"ExplosionDmgBonus": 0.1}),
     "EMSExplosionRangeBonus": (3, {"ExplosionRangeBonus": 0.25}),
-    "CCDmgBonus": (5, {"ProjectileDmgBonus": 0.15}),
+    "CCDmgBonus": (5, {"ProjectileDuration": 0.15}),
     "CCProjectileBonus": (2, {"ProjectileCountBonus": 1}),
     "CCDmgDurationBonus": (3, {"ProjectileDuration": 0.25}),
-    "CCDmgBuffBonus": (2, {"ProjectileDmgBonus": 0.1, "ProjectileBuffAdd": "Slow"}),
+    "CCDmgBuffBonus": (1, {"ProjectileBuffAdd": "Slow"}),
 }
 hsb_rows = []
 for name in HERO_SKILL_BUFFS:
@@ -655,20 +656,20 @@ table("Projectile", PROJ_COLS, [
     proj("Mortar", expl="MortarExplosion"),
     proj("Bullet", life=2.0, pen=1, kb=0.5, deal_col=True),
     proj("ThermoBomb", expl="ThermoBombExplosion", pen=1, kb=1.0, deal_col=True),
-    proj("DryIceBomb", life=1.5, pen=3, kb=1.5, ibuff="Slow", deal_col=True),
+    proj("DryIceBomb", life=1.5, pen=3, kb=1.5, inst=0.9, ibuff="Slow", deal_col=True),
     proj("LightningStrike", expl="LightningStrikeExplosion", life=0.2, ibuff="Paralyze", ieff="Paralyze",
          deal_end=True),
     proj("Cyclone", life=4.0, kb=0.3, dps_dmg=1.0, dps=2.0, deal_dps=True),
     proj("IceBullet", life=1.5, pen=1, kb=0.3, inst=0.6, ibuff="Slow", deal_col=True),
-    proj("EMParticle", life=2.0, pen=2, inst=1.2, ibuff="Paralyze", ieff="Paralyze", deal_col=True),
+    proj("EMParticle", life=2.0, pen=2, ibuff="Paralyze", ieff="Paralyze", deal_col=True),
     proj("IceBall", expl="IceBallExplosion"),
 ])
 table("Explosion", "Id LifeTime InstantDmg InstantBuffId InstantEffectId DPSDmg DPSBuffId DPSEffectId DPS "
       "DealInstant DealDPS", [
           ["MortarExplosion", 0.5, 1.0, "None", "None", 0.0, "None", "None", 1.0, True, False],
-          ["ThermoBombExplosion", 0.6, 1.0, "None", "Burning", 0.0, "None", "None", 1.0, True, False],
-          ["LightningStrikeExplosion", 0.4, 0.8, "Paralyze", "Paralyze", 0.0, "None", "None", 1.0, True, False],
-          ["BulletExplosion", 0.4, 0.6, "None", "None", 0.0, "None", "None", 1.0, True, False],
+          ["ThermoBombExplosion", 0.6, 0.7, "None", "Burning", 0.0, "None", "None", 1.0, True, False],
+          ["LightningStrikeExplosion", 0.4, 0.6, "Paralyze", "Paralyze", 0.0, "None", "None", 1.0, True, False],
+          ["BulletExplosion", 0.4, 0.5, "None", "None", 0.0, "None", "None", 1.0, True, False],
           ["IceBallExplosion", 0.5, 1.0, "Slow", "None", 0.0, "None", "None", 1.0, True, False],
       ])
 table("BuffDPS", "Id Stackable Duration DamageFactor DPS Element Effect", [
@@ -699,12 +700,12 @@ EVENT_BUFF_INFO = {
     # id: (name, rarity, required event buff, required chapter, required survivors, description)
     "GunDmgBonus": ("Hollow Points", "Common", "None", 1, 0, "Rifle damage +10%."),
     "GunExplosion": ("Explosive Rounds", "Legendary", "None", 1, 0, "Rifle bullets burst on impact."),
-    "GunExplosionBonus": ("Bigger Bang", "Legendary", "GunExplosion", 1, 0, "Bullet bursts deal +20% damage."),
+    "GunExplosionBonus": ("Bigger Bang", "Legendary", "GunExplosion", 1, 0, "Bullet bursts hit harder."),
     "GunExplosionRangeBonus": ("Wide Burst", "Common", "GunExplosion", 1, 0, "Bullet bursts are 25% wider."),
     "GunProjectileBonus": ("Double Tap", "Legendary", "None", 1, 0, "The rifle shoots one more target."),
     "GunPenetrationBonus": ("Armor Piercer", "Common", "None", 1, 0, "Bullets pass through one more zombie."),
-    "TBDmgBonus": ("Hotter Mix", "Common", "SkillTB", 1, 0, "Thermo Bomb damage +15%."),
-    "TBExplosionBonus": ("Napalm Core", "Legendary", "SkillTB", 1, 0, "Thermo Bomb blasts deal +25% damage."),
+    "TBDmgBonus": ("Hotter Mix", "Common", "SkillTB", 1, 0, "Thermo Bomb impact damage +10%."),
+    "TBExplosionBonus": ("Napalm Core", "Legendary", "SkillTB", 1, 0, "Thermo Bomb blasts hit harder."),
     "TBExplosionRangeBonus": ("Wide Blast", "Common", "SkillTB", 1, 0, "Thermo Bomb blasts are 25% wider."),
     "TBProjectileBonus": ("Cluster Toss", "Legendary", "SkillTB", 1, 0, "Throw one more Thermo Bomb."),
     "TBPenetrationBonus": ("Skipping Bomb", "Legendary", "SkillTB", 1, 0,
@@ -712,7 +713,7 @@ EVENT_BUFF_INFO = {
     "TBIgnite": ("Ignite", "Legendary", "SkillTB", 1, 0, "Thermo Bomb blasts set zombies on fire."),
     "TBIgniteBonus": ("Wildfire", "Legendary", "TBIgnite", 1, 0, "Burning lasts longer and hurts more."),
     "TBImpactKnockbackBonus": ("Shockwave", "Common", "SkillTB", 1, 0, "Thermo Bombs knock zombies back."),
-    "DIBDmgBonus": ("Colder Ice", "Common", "SkillDIB", 1, 0, "Dry Ice Bomb damage +15%."),
+    "DIBDmgBonus": ("Colder Ice", "Common", "SkillDIB", 1, 0, "Dry Ice Bomb damage +5%."),
     "DIBProjectileBonus": ("Ice Pair", "Legendary", "SkillDIB", 1, 0, "Throw one more Dry Ice Bomb."),
     "DIBPenetrationBonus": ("Ice Lance", "Legendary", "SkillDIB", 1, 0,
                             "Dry Ice Bombs pass through one more zombie."),
@@ -724,7 +725,7 @@ EVENT_BUFF_INFO = {
     "DIBFrostbiteBonus": ("Deep Freeze", "Legendary", "DIBFrostbite", 1, 0,
                           "Frostbite lasts longer and hurts more."),
     "DIBFreeze": ("Flash Freeze", "Mythical", "DIBFrostbite", 1, 0, "Dry Ice Bombs freeze zombies solid."),
-    "EMSDmgBonus": ("Overcharge", "Common", "SkillEMS", 1, 0, "EM Storm damage +15%."),
+    "EMSDmgBonus": ("Overcharge", "Common", "SkillEMS", 1, 0, "EM Storm damage +10%."),
     "EMSProjectileBonus": ("Chain Arc", "Legendary", "SkillEMS", 1, 0, "EM Storm hits one more target."),
     "EMSDmgParalysisBonus": ("Static Lock", "Legendary", "SkillEMS", 1, 0,
                              "EM Storm hits harder and paralysis lasts longer."),
@@ -733,12 +734,12 @@ EVENT_BUFF_INFO = {
     "EMSSplit": ("Forked Lightning", "Legendary", "SkillEMS", 1, 0, "EM particles split into three strikes."),
     "EMSChildDmgBonus": ("Storm Fork", "Common", "EMSSplit", 1, 0, "Forked strikes deal +20% damage."),
     "EMSExplosion": ("Thunderclap", "Legendary", "SkillEMS", 1, 0, "EM particles explode on impact."),
-    "EMSExplosionBonus": ("Thunderhead", "Legendary", "EMSExplosion", 1, 0, "EM explosions deal +20% damage."),
+    "EMSExplosionBonus": ("Thunderhead", "Legendary", "EMSExplosion", 1, 0, "EM explosions hit harder."),
     "EMSExplosionRangeBonus": ("Wide Arc", "Common", "EMSExplosion", 1, 0, "EM explosions are 25% wider."),
-    "CCDmgBonus": ("Sharper Winds", "Common", "SkillCC", 1, 0, "Cyclone Cannon damage +15%."),
+    "CCDmgBonus": ("Sharper Winds", "Common", "SkillCC", 1, 0, "Cyclones grind 15% longer."),
     "CCProjectileBonus": ("Twin Cyclone", "Legendary", "SkillCC", 1, 0, "Fire one more cyclone."),
     "CCDmgDurationBonus": ("Long Storm", "Common", "SkillCC", 1, 0, "Cyclones last 25% longer."),
-    "CCDmgBuffBonus": ("Dragging Winds", "Legendary", "SkillCC", 1, 0, "Cyclones hit harder and slow zombies."),
+    "CCDmgBuffBonus": ("Dragging Winds", "Legendary", "SkillCC", 1, 0, "Cyclones slow the zombies they catch."),
     "SkillTB": ("Thermo Bomb", "Legendary", "None", 1, 0, "Unlock the Thermo Bomb: a fire blast on a cooldown."),
     "SkillDIB": ("Dry Ice Bomb", "Legendary", "None", 1, 0, "Unlock the Dry Ice Bomb: a piercing, slowing throw."),
     "SkillEMS": ("EM Storm", "Mythical", "None", 1, 0, "Unlock the EM Storm: paralysing bolts at three targets."),
@@ -1268,6 +1269,20 @@ def self_check():
     for rar in ("Common", "Legendary", "Mythical"):
         check(any(r[2] == rar and r[5] == "None" and r[6] == 1 and r[7] == 0 for r in rows_of("EventSkillBuff")),
               "%s offers exist from the first level-up" % rar)
+    # A projectile's hits and its explosion share one damage record that each hit multiplies again, so
+    # factors above 1 on repeated hits snowball: skill explosions stay at or below 1 with every upgrade
+    # taken, and projectiles that tick (Cyclone) get no damage-factor upgrades.
+    expl_of_skill = {"SkillGun": "BulletExplosion", "SkillTB": "ThermoBombExplosion",
+                     "SkillEMS": "LightningStrikeExplosion"}
+    base = dict(zip(col("Explosion", "Id"), col("Explosion", "InstantDmg")))
+    for skill, expl in expl_of_skill.items():
+        top = base[expl] + sum(HSB[n][0] * HSB[n][1].get("ExplosionDmgBonus", 0.0)
+                               for n in HERO_SKILL_BUFFS if SKILL_OF_PREFIX[next(
+                                   p for p in ("Gun", "TB", "DIB", "EMS", "CC") if n.startswith(p))] == skill)
+        check(top <= 1.0 + 1e-9, "%s reaches factor %.2f" % (expl, top))
+    for n in HERO_SKILL_BUFFS:
+        if n.startswith("CC"):
+            check(HSB[n][1].get("ProjectileDmgBonus", 0.0) == 0.0, "%s raises a ticking factor" % n)
     passives = col("SurvivorPassive", "Id")
     check(col("Survivor", "Id") == SURVIVORS and all(p in passives for p in col("Survivor", "PassiveId")), "survivors")
     # Rewards.
