@@ -246,8 +246,9 @@ for c in CHAPTERS:
 table("Battle", "Battle Wave NormalQuantity NormalIds EliteQuantity EliteIds BossQuantity BossIds", battle_rows)
 BATTLE_NAMES = list(dict.fromkeys(r[0] for r in battle_rows))
 
-# Battle pool and enemy scaling of every day. Scaling rises linearly over the chapter; hard battles
-# (encounters) add a fixed step on top.
+# Battle pool and enemy scaling of every day. Scaling rises linearly over the chapter up to the
+# chapter's top rates (hit points, damage, speed); hard battles (encounters) add a fixed step on top.
+DAY_SCALE_TOP = {1: (0.8, 0.4, 0.1), 2: (1.2, 0.6, 0.15), 3: (1.5, 0.8, 0.2)}
 by_day_rows = []
 for c in CHAPTERS:
     L = LENGTH[c]
@@ -262,7 +263,8 @@ for c in CHAPTERS:
         else:
             tier = min(2, int(3 * (d - 1) / L))
             pool = ";".join(battle_name(c, "Battle", 2 * tier + i) for i in (1, 2))
-        hp, atk, spd, xp, gold = r05(1.2 * p), r05(0.6 * p), r05(0.15 * p), r05(0.5 * p), r05(0.5 * p)
+        top_hp, top_atk, top_spd = DAY_SCALE_TOP[c]
+        hp, atk, spd, xp, gold = r05(top_hp * p), r05(top_atk * p), r05(top_spd * p), r05(0.5 * p), r05(0.5 * p)
         by_day_rows.append([d, c, pool, hp, atk, spd, xp, gold,
                             r05(hp + 0.3), r05(atk + 0.2), r05(spd + 0.05), r05(xp + 0.25), r05(gold + 0.25)])
 table("BattleByDay", "Day Chapter BattlePool HPBonusNormalRate AtkBonusNormalRate SpdBonusNormalRate "
@@ -772,9 +774,9 @@ for name in EVENT_BUFFS:
 table("EventSkillBuff", "Id Name Rarity Type Description RequiredSkillBuff RequiredChapter RequiredSurvivor",
       esb_rows)
 
-HERO_LEVELS = 50
+HERO_LEVELS = 60
 table("HeroLevel", "Level cumEXP Reward",
-      [[lv, 0 if lv == 1 else max(10, r5(12 * (lv - 1) ** 1.6)), ""] for lv in range(1, HERO_LEVELS + 1)])
+      [[lv, 0 if lv == 1 else max(10, r5(12 * (lv - 1) ** 1.7)), ""] for lv in range(1, HERO_LEVELS + 1)])
 table("RandomSkillRate", "Chapter Common Legendary Mythical LegendaryPlus",
       [[1, 75.0, 20.0, 5.0, 5.0], [2, 70.0, 23.0, 7.0, 5.0], [3, 65.0, 25.0, 10.0, 5.0]])
 table("RecruitRate", "Chapter Common Rare Epic", [[1, 60.0, 30.0, 10.0], [2, 50.0, 35.0, 15.0], [3, 40.0, 40.0, 20.0]])
