@@ -852,18 +852,18 @@ say("Day1", "Day one. The sirens stopped at dawn. Board up the windows and load 
 say("BattleReward", "The last of them drops. You pick the gold off the bodies.")
 say("FoodConsumed", "The survivors share a quiet meal and bring back what they scavenged.")
 say("Starving", "There is not enough food. Hungry hands cannot hold the walls.")
-say("NotEnoughFood", "You cannot pay that much. The deal is off.")
+say("NotEnoughFood", "You can't pay that much. The deal is off.")
 say("SurvivorReachLimit", "Every bunk is taken. The driver leaves you supplies instead.")
 say("RecruitSuccess", "{0} steps inside. The shelter has a new defender.")
 say("LevelUp", "Level {0}! Your hands are steadier now.")
 say("SkillReward", "Learned {0}.")
 
 SURVIVOR_LINES = {
-    "Man": "Man: \"Walls will hold. I checked every nail twice.\"",
+    "Man": "Man: \"The walls will hold. I checked every nail twice.\"",
     "Woman": "Woman: \"I saw a clear route north. Maybe someday.\"",
     "Doctor": "Doctor: \"Eat slowly. And nobody scratch those bites.\"",
-    "Engineer": "Engineer: \"Give me a car battery and I will give you a miracle.\"",
-    "Scavenger": "Scavenger: \"Found a tin of peaches. Do not ask where.\"",
+    "Engineer": "Engineer: \"Give me a car battery and I'll give you a miracle.\"",
+    "Scavenger": "Scavenger: \"Found a tin of peaches. Don't ask where.\"",
     "Veteran": "Veteran: \"Sleep in shifts. They always come at the worst hour.\"",
 }
 for s in SURVIVORS:
@@ -918,7 +918,7 @@ EVENT_LINES = {
     1: {
         "Recruit": "Headlights cut through the dusk. A battered station wagon pulls up with a survivor in the back.",
         "Recruit_RefuseRecruit": "You wave them off. The wagon rattles away down the empty street.",
-        "SacrificeRecruit": "A pickup idles at the fence. \"I have got a friend who needs a roof. It will cost you.\"",
+        "SacrificeRecruit": "A pickup idles at the fence. \"I've got a friend who needs a roof. It'll cost you.\"",
         "SacrificeRecruit_RecruitChoice1": "You hand over the rations. {0} climbs down from the truck and joins you.",
         "SacrificeRecruit_RecruitChoice2": "You tear planks from the walls to pay. {0} joins you.",
         "LearnSkill_Encounter": "Someone whistles from the rooftop across the road.",
@@ -941,7 +941,7 @@ EVENT_LINES = {
         "RiskyEncounter_Reward1": "You pry open the cab and find something useful. The wreck goes deeper.",
         "RiskyEncounter_Reward2": "More in the trailer. You hear scratching somewhere close.",
         "RiskyEncounter_Reward3": "You strip the wreck bare and slip away unseen.",
-        "RepairShelter": "The builder shows up with a toolbox and a grin. \"Let us patch those walls.\"",
+        "RepairShelter": "The builder shows up with a toolbox and a grin. \"Let's patch those walls.\"",
         "RepairShelter_Reward": "Fresh boards and barbed wire. The shelter holds strong again.",
         "UpgradeBunker": "The builder eyes the basement. \"I can fit one more bunk down there.\"",
         "UpgradeBunker_Reward": "A new bunk is ready. There is room for one more survivor.",
@@ -986,7 +986,7 @@ EVENT_LINES = {
         "UpgradeBunker": "\"The laundry room could sleep one more,\" says the builder.",
         "UpgradeBunker_Reward": "A cot fits between the washers. Room for one more survivor.",
         "UpgradeShelter_Encounter": "The builder arrives with a forklift full of girders.",
-        "UpgradeShelter": "\"Give me materials and I will make those towers sing.\"",
+        "UpgradeShelter": "\"Give me materials and I'll make those towers sing.\"",
         "UpgradeShelter_ShelterUpgradeCost1": "You pay in food. The welding torches light up.",
         "UpgradeShelter_ShelterUpgradeCost2": "You haul girders until your arms give out.",
         "UpgradeShelter_Reward": "New barrels, new coils. The towers roar.",
@@ -998,7 +998,7 @@ EVENT_LINES = {
     3: {
         "Recruit": "An army jeep skids to a stop. The medic in the passenger seat wants in.",
         "Recruit_RefuseRecruit": "The jeep turns back toward the smoke. You hope they make it.",
-        "SacrificeRecruit": "A helicopter pilot lands on the helipad. \"Fuel or blood. I will take either.\"",
+        "SacrificeRecruit": "A helicopter pilot lands on the helipad. \"Fuel or blood. I'll take either.\"",
         "SacrificeRecruit_RecruitChoice1": "You pay in food. {0} jumps down from the chopper.",
         "SacrificeRecruit_RecruitChoice2": "You pay with your walls. {0} jumps down from the chopper.",
         "LearnSkill_Encounter": "A deserter with two rifles across his back calls out to you.",
@@ -1021,7 +1021,7 @@ EVENT_LINES = {
         "RiskyEncounter_Reward1": "Gold bars in the cockpit. The cargo bay is still closed.",
         "RiskyEncounter_Reward2": "Field rations in the cargo bay. Something moves in the tail.",
         "RiskyEncounter_Reward3": "You take everything and run before the smoke draws them.",
-        "RepairShelter": "The builder arrives in a bulldozer. \"Nothing a little concrete cannot fix.\"",
+        "RepairShelter": "The builder arrives in a bulldozer. \"Nothing a little concrete can't fix.\"",
         "RepairShelter_Reward": "Concrete and rebar fill the breaches. The shelter stands.",
         "UpgradeBunker": "The builder points at the old ammo store. \"Room for one more in there.\"",
         "UpgradeBunker_Reward": "The ammo store is now a bunk room. Room for one more survivor.",
