@@ -8,7 +8,6 @@ its own output (ids that rows name exist, stat and reward strings parse, dialog 
 their callers) and exits with an error before writing anything when a check fails.
 """
 
-import math
 import os
 import re
 import sys
@@ -869,8 +868,6 @@ SURVIVOR_LINES = {
 for s in SURVIVORS:
     say(s + "_dialog1", SURVIVOR_LINES[s])
 
-PLACE = {1: "Maple Hollow", 2: "Harbor City", 3: "the Quarantine Zone"}
-
 BATTLE_LINES = {
     1: {"Battle1": "Shapes shuffle out of the fog on Elm Street. Here they come.",
         "Battle2": "Moans rise from the school yard. A pack is heading your way.",
@@ -1251,8 +1248,8 @@ def self_check():
     check(sorted(col("Explosion", "Id")) == sorted(EXPLOSIONS), "every explosion")
     for v in col("Projectile", "ExplosionId"):
         check(v == "None" or v in EXPLOSIONS, "explosion %s" % v)
-    for v in col("Projectile", "ChildId") + col("HeroSkillBuff", "ProjectileChildId") + col("HeroSkill", "ProjectileId") \
-            + col("Survivor", "ProjectileId"):
+    for v in (col("Projectile", "ChildId") + col("HeroSkillBuff", "ProjectileChildId")
+              + col("HeroSkill", "ProjectileId") + col("Survivor", "ProjectileId")):
         check(v == "None" or v in proj_ids, "projectile %s" % v)
     buff_ids = BUFF_STAT_IDS + BUFF_DPS_IDS
     for name, cols in (("Projectile", ["InstantBuffId", "DPSBuffId"]), ("Explosion", ["InstantBuffId", "DPSBuffId"]),
