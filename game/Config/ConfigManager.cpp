@@ -14,6 +14,7 @@
 #include "game/Config/ConfigBattleReward.h"
 #include "game/Config/ConfigBuffDPS.h"
 #include "game/Config/ConfigBuffStat.h"
+#include "game/Config/ConfigChapterDay.h"
 #include "game/Config/ConfigChoiceEvent.h"
 #include "game/Config/ConfigChoiceEventRate.h"
 #include "game/Config/ConfigDialog.h"

@@ -8,13 +8,12 @@
 #include "framework/Utils/ManualSingletonMono.h"
 
 // The loaded tables, in load order: X(Name) is table class Config<Name>, read from the text asset
-// "Config<Name>" and published as ConfigManager::<Name>(). Entries marked GAP are tables not built
-// yet: they keep their place in the order but are neither declared nor loaded.
+// "Config<Name>" and published as ConfigManager::<Name>().
 #define VANTOR_CONFIG_TABLES(X) \
     X(Enemy)                    \
     X(Battle)                   \
     X(BattleByDay)              \
-    /* GAP: X(ChapterDay) */    \
+    X(ChapterDay)               \
     X(RandomEventRate)          \
     X(FortuneRate)              \
     X(BadLuckRate)              \
