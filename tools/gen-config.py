@@ -95,8 +95,8 @@ def table(name, header, rows):
 
 
 # ---------------------------------------------------------------------------------------------------
-# Enemies: per chapter five zombies, three elites, two bosses. Every value rises along each class
-# and from chapter to chapter; elites and bosses are tougher, richer and slower than zombies.
+# Enemies: per chapter five zombies, three elites, two bosses. Within a chapter every value rises
+# with the id (zombies, then elites, then bosses), and each slot is stronger in the next chapter.
 
 CH_HP = {1: 1.0, 2: 3.5, 3: 10.0}
 CH_DMG = {1: 1.0, 2: 2.5, 3: 5.0}
@@ -106,9 +106,9 @@ CH_GOLD = {1: 1.0, 2: 2.0, 3: 4.0}
 
 ENEMY_BASE = {
     # class: [(hp, speed, damage, exp, gold)] for slot 1..n
-    "Zombie": [(30, 40, 2, 2, 1), (40, 42, 2, 3, 1), (50, 44, 3, 4, 2), (60, 46, 3, 5, 2), (80, 48, 4, 6, 3)],
-    "Elite": [(250, 34, 6, 20, 8), (350, 36, 7, 25, 10), (450, 38, 8, 30, 12)],
-    "Boss": [(1500, 28, 12, 100, 40), (2500, 30, 15, 150, 60)],
+    "Zombie": [(30, 36, 2, 2, 1), (40, 38, 3, 3, 2), (50, 40, 4, 4, 3), (60, 42, 5, 5, 4), (80, 44, 6, 6, 5)],
+    "Elite": [(250, 45, 8, 20, 8), (350, 46, 10, 25, 10), (450, 47, 12, 30, 12)],
+    "Boss": [(1500, 48, 15, 100, 40), (2500, 50, 20, 150, 60)],
 }
 
 
@@ -486,7 +486,7 @@ def talent_rank(lv):
 talent_rows = []
 for t in TALENTS:
     for lv in range(1, TALENT_LEVELS + 1):
-        cost = 0 if lv == 1 else r10(100 * 1.3 ** (lv - 2) * TALENT_COST_FACTOR[t])
+        cost = 0 if lv == 1 else r10(150 * 1.3 ** (lv - 2) * TALENT_COST_FACTOR[t])
         talent_rows.append(["%s_%d" % (t, lv), t, lv, talent_rank(lv), TALENT_BONUS[t](lv), cost])
 table("Talent", "Id Type Level Apprentice Bonus Cost", talent_rows)
 APPRENTICE = [(0, 1, 0), (6, 2, 200), (15, 3, 500), (24, 4, 1000), (33, 5, 2000), (40, 6, 3000)]
@@ -1136,6 +1136,13 @@ def self_check():
                       "%s: cell with a separator" % name)
     # Enemies: all 30 kinds, and every battle names kinds that exist.
     check(len(ENEMY_IDS) == 30 and len(set(ENEMY_IDS)) == 30, "30 enemies")
+    for c in CHAPTERS:
+        block = enemy_rows[10 * (c - 1):10 * c]
+        for a, b in zip(block, block[1:]):
+            check(all(x < y for x, y in zip(a[1:], b[1:])), "%s to %s does not rise" % (a[0], b[0]))
+        if c > 1:
+            for a, b in zip(enemy_rows[10 * (c - 2):10 * (c - 1)], block):
+                check(all(x < y for x, y in zip(a[1:], b[1:])), "%s to %s does not rise" % (a[0], b[0]))
     for r in rows_of("Battle"):
         for qty, ids in ((r[2], r[3]), (r[4], r[5]), (r[6], r[7])):
             names = [x for x in ids.split(";") if x]
