@@ -855,7 +855,7 @@ say("NotEnoughFood", "You can't pay that much. The deal is off.")
 say("SurvivorReachLimit", "Every bunk is taken. The driver leaves you supplies instead.")
 say("RecruitSuccess", "{0} steps inside. The shelter has a new defender.")
 say("LevelUp", "Level {0}! Your hands are steadier now.")
-say("SkillReward", "Learned {0}.")
+say("SkillReward", "Skill gained: {0}.")
 
 SURVIVOR_LINES = {
     "Man": "Man: \"The walls will hold. I checked every nail twice.\"",
