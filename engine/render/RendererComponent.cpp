@@ -1,0 +1,100 @@
+// Sorting layers and the registry of enabled world renderers, sorted per camera.
+#include "engine/render/RendererComponent.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+std::vector<std::string>& Layers() {
+    static std::vector<std::string> l{"Default"};
+    return l;
+}
+std::vector<RendererComponent*>& Enabled() {
+    static std::vector<RendererComponent*> l;
+    return l;
+}
+uint64_t g_serial = 0;
+}  // namespace
+
+int SortingLayer::Add(const std::string& name) {
+    auto& l = Layers();
+    auto it = std::find(l.begin(), l.end(), name);
+    if (it != l.end()) return static_cast<int>(it - l.begin());
+    l.push_back(name);
+    return static_cast<int>(l.size()) - 1;
+}
+
+int SortingLayer::GetLayerValueFromName(const std::string& name) {
+    auto& l = Layers();
+    auto it = std::find(l.begin(), l.end(), name);
+    if (it != l.end()) return static_cast<int>(it - l.begin());
+    static std::set<std::string> reported;
+    if (reported.insert(name).second) Debug::LogError("Unknown sorting layer " + name);
+    return 0;
+}
+
+std::vector<std::string> SortingLayer::layers() {
+    return Layers();
+}
+
+void SortingLayer::ResetForTests() {
+    Layers() = {"Default"};
+}
+
+RendererComponent::RendererComponent(const RendererComponent& o)
+    : Behaviour(o),
+      sortingLayerName_(o.sortingLayerName_),
+      sortingOrder_(o.sortingOrder_),
+      visible_(o.visible_) {}
+
+RendererComponent::~RendererComponent() {
+    RendererComponent::OnDisable();
+}
+
+void RendererComponent::OnEnable() {
+    enableSerial_ = ++g_serial;
+    Enabled().push_back(this);
+}
+
+void RendererComponent::OnDisable() {
+    auto& l = Enabled();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
+
+std::vector<const RendererComponent*> RendererComponent::SortedFor(const Camera& camera) {
+    struct Key {
+        int layer;
+        int order;
+        float z;
+        uint64_t serial;
+        const RendererComponent* rc;
+    };
+    std::vector<Key> keys;
+    keys.reserve(Enabled().size());
+    uint32_t mask = camera.cullingMask();
+    for (const RendererComponent* rc : Enabled()) {
+        if (!rc->isActiveAndEnabled() || !rc->visible_) continue;
+        int layer = rc->gameObject()->layer();
+        if (layer >= 0 && layer < 32 && !((mask >> layer) & 1u)) continue;
+        keys.push_back({SortingLayer::GetLayerValueFromName(rc->sortingLayerName_), rc->sortingOrder_,
+                        rc->transform()->position().z, rc->enableSerial_, rc});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    });
+    std::vector<const RendererComponent*> out;
+    out.reserve(keys.size());
+    for (auto& k : keys) out.push_back(k.rc);
+    return out;
+}
+
+}  // namespace engine
