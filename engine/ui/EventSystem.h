@@ -1,0 +1,87 @@
+// EventSystem: routes pointer events to the UI objects under the pointer (enter, exit, down, up,
+// click, drag, scroll) and keeps the selected object.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+class GameObject;
+
+// Rules (per pointer):
+// - Every event first raycasts all enabled GraphicRaycasters front to back (RaycastAll); the first
+//   hit is the current raycast.
+// - Move: exit is sent to the objects left (deepest first), enter to the objects entered (outermost
+//   first), each to the handler on the object or its ancestors (ExecuteEvents hierarchy rule).
+// - Down: the press goes to the first IPointerDownHandler up from the hit; the click target is the
+//   first IPointerClickHandler up from the hit (remembered as pointerPress even if no down handler
+//   exists). The drag target is the first IDragHandler up from the hit; it gets
+//   IInitializePotentialDragHandler at once.
+// - Move while pressed: when the pointer has moved pixelDragThreshold pixels from the press (or the
+//   target does not use the threshold), begin drag, then drag on every move.
+// - Up: up to the pressed object; click when the object under the pointer has the same click
+//   handler as the press; drop to the hit; end drag when dragging. Cancel sends up and end drag,
+//   never a click. A touch pointer (id > 0) also exits its hovered objects on up.
+// - Clicks within 0.3 s of the previous click on the same object count up clickCount.
+// Exceptions thrown by handlers are logged; routing goes on.
+class EventSystem : public Behaviour {
+  public:
+    EventSystem() = default;
+    EventSystem(const EventSystem&) = default;
+    ~EventSystem() override;
+
+    // The enabled event system most recently enabled; null when none.
+    static EventSystem* current();
+
+    GameObject* currentSelectedGameObject() const;
+    // Sends deselect to the old object and select to the new one (handlers up the hierarchy).
+    void SetSelectedGameObject(GameObject* go);
+
+    int pixelDragThreshold() const { return pixelDragThreshold_; }
+    void SetPixelDragThreshold(int px) { pixelDragThreshold_ = px < 0 ? 0 : px; }
+
+    // Everything under eventData.position, front to back (canvas layers by sort order, then
+    // later siblings first), honouring raycast targets, canvas groups, masks and switched-off
+    // raycasters. Runs the layout pass first when the layout changed.
+    void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
+    // Same, for a screen point; the static form needs no event system.
+    static std::vector<RaycastResult> RaycastScreenPoint(Vector2 screenPoint);
+
+    // True when the pointer's last known position (any pointer when -1) is over a UI object that
+    // blocks raycasts.
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+
+    // Routes one pointer event now. The event system also takes every event of Input::OnPointer
+    // while it is enabled; tests may call this directly instead.
+    void ProcessPointerEvent(const PointerEvent& e);
+    void ProcessWheelEvent(const WheelEvent& e);
+
+    // The data of a pointer seen so far (null when never seen).
+    const PointerEventData* GetPointerData(int pointerId) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    PointerEventData& DataFor(int pointerId);
+    void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
+    void ProcessPress(PointerEventData& data);
+    void ProcessRelease(PointerEventData& data, bool cancelled);
+    void ProcessDrag(PointerEventData& data);
+    void ReleaseAll();
+
+    int pixelDragThreshold_ = 10;
+    Ref<GameObject> selected_;
+    std::map<int, PointerEventData> pointers_;
+    uint64_t pointerSub_ = 0;
+    uint64_t wheelSub_ = 0;
+};
+
+}  // namespace engine

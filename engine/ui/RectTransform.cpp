@@ -1,0 +1,149 @@
+// RectTransform: anchor math and the derived local position.
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+RectTransform* RectTransform::parentRect() const {
+    return Of(parent());
+}
+
+Rect RectTransform::ParentRectOrZero() const {
+    RectTransform* p = parentRect();
+    return p ? p->rect() : Rect{};
+}
+
+Rect RectTransform::rect() const {
+    Rect pr = ParentRectOrZero();
+    Vector2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::RefreshFromParentRect(const Rect& pr, bool recurse) {
+    Vector2 aMin{pr.x + pr.width * anchorMin_.x, pr.y + pr.height * anchorMin_.y};
+    Vector2 aMax{pr.x + pr.width * anchorMax_.x, pr.y + pr.height * anchorMax_.y};
+    Vector2 ref{aMin.x + (aMax.x - aMin.x) * pivot_.x, aMin.y + (aMax.y - aMin.y) * pivot_.y};
+    localPosition_.x = ref.x + anchoredPosition_.x;
+    localPosition_.y = ref.y + anchoredPosition_.y;
+    if (!recurse || !gameObject()) return;
+    Vector2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    Rect own{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    for (auto& ch : gameObject()->children())
+        if (auto* rt = Of(ch->transform())) rt->RefreshFromParentRect(own, true);
+}
+
+void RectTransform::RefreshLocal(bool children) {
+    ++layoutVersion_;
+    RefreshFromParentRect(ParentRectOrZero(), children);
+}
+
+void RectTransform::ForceUpdateRectTransforms() {
+    RefreshLocal(true);
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    anchorMin_ = v;
+    RefreshLocal(true);
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    anchorMax_ = v;
+    RefreshLocal(true);
+}
+void RectTransform::SetPivot(Vector2 v) {
+    pivot_ = v;
+    RefreshLocal(true);
+}
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    anchoredPosition_ = v;
+    RefreshLocal(false);
+}
+void RectTransform::SetAnchoredPosition3D(Vector3 v) {
+    anchoredPosition_ = {v.x, v.y};
+    localPosition_.z = v.z;
+    RefreshLocal(false);
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    sizeDelta_ = v;
+    RefreshLocal(true);
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
+}
+Vector2 RectTransform::offsetMax() const {
+    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x),
+            anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
+}
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 d = v - offsetMin();
+    sizeDelta_ -= d;
+    anchoredPosition_ += Vector2{d.x * (1 - pivot_.x), d.y * (1 - pivot_.y)};
+    RefreshLocal(true);
+}
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 d = v - offsetMax();
+    sizeDelta_ += d;
+    anchoredPosition_ += Vector2{d.x * pivot_.x, d.y * pivot_.y};
+    RefreshLocal(true);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Rect pr = ParentRectOrZero();
+    if (axis == Axis::Horizontal)
+        sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
+    else
+        sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+    RefreshLocal(true);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    bool vertical = edge == Edge::Top || edge == Edge::Bottom;
+    bool far = edge == Edge::Top || edge == Edge::Right;
+    float anchor = far ? 1.f : 0.f;
+    float& aMin = vertical ? anchorMin_.y : anchorMin_.x;
+    float& aMax = vertical ? anchorMax_.y : anchorMax_.x;
+    float& sd = vertical ? sizeDelta_.y : sizeDelta_.x;
+    float& ap = vertical ? anchoredPosition_.y : anchoredPosition_.x;
+    float pv = vertical ? pivot_.y : pivot_.x;
+    aMin = aMax = anchor;
+    sd = size;
+    ap = far ? -inset - size * (1 - pv) : inset + size * pv;
+    RefreshLocal(true);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    Rect r = rect();
+    return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
+            Vector3{r.xMax(), r.yMin(), 0}};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    // Make sure the chain's local positions reflect the stored values before reading world space.
+    std::vector<RectTransform*> chain;
+    for (RectTransform* p = const_cast<RectTransform*>(this); p; p = p->parentRect()) chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->RefreshFromParentRect((*it)->ParentRectOrZero(), false);
+    auto c = GetLocalCorners();
+    for (auto& v : c) v = TransformPoint(v);
+    return c;
+}
+
+void RectTransform::SetLocalPosition(Vector3 p) {
+    Rect pr = ParentRectOrZero();
+    Vector2 aMin{pr.x + pr.width * anchorMin_.x, pr.y + pr.height * anchorMin_.y};
+    Vector2 aMax{pr.x + pr.width * anchorMax_.x, pr.y + pr.height * anchorMax_.y};
+    Vector2 ref{aMin.x + (aMax.x - aMin.x) * pivot_.x, aMin.y + (aMax.y - aMin.y) * pivot_.y};
+    anchoredPosition_ = Vector2{p.x, p.y} - ref;
+    localPosition_ = p;
+    ++layoutVersion_;
+}
+
+Canvas* RectTransform::GetCanvas() const {
+    return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
+
+}  // namespace engine

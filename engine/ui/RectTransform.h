@@ -1,0 +1,104 @@
+// RectTransform: a Transform placed by anchors, pivot, anchored position and size inside its parent's rect.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Canvas;
+
+// Units are canvas units (screen pixels divided by the canvas scale factor). Local space of a
+// rect has its origin at the pivot; y points up.
+//
+// The anchored position, size delta, anchors and pivot are the stored values. The Transform's
+// local position is derived from them and the parent's rect: every setter refreshes it at once
+// (and the local positions of the children when the rect's size or pivot changed). The UI layout
+// pass (UILayout::Update, run in FrameStep::Render before the UI is drawn and before a raycast
+// when anything changed) refreshes the whole tree again, which covers re-parenting and a parent
+// whose size changed by a layout group or the canvas scaler.
+class RectTransform : public Transform {
+  public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
+    RectTransform() = default;
+    RectTransform(const RectTransform&) = default;
+
+    // The transform as a rect transform; null for a plain transform.
+    static RectTransform* Of(Transform* t) { return dynamic_cast<RectTransform*>(t); }
+    // The parent's rect transform, null when the parent is a plain transform or there is none.
+    RectTransform* parentRect() const;
+
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 v);
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 v);
+    // Normalised point of the rect the rect is placed by and scaled and rotated around. Changing
+    // it keeps the anchored position (the rect moves).
+    Vector2 pivot() const { return pivot_; }
+    void SetPivot(Vector2 v);
+    // Pivot position relative to the anchor reference point (the anchors' rect, lerped by pivot).
+    Vector2 anchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 v);
+    // The anchored position with the local z.
+    Vector3 anchoredPosition3D() const {
+        return {anchoredPosition_.x, anchoredPosition_.y, localPosition_.z};
+    }
+    void SetAnchoredPosition3D(Vector3 v);
+    // Size minus the size of the anchors' rect.
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 v);
+    // Lower-left corner relative to the lower-left anchor; upper-right to the upper-right anchor.
+    Vector2 offsetMin() const;
+    void SetOffsetMin(Vector2 v);
+    Vector2 offsetMax() const;
+    void SetOffsetMax(Vector2 v);
+
+    // The rect in local space (origin at the pivot). Computed from the parent chain.
+    Rect rect() const;
+    Vector2 size() const { return rect().size(); }
+
+    // Size along one axis, keeping the anchors (sets the size delta).
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors both to the given parent edge, then places the rect `inset` from it with `size`.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // Corners in the order lower-left, upper-left, upper-right, lower-right.
+    std::array<Vector3, 4> GetLocalCorners() const;
+    // World corners through the transform chain (rotation and scale included).
+    std::array<Vector3, 4> GetWorldCorners() const;
+
+    // Sets the anchored position so the pivot lands at `p` in the parent's space.
+    void SetLocalPosition(Vector3 p) override;
+
+    // The nearest Canvas on this object or an ancestor (enabled or not); null when none.
+    Canvas* GetCanvas() const;
+
+    // Recomputes this local position and those of the whole subtree from the stored values.
+    void ForceUpdateRectTransforms();
+
+    // Bumped by every change of any rect's stored values; the layout pass runs again when it moved.
+    static uint64_t LayoutVersion() { return layoutVersion_; }
+    static void MarkLayoutDirty() { ++layoutVersion_; }
+
+    // Internal, for the layout pass: refresh from a known parent rect (no chain walk).
+    void RefreshFromParentRect(const Rect& parentRect, bool recurse);
+
+  private:
+    Rect ParentRectOrZero() const;
+    void RefreshLocal(bool children);
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{};
+    Vector2 sizeDelta_{100, 100};
+
+    static inline uint64_t layoutVersion_ = 1;
+};
+
+}  // namespace engine
