@@ -84,6 +84,7 @@ class TextLayout {
     Vector2 contentSize_{};
     std::string plain_;
     Color outlineColor_ = Color::black();
+    int outlineWidth_ = 0;
 };
 
 // Font files: the assets "fonts" folder, then /usr/share/fonts/truetype/dejavu/.
