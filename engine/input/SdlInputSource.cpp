@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -44,6 +45,13 @@ PointerButton ButtonOf(uint8_t b) {
 }
 
 }  // namespace
+
+SdlInputSource::SdlInputSource() {
+    Renderer::SetInputModuleActive(true);
+}
+SdlInputSource::~SdlInputSource() {
+    Renderer::SetInputModuleActive(false);
+}
 
 int SdlInputSource::FingerPointer(int64_t fingerId, bool create) {
     auto it = fingers_.find(fingerId);
@@ -87,6 +95,8 @@ void SdlInputSource::Pump(InputQueue& queue) {
                 if (ev.key.repeat) break;
                 if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
                     queue.Back();
+                else if (ev.key.keysym.sym == SDLK_F11)
+                    Renderer::Current().SetFullscreen(!Renderer::Current().IsFullscreen());
                 else
                     queue.KeyDown(static_cast<int>(ev.key.keysym.sym));
                 break;
