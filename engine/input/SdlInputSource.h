@@ -13,9 +13,16 @@ namespace engine {
 // scaled to the renderer's output size (high-density displays) and flipped. Touch events that SDL
 // synthesises from the mouse, and mouse events it synthesises from touches, are dropped so each
 // contact is one pointer. A window resize sets Platform::SetScreenSize; a quit sets
-// Input::QuitRequested. Needs SDL's video subsystem initialised (the window backend does it).
+// Input::QuitRequested; F11 toggles the window backend's fullscreen. While a source exists the
+// window backend leaves SDL's event queue to it (Renderer::SetInputModuleActive). Needs SDL's video
+// subsystem initialised (the window backend does it).
 class SdlInputSource : public InputSource {
   public:
+    SdlInputSource();
+    ~SdlInputSource() override;
+    SdlInputSource(const SdlInputSource&) = delete;
+    SdlInputSource& operator=(const SdlInputSource&) = delete;
+
     void Pump(InputQueue& queue) override;
 
   private:
