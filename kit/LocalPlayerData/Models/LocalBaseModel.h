@@ -1,0 +1,25 @@
+// Base of every saved model: the save counter and the JSON hooks of the save store.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/save/Json.h"
+
+namespace Tarnel {
+
+class LocalBaseModel {
+  public:
+    LocalBaseModel() = default;
+    LocalBaseModel(const LocalBaseModel&) = default;
+    LocalBaseModel& operator=(const LocalBaseModel&) = default;
+    virtual ~LocalBaseModel() = default;
+
+    // 0 in a new model; raised by one at every save, before the save starts.
+    int32_t Version = 0;
+
+    // Derived models declare theirs with VANTOR_JSON_FIELDS_WITH_BASE(LocalBaseModel, ...).
+    virtual void WriteJson(engine::json::Json& j) const { engine::json::WriteField(j, "Version", Version); }
+    virtual void ReadJson(const engine::json::Json& j) { engine::json::ReadField(j, "Version", Version); }
+};
+
+}  // namespace Tarnel
