@@ -24,6 +24,25 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--screenshot") {
+            if (i + 2 >= args.size()) {
+                o.error = "--screenshot needs a scene name and an output file";
+            } else {
+                o.screenshotScene = args[++i];
+                o.screenshotPath = args[++i];
+                if (o.screenshotScene.empty() || o.screenshotPath.empty())
+                    o.error = "--screenshot needs a scene name and an output file";
+            }
+        } else if (a == "--seconds") {
+            if (auto v = value("--seconds")) {
+                // Up to an hour of simulated time: enough for any scene, never an endless run.
+                if (auto n = engine::ParseDouble(*v); n && *n >= 0 && *n <= 3600)
+                    o.seconds = *n;
+                else
+                    o.error = "--seconds needs a number from 0 to 3600";
+            }
         } else if (a == "--scene") {
             if (auto v = value("--scene")) o.scene = *v;
         } else if (a == "--data-dir") {
@@ -66,7 +85,11 @@ const char* UsageText() {
            "  --demo           the engine demo scene\n"
            "  --seed N         seed every random source\n"
            "  --data-dir DIR   folder for saves, settings and analytics\n"
-           "  --frames N       frames to run headless (vantor-sim)\n";
+           "  --frames N       frames to run headless (vantor-sim)\n"
+           "  --screenshot SCENE OUT.png\n"
+           "                   build SCENE off-screen, run it, write the frame (vantor-sim)\n"
+           "  --seconds S      simulated seconds before the screenshot (default 1)\n"
+           "  --fullscreen     start fullscreen (vantor; F11 toggles)\n";
 }
 
 }  // namespace app

@@ -13,6 +13,10 @@ struct AppOptions {
     std::string dataDir;          // --data-dir DIR
     int frames = 600;             // --frames N (headless)
     bool demo = false;            // --demo
+    std::string screenshotScene;  // --screenshot SCENE OUT.png (vantor-sim)
+    std::string screenshotPath;
+    double seconds = 1.0;         // --seconds S: simulated time before the screenshot
+    bool fullscreen = false;      // --fullscreen (vantor)
     bool help = false;            // --help
     std::string error;            // set when the command line is malformed
 };

@@ -1,4 +1,5 @@
 // Headless runs: a scene on the simulated clock with no window or sound device.
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,7 +7,36 @@
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/HeadlessRunner.h"
+
+namespace {
+
+// Builds `scene` off-screen at the portrait reference size, runs `seconds` of simulated time and writes
+// the last frame.
+int Screenshot(const app::AppOptions& options) {
+    auto renderer = engine::CreateOffscreenRenderer(1080, 1920);
+    if (!renderer) return 1;
+    engine::Renderer* r = renderer.get();
+    engine::Renderer::Install(std::move(renderer));
+    engine::HeadlessRunOptions run;
+    run.scene = options.screenshotScene;
+    // At least one frame, so there is a frame to write.
+    run.maxFrames = std::max(1, static_cast<int>(std::ceil(options.seconds / run.frameStep - 1e-6)));
+    engine::HeadlessRunResult result = engine::HeadlessRunner::Run(run);
+    if (!result.sceneLoaded) {
+        engine::Engine::Quit();
+        return 1;
+    }
+    bool ok = r->Screenshot(options.screenshotPath);
+    engine::Engine::Quit();
+    if (!ok) return 1;
+    std::printf("screenshot %s: %s after %d frames, %.2f simulated seconds\n", options.screenshotScene.c_str(),
+                options.screenshotPath.c_str(), result.frames, result.simulatedSeconds);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,6 +47,7 @@ int main(int argc, char** argv) {
     }
     if (!app::ApplyOptions(options)) return 2;
     app::RegisterDemoScene();
+    if (!options.screenshotScene.empty()) return Screenshot(options);
     std::string scene = options.scene.empty() ? "demo" : options.scene;
     engine::HeadlessRunOptions run;
     run.scene = scene;

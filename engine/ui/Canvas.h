@@ -73,6 +73,7 @@ class Canvas : public Behaviour {
     // Every live canvas on an active object, enabled or not, in order of creation.
     static const std::vector<Canvas*>& AllCanvases();
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -18,8 +18,8 @@ class GameObject;
 // Rules (per pointer):
 // - Every event first raycasts all enabled GraphicRaycasters front to back (RaycastAll); the first
 //   hit is the current raycast.
-// - Move: exit is sent to the objects left (deepest first), enter to the objects entered (outermost
-//   first), each to the handler on the object or its ancestors (ExecuteEvents hierarchy rule).
+// - Move: exit is sent to every object left and enter to every object entered, in both cases from
+//   the deepest object up to (not including) the common ancestor of the old and new objects.
 // - Down: the press goes to the first IPointerDownHandler up from the hit; the click target is the
 //   first IPointerClickHandler up from the hit (remembered as pointerPress even if no down handler
 //   exists). The drag target is the first IDragHandler up from the hit; it gets
@@ -80,8 +80,8 @@ class EventSystem : public Behaviour {
     int pixelDragThreshold_ = 10;
     Ref<GameObject> selected_;
     std::map<int, PointerEventData> pointers_;
-    uint64_t pointerSub_ = 0;
-    uint64_t wheelSub_ = 0;
+    Subscription pointerSub_;
+    Subscription wheelSub_;
 };
 
 }  // namespace engine

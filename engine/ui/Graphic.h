@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UIAffine.h"
 
 namespace engine {
 
@@ -56,14 +57,22 @@ class Graphic : public Behaviour {
     // Set by the UI pass each frame: screen-space corners (lower-left, upper-left, upper-right,
     // lower-right) and the final colour.
     struct Placement {
+        UIAffine toScreen;  // local rect space (origin at the pivot) to screen pixels
+        Rect localRect;     // the rect transform's rect
         std::array<Vector2, 4> corners{};
         Rect bounds;  // axis-aligned screen bounds of the corners
         Rect clip;    // screen clip rect from rect masks (valid when clipped)
         bool clipped = false;
         bool culled = false;  // nothing of it is inside the clip rect
         float groupAlpha = 1;
+        float canvasScale = 1;  // screen pixels per canvas unit (for text sizes)
     };
     const Placement& placement() const { return placement_; }
+    // Written by the UI pass only.
+    Placement& mutablePlacement() { return placement_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
   protected:
     Color color_ = Color::white();

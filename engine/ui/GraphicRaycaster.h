@@ -29,8 +29,16 @@ class GraphicRaycaster : public Behaviour {
     // Appends this raycaster's hits under eventData.position, front to back.
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
     bool ignoreReversedGraphics_ = true;
 };
+
+namespace detail {
+// Every hit under `point`, front to back (all raycasters, or only `only`). Runs UILayout::Update.
+void RaycastUI(Vector2 point, std::vector<RaycastResult>& out, const GraphicRaycaster* only = nullptr);
+}  // namespace detail
 
 }  // namespace engine

@@ -22,18 +22,19 @@ Rect RectTransform::rect() const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-void RectTransform::RefreshFromParentRect(const Rect& pr, bool recurse) {
+Rect RectTransform::RefreshFromParentRect(const Rect& pr, bool recurse) {
     Vector2 aMin{pr.x + pr.width * anchorMin_.x, pr.y + pr.height * anchorMin_.y};
     Vector2 aMax{pr.x + pr.width * anchorMax_.x, pr.y + pr.height * anchorMax_.y};
     Vector2 ref{aMin.x + (aMax.x - aMin.x) * pivot_.x, aMin.y + (aMax.y - aMin.y) * pivot_.y};
     localPosition_.x = ref.x + anchoredPosition_.x;
     localPosition_.y = ref.y + anchoredPosition_.y;
-    if (!recurse || !gameObject()) return;
     Vector2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     Rect own{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-    for (auto& ch : gameObject()->children())
-        if (auto* rt = Of(ch->transform())) rt->RefreshFromParentRect(own, true);
+    if (recurse && gameObject())
+        for (auto& ch : gameObject()->children())
+            if (auto* rt = Of(ch->transform())) rt->RefreshFromParentRect(own, true);
+    return own;
 }
 
 void RectTransform::RefreshLocal(bool children) {
@@ -121,12 +122,17 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
             Vector3{r.xMax(), r.yMin(), 0}};
 }
 
-std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    // Make sure the chain's local positions reflect the stored values before reading world space.
+void RectTransform::RefreshChain() const {
     std::vector<RectTransform*> chain;
     for (RectTransform* p = const_cast<RectTransform*>(this); p; p = p->parentRect()) chain.push_back(p);
+    Rect pr{};
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        (*it)->RefreshFromParentRect((*it)->ParentRectOrZero(), false);
+        pr = it == chain.rbegin() ? (*it)->RefreshFromParentRect((*it)->ParentRectOrZero(), false)
+                                  : (*it)->RefreshFromParentRect(pr, false);
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    RefreshChain();
     auto c = GetLocalCorners();
     for (auto& v : c) v = TransformPoint(v);
     return c;

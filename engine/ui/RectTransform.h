@@ -10,6 +10,12 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class CutoutMask;
+class Graphic;
+class GraphicRaycaster;
+class Mask;
+class RectMask2D;
 
 // Units are canvas units (screen pixels divided by the canvas scale factor). Local space of a
 // rect has its origin at the pivot; y points up.
@@ -26,7 +32,14 @@ class RectTransform : public Transform {
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
     RectTransform() = default;
-    RectTransform(const RectTransform&) = default;
+    // A copy keeps the placement; its UI components register again when they are enabled.
+    RectTransform(const RectTransform& o)
+        : Transform(o),
+          anchorMin_(o.anchorMin_),
+          anchorMax_(o.anchorMax_),
+          pivot_(o.pivot_),
+          anchoredPosition_(o.anchoredPosition_),
+          sizeDelta_(o.sizeDelta_) {}
 
     // The transform as a rect transform; null for a plain transform.
     static RectTransform* Of(Transform* t) { return dynamic_cast<RectTransform*>(t); }
@@ -80,13 +93,34 @@ class RectTransform : public Transform {
 
     // Recomputes this local position and those of the whole subtree from the stored values.
     void ForceUpdateRectTransforms();
+    // Recomputes the local positions of this rect and its ancestors (before a world-space read).
+    void RefreshChain() const;
 
     // Bumped by every change of any rect's stored values; the layout pass runs again when it moved.
     static uint64_t LayoutVersion() { return layoutVersion_; }
     static void MarkLayoutDirty() { ++layoutVersion_; }
 
-    // Internal, for the layout pass: refresh from a known parent rect (no chain walk).
-    void RefreshFromParentRect(const Rect& parentRect, bool recurse);
+    // Internal, for the layout pass: refresh from a known parent rect (no chain walk); returns the
+    // own rect.
+    Rect RefreshFromParentRect(const Rect& parentRect, bool recurse);
+
+    // Enabled UI components on this object (one of each kind), kept by their OnEnable and
+    // OnDisable so the UI pass needs no type tests.
+    struct UISlots {
+        Canvas* canvas = nullptr;          // enabled
+        Canvas* disabledCanvas = nullptr;  // awake but disabled: hides the subtree
+        CanvasGroup* group = nullptr;
+        Graphic* graphic = nullptr;
+        GraphicRaycaster* raycaster = nullptr;
+        RectMask2D* rectMask = nullptr;
+        Mask* mask = nullptr;
+        CutoutMask* cutout = nullptr;
+    };
+    UISlots& uiSlots() { return slots_; }
+    const UISlots& uiSlots() const { return slots_; }
+    // Sets or clears one slot of the object's rect transform (no-op on a plain transform).
+    template <class T>
+    static void SetSlot(Component* owner, T* RectTransform::UISlots::*slot, T* value, bool enable);
 
   private:
     Rect ParentRectOrZero() const;
@@ -98,7 +132,19 @@ class RectTransform : public Transform {
     Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100, 100};
 
+    UISlots slots_;
+
     static inline uint64_t layoutVersion_ = 1;
 };
+
+template <class T>
+void RectTransform::SetSlot(Component* owner, T* RectTransform::UISlots::*slot, T* value, bool enable) {
+    RectTransform* rt = owner ? Of(owner->transform()) : nullptr;
+    if (!rt) return;
+    T*& s = rt->slots_.*slot;
+    if (enable && !s) s = value;
+    if (!enable && s == value) s = nullptr;
+    ++layoutVersion_;
+}
 
 }  // namespace engine

@@ -35,9 +35,11 @@ struct SpriteState {
 };
 
 // States: disabled when not interactable (itself or a canvas group above); else pressed while a
-// pointer that went down on it is held and inside; else highlighted while a pointer is inside; else
-// selected when it is the event system's selected object; else normal. Every change calls
+// pointer that went down on it is held; else selected when it is the event system's selected object
+// (a press selects it); else highlighted while a pointer is inside; else normal. Every change calls
 // DoStateTransition, which subclasses may override (calling the base for the built-in transition).
+// Only the left button (and touches) press. The target graphic defaults to the Graphic on the same
+// object when none was set.
 class Selectable : public Behaviour,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -116,8 +118,6 @@ class Selectable : public Behaviour,
     SpriteState spriteState_;
     Ref<Graphic> targetGraphic_;
     SelectionState state_ = SelectionState::Normal;
-    std::shared_ptr<Sprite> originalSprite_;  // the image's sprite before the first swap
-    bool haveOriginalSprite_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,16 @@
+// Button: click to onClick.
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData& e) {
+    if (e.button() != PointerButton::Left) return;
+    Press();
+}
+
+void Button::Press() {
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    onClick_.Invoke();
+}
+
+}  // namespace engine
