@@ -1,0 +1,337 @@
+// Skeleton data: the JSON reader and the look-ups.
+#include "engine/anim/SkeletonData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+const std::string* SkinData::Find(int slot, const std::string& attachment) const {
+    auto s = attachments.find(slot);
+    if (s == attachments.end()) return nullptr;
+    auto a = s->second.find(attachment);
+    if (a != s->second.end()) return &a->second;
+    auto any = s->second.find("");
+    return any != s->second.end() ? &any->second : nullptr;
+}
+
+namespace {
+
+struct ParseError {
+    std::string what;
+};
+
+float Num(const json& j, const char* key, float fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number()) return fallback;
+    float v = it->get<float>();
+    return std::isfinite(v) ? v : fallback;
+}
+
+std::string Str(const json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::optional<Color> ParseColor(const std::string& hex) {
+    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+    Color c;
+    float* ch[4] = {&c.r, &c.g, &c.b, &c.a};
+    for (size_t i = 0; i < hex.size() / 2; ++i) {
+        unsigned v = 0;
+        for (size_t k = 0; k < 2; ++k) {
+            char x = hex[i * 2 + k];
+            int d = (x >= '0' && x <= '9')   ? x - '0'
+                    : (x >= 'a' && x <= 'f') ? x - 'a' + 10
+                    : (x >= 'A' && x <= 'F') ? x - 'A' + 10
+                                             : -1;
+            if (d < 0) return std::nullopt;
+            v = v * 16 + static_cast<unsigned>(d);
+        }
+        *ch[i] = v / 255.f;
+    }
+    return c;
+}
+
+CurveType Curve(const json& key) {
+    return Str(key, "curve") == "stepped" ? CurveType::Stepped : CurveType::Linear;
+}
+
+template <class K>
+void SortKeys(std::vector<K>& keys) {
+    std::stable_sort(keys.begin(), keys.end(), [](const K& a, const K& b) { return a.time < b.time; });
+}
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, const std::string& name) {
+    json root = json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        Debug::LogError("Skeleton data " + name + ": not a JSON object");
+        return nullptr;
+    }
+    auto data = std::make_shared<SkeletonData>();
+    data->name_ = name;
+    try {
+        // Bones: parents first.
+        if (auto it = root.find("bones"); it != root.end() && it->is_array()) {
+            for (auto& b : *it) {
+                BoneData bd;
+                bd.name = Str(b, "name");
+                if (bd.name.empty()) throw ParseError{"a bone without a name"};
+                if (data->FindBoneIndex(bd.name) >= 0) throw ParseError{"bone " + bd.name + " appears twice"};
+                std::string parent = Str(b, "parent");
+                if (!parent.empty()) {
+                    bd.parent = data->FindBoneIndex(parent);
+                    if (bd.parent < 0)
+                        throw ParseError{"bone " + bd.name + " names an unknown parent " + parent};
+                }
+                bd.x = Num(b, "x", 0);
+                bd.y = Num(b, "y", 0);
+                bd.rotation = Num(b, "rotation", 0);
+                bd.scaleX = Num(b, "scaleX", 1);
+                bd.scaleY = Num(b, "scaleY", 1);
+                data->bones_.push_back(bd);
+            }
+        }
+        if (data->bones_.empty()) data->bones_.push_back({"root"});
+
+        if (auto it = root.find("slots"); it != root.end() && it->is_array()) {
+            for (auto& s : *it) {
+                SlotData sd;
+                sd.name = Str(s, "name");
+                if (sd.name.empty()) throw ParseError{"a slot without a name"};
+                if (data->FindSlotIndex(sd.name) >= 0) throw ParseError{"slot " + sd.name + " appears twice"};
+                std::string bone = Str(s, "bone");
+                sd.bone = bone.empty() ? 0 : data->FindBoneIndex(bone);
+                if (sd.bone < 0) throw ParseError{"slot " + sd.name + " names an unknown bone " + bone};
+                if (auto a = s.find("attachment"); a != s.end() && a->is_string())
+                    sd.attachment = a->get<std::string>();
+                std::string color = Str(s, "color");
+                if (!color.empty()) {
+                    auto c = ParseColor(color);
+                    if (!c) throw ParseError{"slot " + sd.name + " has a bad colour " + color};
+                    sd.color = *c;
+                }
+                data->slots_.push_back(sd);
+            }
+        }
+
+        if (auto it = root.find("skins"); it != root.end() && it->is_object()) {
+            for (auto& [skinName, slots] : it->items()) {
+                SkinData skin;
+                skin.name = skinName;
+                if (!slots.is_object()) throw ParseError{"skin " + skinName + " is not an object"};
+                for (auto& [slotName, value] : slots.items()) {
+                    int slot = data->FindSlotIndex(slotName);
+                    if (slot < 0) throw ParseError{"skin " + skinName + " names an unknown slot " + slotName};
+                    if (value.is_string()) {
+                        skin.attachments[slot][""] = value.get<std::string>();
+                    } else if (value.is_object()) {
+                        for (auto& [att, sprite] : value.items())
+                            if (sprite.is_string()) skin.attachments[slot][att] = sprite.get<std::string>();
+                    }
+                }
+                data->skins_.push_back(std::move(skin));
+            }
+        }
+        if (!data->DefaultSkin()) data->skins_.push_back({"default", {}});
+
+        if (auto it = root.find("events"); it != root.end() && it->is_object()) {
+            for (auto& [evName, ev] : it->items()) {
+                EventData ed;
+                ed.name = evName;
+                if (ev.is_object()) {
+                    ed.intValue = static_cast<int>(Num(ev, "int", 0));
+                    ed.floatValue = Num(ev, "float", 0);
+                    ed.stringValue = Str(ev, "string");
+                }
+                data->events_.push_back(ed);
+            }
+        }
+    } catch (const ParseError& e) {
+        Debug::LogError("Skeleton data " + name + ": " + e.what);
+        return nullptr;
+    } catch (const json::exception& e) {
+        Debug::LogError("Skeleton data " + name + ": " + e.what());
+        return nullptr;
+    }
+
+    // Animations: a bad timeline is skipped, the rest of the skeleton still loads.
+    auto warn = [&](const std::string& anim, const std::string& what) {
+        Debug::LogWarning("Skeleton data " + name + ", animation " + anim + ": " + what);
+    };
+    if (auto it = root.find("animations"); it != root.end() && it->is_object()) {
+        for (auto& [animName, a] : it->items()) {
+            AnimationData ad;
+            ad.name = animName;
+            if (!a.is_object()) {
+                warn(animName, "not an object");
+                continue;
+            }
+            float last = 0;
+            if (auto bones = a.find("bones"); bones != a.end() && bones->is_object()) {
+                for (auto& [boneName, tls] : bones->items()) {
+                    int bone = data->FindBoneIndex(boneName);
+                    if (bone < 0 || !tls.is_object()) {
+                        warn(animName, "unknown bone " + boneName);
+                        continue;
+                    }
+                    static const std::pair<const char*, BoneTimeline::Kind> kinds[] = {
+                        {"translate", BoneTimeline::Kind::Translate},
+                        {"rotate", BoneTimeline::Kind::Rotate},
+                        {"scale", BoneTimeline::Kind::Scale}};
+                    for (auto& [kindName, kind] : kinds) {
+                        auto keys = tls.find(kindName);
+                        if (keys == tls.end()) continue;
+                        if (!keys->is_array()) {
+                            warn(animName, std::string(kindName) + " of " + boneName + " is not a list");
+                            continue;
+                        }
+                        BoneTimeline tl;
+                        tl.kind = kind;
+                        tl.bone = bone;
+                        float dflt = kind == BoneTimeline::Kind::Scale ? 1.f : 0.f;
+                        for (auto& k : *keys) {
+                            if (!k.is_object()) continue;
+                            BoneTimeline::Key key;
+                            key.time = std::max(0.f, Num(k, "time", 0));
+                            if (kind == BoneTimeline::Kind::Rotate) {
+                                key.a = Num(k, "angle", 0);
+                            } else {
+                                key.a = Num(k, "x", dflt);
+                                key.b = Num(k, "y", dflt);
+                            }
+                            key.curve = Curve(k);
+                            tl.keys.push_back(key);
+                            last = std::max(last, key.time);
+                        }
+                        SortKeys(tl.keys);
+                        if (!tl.keys.empty()) ad.bones.push_back(std::move(tl));
+                    }
+                }
+            }
+            if (auto slots = a.find("slots"); slots != a.end() && slots->is_object()) {
+                for (auto& [slotName, tls] : slots->items()) {
+                    int slot = data->FindSlotIndex(slotName);
+                    if (slot < 0 || !tls.is_object()) {
+                        warn(animName, "unknown slot " + slotName);
+                        continue;
+                    }
+                    if (auto keys = tls.find("attachment"); keys != tls.end() && keys->is_array()) {
+                        AttachmentTimeline tl;
+                        tl.slot = slot;
+                        for (auto& k : *keys) {
+                            if (!k.is_object()) continue;
+                            AttachmentTimeline::Key key;
+                            key.time = std::max(0.f, Num(k, "time", 0));
+                            if (auto n = k.find("name"); n != k.end() && n->is_string())
+                                key.name = n->get<std::string>();
+                            tl.keys.push_back(key);
+                            last = std::max(last, key.time);
+                        }
+                        SortKeys(tl.keys);
+                        if (!tl.keys.empty()) ad.attachments.push_back(std::move(tl));
+                    }
+                    if (auto keys = tls.find("color"); keys != tls.end() && keys->is_array()) {
+                        ColorTimeline tl;
+                        tl.slot = slot;
+                        for (auto& k : *keys) {
+                            if (!k.is_object()) continue;
+                            ColorTimeline::Key key;
+                            key.time = std::max(0.f, Num(k, "time", 0));
+                            auto c = ParseColor(Str(k, "color"));
+                            if (!c) {
+                                warn(animName, "bad colour key of slot " + slotName);
+                                continue;
+                            }
+                            key.color = *c;
+                            key.curve = Curve(k);
+                            tl.keys.push_back(key);
+                            last = std::max(last, key.time);
+                        }
+                        SortKeys(tl.keys);
+                        if (!tl.keys.empty()) ad.colors.push_back(std::move(tl));
+                    }
+                }
+            }
+            if (auto evs = a.find("events"); evs != a.end() && evs->is_array()) {
+                for (auto& k : *evs) {
+                    if (!k.is_object()) continue;
+                    std::string evName = Str(k, "name");
+                    auto ed = std::find_if(data->events_.begin(), data->events_.end(),
+                                           [&](const EventData& e) { return e.name == evName; });
+                    EventKey key;
+                    key.time = std::max(0.f, Num(k, "time", 0));
+                    key.event.name = evName;
+                    key.event.time = key.time;
+                    if (ed != data->events_.end()) {
+                        key.event.intValue = ed->intValue;
+                        key.event.floatValue = ed->floatValue;
+                        key.event.stringValue = ed->stringValue;
+                    } else if (evName.empty()) {
+                        warn(animName, "an event without a name");
+                        continue;
+                    }
+                    if (k.contains("int")) key.event.intValue = static_cast<int>(Num(k, "int", 0));
+                    if (k.contains("float")) key.event.floatValue = Num(k, "float", 0);
+                    if (k.contains("string")) key.event.stringValue = Str(k, "string");
+                    ad.events.push_back(key);
+                    last = std::max(last, key.time);
+                }
+                SortKeys(ad.events);
+            }
+            ad.duration = std::max(last, Num(a, "duration", 0));
+            data->animations_.push_back(std::move(ad));
+        }
+    }
+    return data;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Debug::LogError("Skeleton data not found: " + path);
+        return nullptr;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    std::string name = path;
+    auto slash = name.find_last_of('/');
+    if (slash != std::string::npos) name = name.substr(slash + 1);
+    if (auto dot = name.rfind('.'); dot != std::string::npos) name = name.substr(0, dot);
+    return Parse(ss.str(), name);
+}
+
+int SkeletonData::FindBoneIndex(std::string_view name) const {
+    for (size_t i = 0; i < bones_.size(); ++i)
+        if (bones_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+int SkeletonData::FindSlotIndex(std::string_view name) const {
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+const SkinData* SkeletonData::FindSkin(std::string_view name) const {
+    for (auto& s : skins_)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+const AnimationData* SkeletonData::FindAnimation(std::string_view name) const {
+    for (auto& a : animations_)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
+}  // namespace engine
