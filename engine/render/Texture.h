@@ -36,6 +36,12 @@ class Texture {
     bool isRenderTarget() const { return renderTarget_; }
     // Empty for render targets.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Linear filtering when scaled (default); false: nearest texel (pixel art, exact probes).
+    bool smooth() const { return smooth_; }
+    void SetSmooth(bool smooth) {
+        smooth_ = smooth;
+        ++version_;
+    }
     // Same size as before; a wrong size is refused with an error line.
     bool SetPixels(std::vector<uint8_t> rgba);
     std::optional<Color32> GetPixel(int x, int y) const;
@@ -50,6 +56,7 @@ class Texture {
     uint64_t id_ = 0;
     uint32_t version_ = 0;
     bool renderTarget_ = false;
+    bool smooth_ = true;
     std::vector<uint8_t> pixels_;
 };
 

@@ -74,8 +74,10 @@ SDL_Texture* SdlRenderer::Get(const Texture& t, bool gray) {
         }
         return u.tex;
     }
+    SDL_ScaleMode scale = t.smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     if (u.tex && u.version != t.version()) {
         SDL_UpdateTexture(u.tex, nullptr, t.pixels().data(), t.width() * 4);
+        SDL_SetTextureScaleMode(u.tex, scale);
         if (u.gray) SDL_DestroyTexture(u.gray);
         u.gray = nullptr;
         u.version = t.version();
@@ -89,6 +91,7 @@ SDL_Texture* SdlRenderer::Get(const Texture& t, bool gray) {
         }
         SDL_UpdateTexture(u.tex, nullptr, t.pixels().data(), t.width() * 4);
         SDL_SetTextureBlendMode(u.tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(u.tex, scale);
         u.version = t.version();
     }
     if (!gray) return u.tex;
@@ -104,6 +107,7 @@ SDL_Texture* SdlRenderer::Get(const Texture& t, bool gray) {
         if (!u.gray) return u.tex;
         SDL_UpdateTexture(u.gray, nullptr, px.data(), t.width() * 4);
         SDL_SetTextureBlendMode(u.gray, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(u.gray, scale);
     }
     return u.gray;
 }

@@ -35,7 +35,9 @@ Color C(int r, int g, int b, int a = 255) {
 
 // 2x2 texture: red, green / blue, white.
 std::shared_ptr<Texture> Quad2x2() {
-    return Texture::Create(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    auto t = Texture::Create(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    t->SetSmooth(false);
+    return t;
 }
 
 class OffscreenTest : public testsupport::HeadlessTest {
