@@ -24,6 +24,8 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--check-data") {
+            o.checkData = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--screenshot") {
@@ -83,6 +85,7 @@ const char* UsageText() {
     return "options:\n"
            "  --scene NAME     scene to start (default: the game's first scene, or the demo)\n"
            "  --demo           the engine demo scene\n"
+           "  --check-data     load the game tables, check them and print each broken rule\n"
            "  --seed N         seed every random source\n"
            "  --data-dir DIR   folder for saves, settings and analytics\n"
            "  --frames N       frames to run headless (vantor-sim)\n"

@@ -13,6 +13,7 @@ struct AppOptions {
     std::string dataDir;          // --data-dir DIR
     int frames = 600;             // --frames N (headless)
     bool demo = false;            // --demo
+    bool checkData = false;       // --check-data
     std::string screenshotScene;  // --screenshot SCENE OUT.png (vantor-sim)
     std::string screenshotPath;
     double seconds = 1.0;         // --seconds S: simulated time before the screenshot

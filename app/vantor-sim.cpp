@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "game/DataCheck/DataCheck.h"
 
 namespace {
 
@@ -46,6 +47,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!app::ApplyOptions(options)) return 2;
+    if (options.checkData) {
+        const Vantor::DataCheckReport report = Vantor::DataCheck::LoadAndRun();
+        for (const std::string& line : report.LoadErrors) std::printf("load error: %s\n", line.c_str());
+        for (const Vantor::DataViolation& v : report.Violations) std::printf("%s\n", v.ToString().c_str());
+        std::printf("data check: %zu load errors, %zu violations\n", report.LoadErrors.size(),
+                    report.Violations.size());
+        return report.Passed() ? 0 : 1;
+    }
     app::RegisterDemoScene();
     if (!options.screenshotScene.empty()) return Screenshot(options);
     std::string scene = options.scene.empty() ? "demo" : options.scene;

@@ -148,7 +148,7 @@ void EventSystem::ProcessPointerEvent(const PointerEvent& e) {
         case PointerPhase::Up:
             HandleEnterExit(d, hit);
             if (d.pressed_) {
-                ProcessDrag(d);
+                if (d.delta_.sqrMagnitude() > 0) ProcessDrag(d);
                 ProcessRelease(d, false);
             }
             if (e.pointerId != kMousePointerId) HandleEnterExit(d, nullptr);

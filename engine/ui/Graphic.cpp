@@ -12,6 +12,11 @@ void Graphic::SetColor(Color c) {
     color_ = c;
 }
 
+void Graphic::SetRaycastTarget(bool v) {
+    raycastTarget_ = v;
+    RectTransform::MarkLayoutDirty();
+}
+
 void Graphic::SetAlpha(float a) {
     Color c = color_;
     c.a = a;

@@ -29,7 +29,7 @@ class Graphic : public Behaviour {
     // The alpha of color.
     void SetAlpha(float a);
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+    void SetRaycastTarget(bool v);
 
     // The tint the selectables' colour transitions drive (white by default). duration 0 is instant;
     // otherwise it fades on scaled or unscaled time. useAlpha false keeps the tint's alpha.

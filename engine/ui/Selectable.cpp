@@ -80,8 +80,8 @@ void Selectable::Select() {
 
 void Selectable::OnPointerDown(PointerEventData& e) {
     if (e.button() != PointerButton::Left) return;
-    if (IsInteractable()) Select();
     isPointerDown_ = true;
+    if (IsInteractable()) Select();
     EvaluateAndTransitionToSelectionState();
 }
 void Selectable::OnPointerUp(PointerEventData& e) {

@@ -61,9 +61,10 @@ class UITest : public testsupport::HeadlessTest {
         Pointer(PointerPhase::Down, screen, id);
         Pointer(PointerPhase::Up, screen, id);
     }
-    GameObject* TopHit(Vector2 screen) {
+    // Name of the front-most object under the point ("" for none).
+    std::string TopHit(Vector2 screen) {
         auto hits = EventSystem::RaycastScreenPoint(screen);
-        return hits.empty() ? nullptr : hits.front().gameObject.Get();
+        return hits.empty() ? std::string() : hits.front().gameObject->name();
     }
 
     GameObject* canvasGo = nullptr;
