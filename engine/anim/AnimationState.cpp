@@ -219,26 +219,30 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
 
 // ---- time -------------------------------------------------------------------------------------
 
+// Key times are compared with this much slack, so a key reached by summed frame times (0.05 × 5
+// is not exactly 0.25 in floats) fires in the frame that reaches it.
+constexpr double kTimeSlack = 1e-5;
+
 void AnimationState::Advance(const std::shared_ptr<TrackEntry>& e, float step) {
-    float last = e->TrackTime;
-    float now = last + std::max(0.f, step);
-    e->TrackTime = now;
+    double last = e->TrackTime;
+    double now = last + std::max(0.f, step);
+    e->TrackTime = static_cast<float>(now);
     const engine::AnimationData* anim = e->animation_;
-    float dur = e->Duration();
+    double dur = e->Duration();
     if (e->Loop && dur > 0) {
         if (now <= last) return;
-        double k0 = std::floor(last / dur), k1 = std::floor(now / dur);
+        double k0 = std::floor((last + kTimeSlack) / dur) - 1, k1 = std::floor((now + kTimeSlack) / dur);
         // A huge step passes at most this many loop ends one by one.
         constexpr double kMaxLoops = 1000;
         if (k1 - k0 > kMaxLoops) k0 = k1 - kMaxLoops;
-        for (double k = k0; k <= k1; ++k) {
+        for (double k = std::max(0.0, k0); k <= k1; ++k) {
             double base = k * dur;
             for (auto& key : anim->events) {
-                double t = base + key.time;
-                if (t >= last && t < now) Queue(Note::Event, e, key.event);
+                double t = base + key.time - kTimeSlack;
+                if ((t >= last || last <= 0) && t < now) Queue(Note::Event, e, key.event);
             }
-            double end = base + dur;
-            if (end > last && end <= now) Queue(Note::Complete, e);
+            double end = base + dur - kTimeSlack;
+            if (end >= last && end < now) Queue(Note::Complete, e);
         }
         return;
     }
@@ -247,10 +251,13 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& e, float step) {
         return;
     }
     if (e->completedOnce_) return;
-    bool completes = now >= dur;
+    bool completes = now + kTimeSlack >= dur;
+    if (now <= last && !completes) return;
     if (anim)
-        for (auto& key : anim->events)
-            if (key.time >= last && (key.time < now || completes)) Queue(Note::Event, e, key.event);
+        for (auto& key : anim->events) {
+            double t = key.time - kTimeSlack;
+            if ((t >= last || last <= 0) && (t < now || completes)) Queue(Note::Event, e, key.event);
+        }
     if (completes) {
         e->completedOnce_ = true;
         Queue(Note::Complete, e);
@@ -441,28 +448,39 @@ std::pair<float, float> SetupValue(BoneTimeline::Kind kind) {
     return kind == BoneTimeline::Kind::Scale ? std::pair{1.f, 1.f} : std::pair{0.f, 0.f};
 }
 
+// Properties already posed in this Apply. The first entry to key a property blends it from the setup
+// pose; later ones (higher tracks, the entry mixed into) blend from the value it holds, so a weak
+// higher track never drifts from frame to frame.
+struct Keyed {
+    std::vector<uint8_t> bones;  // bone * 3 + kind
+    std::vector<uint8_t> colors;
+    std::vector<uint8_t> attachments;
+    bool Take(std::vector<uint8_t>& v, size_t i) {
+        bool first = !v[i];
+        v[i] = 1;
+        return first;
+    }
+};
+
 struct ApplyMode {
     float alpha = 1;
     bool attachments = true;
-    // Track 0: properties not keyed by `mixedFrom` blend from the setup pose; the others from the
-    // current value (which holds the pose of the entry being mixed from). Other tracks: always
-    // from the current value.
-    bool trackZero = true;
-    const AnimationData* mixedFrom = nullptr;
+    Keyed* keyed = nullptr;
 };
 
 void ApplyAnimation(Skeleton& sk, const AnimationData& anim, float time, const ApplyMode& m) {
     auto& bones = sk.Bones();
     auto& slots = sk.Slots();
+    Keyed& k = *m.keyed;
     for (auto& tl : anim.bones) {
         if (tl.bone < 0 || tl.bone >= static_cast<int>(bones.size()) || tl.keys.empty()) continue;
-        bool setupBase = m.trackZero && !KeysBone(m.mixedFrom, tl.bone, tl.kind);
+        bool setupBase = k.Take(k.bones, tl.bone * 3 + static_cast<int>(tl.kind));
         ApplyBone(bones[tl.bone], tl.kind, BoneValue(tl, time), m.alpha, setupBase);
     }
     for (auto& tl : anim.colors) {
         if (tl.slot < 0 || tl.slot >= static_cast<int>(slots.size()) || tl.keys.empty()) continue;
         Slot& s = slots[tl.slot];
-        bool setupBase = m.trackZero && !KeysColor(m.mixedFrom, tl.slot);
+        bool setupBase = k.Take(k.colors, tl.slot);
         Color base = setupBase ? s.Data().color : s.color;
         s.color = Color::LerpUnclamped(base, ColorValue(tl, time), m.alpha);
     }
@@ -470,8 +488,9 @@ void ApplyAnimation(Skeleton& sk, const AnimationData& anim, float time, const A
     for (auto& tl : anim.attachments) {
         if (tl.slot < 0 || tl.slot >= static_cast<int>(slots.size()) || tl.keys.empty()) continue;
         Slot& s = slots[tl.slot];
+        bool first = k.Take(k.attachments, tl.slot);
         if (time < tl.keys.front().time) {
-            if (m.trackZero) s.Attachment = s.Data().attachment;
+            if (first) s.Attachment = s.Data().attachment;
             continue;
         }
         s.Attachment = tl.keys[KeyAt(tl.keys, time)].name;
@@ -520,6 +539,10 @@ void ResetKeyed(Skeleton& sk, const AnimationData& anim) {
 
 bool AnimationState::Apply(Skeleton& skeleton) {
     if (!data_ || skeleton.Data() != data_) return false;
+    Keyed keyed;
+    keyed.bones.assign(skeleton.Bones().size() * 3, 0);
+    keyed.colors.assign(skeleton.Slots().size(), 0);
+    keyed.attachments.assign(skeleton.Slots().size(), 0);
     bool applied = false;
     for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) {
         Track& t = tracks_[i];
@@ -537,7 +560,7 @@ bool AnimationState::Apply(Skeleton& skeleton) {
             ApplyMode fm;
             fm.alpha = from->Alpha * (zero ? 1 : 1 - mix);
             fm.attachments = mix < 0.5f;
-            fm.trackZero = zero;
+            fm.keyed = &keyed;
             ApplyAnimation(skeleton, *from->animation_, from->AnimationTime(), fm);
             if (zero) MixOutToSetup(skeleton, *from->animation_, *e->animation_, mix);
         } else {
@@ -546,8 +569,7 @@ bool AnimationState::Apply(Skeleton& skeleton) {
         ApplyMode m;
         m.alpha = e->Alpha * mix;
         m.attachments = !from || mix >= 0.5f;
-        m.trackZero = zero;
-        m.mixedFrom = from ? from->animation_ : nullptr;
+        m.keyed = &keyed;
         ApplyAnimation(skeleton, *e->animation_, e->AnimationTime(), m);
         applied = true;
     }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 
@@ -16,6 +17,14 @@ struct State {
 };
 State& S() {
     static State s;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        Engine::AddResetHook([] {
+            S().provider = nullptr;
+            S().cache.clear();
+        });
+    }
     return s;
 }
 }  // namespace
