@@ -7,8 +7,10 @@
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "game/Config/ConfigManager.h"
 #include "game/DataCheck/DataCheck.h"
 
 namespace {
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
     }
     if (!app::ApplyOptions(options)) return 2;
     if (options.checkData) {
+        // The tables read their texts from the assets folder; the instance only spares a warning.
+        engine::GameObject::Create("ConfigManager")->AddComponent<Vantor::ConfigManager>();
         const Vantor::DataCheckReport report = Vantor::DataCheck::LoadAndRun();
         for (const std::string& line : report.LoadErrors) std::printf("load error: %s\n", line.c_str());
         for (const Vantor::DataViolation& v : report.Violations) std::printf("%s\n", v.ToString().c_str());

@@ -1,0 +1,317 @@
+// The data check on the shipped tables, and on copies of them broken one rule at a time.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "game/Config/ConfigApprentice.h"
+#include "game/Config/ConfigBadLuckRate.h"
+#include "game/Config/ConfigBattle.h"
+#include "game/Config/ConfigBattleByDay.h"
+#include "game/Config/ConfigBattleReward.h"
+#include "game/Config/ConfigBuffDPS.h"
+#include "game/Config/ConfigBuffStat.h"
+#include "game/Config/ConfigChapterDay.h"
+#include "game/Config/ConfigChoiceEvent.h"
+#include "game/Config/ConfigChoiceEventRate.h"
+#include "game/Config/ConfigDialog.h"
+#include "game/Config/ConfigDiscover.h"
+#include "game/Config/ConfigEncounterBattle.h"
+#include "game/Config/ConfigEnemy.h"
+#include "game/Config/ConfigEquipment.h"
+#include "game/Config/ConfigEquipmentLevel.h"
+#include "game/Config/ConfigEquipmentRarity.h"
+#include "game/Config/ConfigEquipmentRarityRate.h"
+#include "game/Config/ConfigEventSkillBuff.h"
+#include "game/Config/ConfigExplosion.h"
+#include "game/Config/ConfigFoodConsume.h"
+#include "game/Config/ConfigFortuneRate.h"
+#include "game/Config/ConfigHeroLevel.h"
+#include "game/Config/ConfigHeroSkill.h"
+#include "game/Config/ConfigHeroSkillBuff.h"
+#include "game/Config/ConfigItemType.h"
+#include "game/Config/ConfigLuckyWheel.h"
+#include "game/Config/ConfigManager.h"
+#include "game/Config/ConfigMilestoneReward.h"
+#include "game/Config/ConfigProjectile.h"
+#include "game/Config/ConfigRandomEvent.h"
+#include "game/Config/ConfigRandomEventRate.h"
+#include "game/Config/ConfigRandomSkillRate.h"
+#include "game/Config/ConfigRandomSurvivorRate.h"
+#include "game/Config/ConfigRecruit.h"
+#include "game/Config/ConfigRecruitRate.h"
+#include "game/Config/ConfigRepairShelter.h"
+#include "game/Config/ConfigRiskyEncounterBattle.h"
+#include "game/Config/ConfigRiskyWheel.h"
+#include "game/Config/ConfigSacrificeLearnSkill.h"
+#include "game/Config/ConfigSacrificeRecruit.h"
+#include "game/Config/ConfigSurvivor.h"
+#include "game/Config/ConfigSurvivorPassive.h"
+#include "game/Config/ConfigTalent.h"
+#include "game/Config/ConfigTowerLevel.h"
+#include "game/Config/ConfigTradeResource.h"
+#include "game/Config/ConfigUpgradeBunker.h"
+#include "game/Config/ConfigUpgradeShelter.h"
+#include "game/DataCheck/DataCheck.h"
+#include "support/Headless.h"
+
+using namespace Vantor;
+
+namespace {
+
+// A table text as a grid of cells; row 0 is the header.
+using Grid = std::vector<std::vector<std::string>>;
+
+std::string ShippedText(const std::string& asset) {
+    std::ifstream in(engine::Platform::AssetsFolder() / "config" / (asset + ".txt"), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Grid ToGrid(const std::string& text) {
+    Grid grid;
+    std::stringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty()) continue;
+        std::vector<std::string> cells;
+        size_t start = 0;
+        for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            cells.push_back(line.substr(start, tab - start));
+        cells.push_back(line.substr(start));
+        grid.push_back(std::move(cells));
+    }
+    return grid;
+}
+
+std::string ToText(const Grid& grid) {
+    std::string text;
+    for (const auto& cells : grid) {
+        for (size_t c = 0; c < cells.size(); ++c) text += (c ? "\t" : "") + cells[c];
+        text += '\n';
+    }
+    return text;
+}
+
+size_t Column(const Grid& grid, const std::string& name) {
+    for (size_t c = 0; c < grid[0].size(); ++c)
+        if (grid[0][c] == name) return c;
+    throw std::invalid_argument("no column " + name);
+}
+
+// The data row (from 1) whose cell in column equals value.
+size_t RowWhere(const Grid& grid, const std::string& column, const std::string& value, bool last = false) {
+    const size_t c = Column(grid, column);
+    size_t found = 0;
+    for (size_t r = 1; r < grid.size(); ++r)
+        if (grid[r][c] == value) {
+            found = r;
+            if (!last) break;
+        }
+    if (found == 0) throw std::invalid_argument("no row with " + column + " " + value);
+    return found;
+}
+
+// Mutations of a grid.
+std::function<void(Grid&)> SetCell(size_t row, std::string column, std::string value) {
+    return [=](Grid& g) { g.at(row).at(Column(g, column)) = value; };
+}
+std::function<void(Grid&)> SetCellWhere(std::string keyColumn, std::string key, std::string column,
+                                        std::string value) {
+    return [=](Grid& g) { g[RowWhere(g, keyColumn, key)][Column(g, column)] = value; };
+}
+std::function<void(Grid&)> DropWhere(std::string column, std::string value, bool last = false) {
+    return [=](Grid& g) { g.erase(g.begin() + static_cast<long>(RowWhere(g, column, value, last))); };
+}
+std::function<void(Grid&)> DropAllWhere(std::string column, std::string value) {
+    return [=](Grid& g) {
+        const size_t c = Column(g, column);
+        std::erase_if(g, [&](const auto& cells) { return &cells != &g[0] && cells[c] == value; });
+    };
+}
+
+class DataCheckOnTables : public testsupport::HeadlessTest {
+  protected:
+    // Loads the shipped tables, with the given assets in their place, and checks them.
+    DataCheckReport CheckWith(std::vector<ConfigTextAsset> assets) {
+        auto* manager = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
+        manager->_lstAssets = std::move(assets);
+        return DataCheck::LoadAndRun();
+    }
+    static std::string Lines(const DataCheckReport& report) {
+        std::string text;
+        for (const auto& e : report.LoadErrors) text += "load error: " + e + "\n";
+        for (const auto& v : report.Violations) text += v.ToString() + "\n";
+        return text;
+    }
+};
+
+TEST_F(DataCheckOnTables, InitOnTheShippedDataLoadsEveryTableWithZeroErrorLines) {
+    auto* manager = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
+    (void)manager;
+    log_.clear();
+    ConfigManager::Init();
+    for (const auto& line : log_)
+        if (line.level >= engine::LogLevel::Error) ADD_FAILURE() << line.text;
+#define VANTOR_EXPECT_ROWS(Name)                        \
+    ASSERT_NE(ConfigManager::Name(), nullptr) << #Name; \
+    EXPECT_TRUE(ConfigManager::Name()->HasData()) << #Name;
+    VANTOR_CONFIG_TABLES(VANTOR_EXPECT_ROWS)
+#undef VANTOR_EXPECT_ROWS
+}
+
+TEST_F(DataCheckOnTables, TheShippedDataPassesTheCheck) {
+    const DataCheckReport report = CheckWith({});
+    EXPECT_TRUE(report.Passed()) << Lines(report);
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* asset;
+    std::function<void(Grid&)> mutate;
+    const char* expected;  // a violation line holds this text
+};
+
+TEST_F(DataCheckOnTables, EachKindOfBrokenRuleIsNamedByTableRowAndColumn) {
+    const std::vector<BrokenCase> cases = {
+        {"unknown enemy name", "ConfigBattle", SetCell(1, "NormalIds", "Zombie1;Zombie99"),
+         "ConfigBattle row 1 column NormalIds: enemy \"Zombie99\" is no EnemyId"},
+        {"enemy without its row", "ConfigEnemy", DropWhere("Id", "Zombie2"),
+         "ConfigBattle row 1 column NormalIds: enemy \"Zombie2\" not in ConfigEnemy"},
+        {"enemies to spawn but none named", "ConfigBattle", SetCell(1, "NormalIds", ""),
+         "ConfigBattle row 1 column NormalIds: 8 enemies to spawn but no enemy is named"},
+        {"battle of a pool without waves", "ConfigBattleByDay",
+         SetCell(1, "BattlePool", "C1_Battle1;C1_Nowhere"),
+         "ConfigBattleByDay row 1 column BattlePool: battle \"C1_Nowhere\" not in ConfigBattle"},
+        {"battle days short of the chapter", "ConfigBattleByDay", DropWhere("Chapter", "1", true),
+         "ConfigBattleByDay column Chapter: chapter 1 has 23 day rows but runs 24 days"},
+        {"battle rewards short of the chapter", "ConfigBattleReward", DropWhere("Chapter", "1", true),
+         "ConfigBattleReward column Chapter: chapter 1 has 23 day rows but runs 24 days"},
+        {"battle day out of place", "ConfigBattleByDay", SetCell(2, "Day", "5"),
+         "ConfigBattleByDay row 2 column Day: the row serves day 2 of chapter 1 but reads 5"},
+        {"food rows short of the survivors", "ConfigFoodConsume", DropWhere("Chapter", "2", true),
+         "ConfigFoodConsume column Chapter: chapter 2 has rows for 6 survivor counts, not for every count "
+         "from 0 to 6"},
+        {"chapters with a gap", "ConfigChapterDay", DropAllWhere("Chapter", "2"),
+         "ConfigChapterDay column Chapter: chapters must run from 1 without gaps: chapter 2 is missing"},
+        {"overlapping day ranges", "ConfigChapterDay", SetCell(3, "DayMin", "3"),
+         "ConfigChapterDay row 3 column DayMin: day range 3 to 4 overlaps or does not rise after day 3"},
+        {"more events than days", "ConfigChapterDay", SetCell(2, "Events", "Battle;Recruit;Battle"),
+         "ConfigChapterDay row 2 column Events: 3 events do not fit the 2 days of the range"},
+        {"plan event without a day-event kind", "ConfigChapterDay", SetCell(2, "Events", "Spin"),
+         "ConfigChapterDay row 2 column Events: event \"Spin\" has no day-event kind"},
+        {"unknown plan event", "ConfigChapterDay", SetCell(2, "Events", "Battel"),
+         "ConfigChapterDay row 2 column Events: event \"Battel\" is no EventType"},
+        {"odds table without the chapter", "ConfigRandomEventRate", DropWhere("Chapter", "3"),
+         "ConfigRandomEventRate column Chapter: no row for chapter 3"},
+        {"odds row of zeros", "ConfigBadLuckRate", [](Grid& g) { g[1][1] = g[1][2] = g[1][3] = "0"; },
+         "ConfigBadLuckRate row 1: every weight is 0: nothing can be drawn"},
+        {"random-event grade without events", "ConfigRandomEvent",
+         [](Grid& g) {
+             const size_t chapter = Column(g, "Chapter"), type = Column(g, "Type");
+             std::erase_if(g, [&](const auto& cells) {
+                 return cells[chapter] == "2" && cells[type] == "SevereBadLuck";
+             });
+         },
+         "ConfigRandomEvent column Type: chapter 2 can draw the grade SevereBadLuck but has no random event "
+         "of it"},
+        {"wheel of five slots", "ConfigLuckyWheel", [](Grid& g) { g.erase(g.begin() + 6); },
+         "ConfigLuckyWheel row 1 column Id: wheel \"C1_LuckyWheel\" has 5 slots, not 6"},
+        {"stat string without a colon", "ConfigRecruit", SetCell(1, "Cost", "Food-10"),
+         "ConfigRecruit row 1 column Cost: stat string \"Food-10\" is not one name:number pair"},
+        {"unknown stat name", "ConfigUpgradeShelter", SetCell(1, "Reward", "Armour:0.1"),
+         "ConfigUpgradeShelter row 1 column Reward: stat \"Armour\" is no EventStatsReward"},
+        {"fraction where a whole number belongs", "ConfigDiscover", SetCell(1, "Option1", "Gold:2.5"),
+         "ConfigDiscover row 1 column Option1: amount \"2.5\" of Gold is not a whole number"},
+        {"negative Gold in a cost", "ConfigTradeResource", SetCell(1, "Cost1", "Gold:-20"),
+         "ConfigTradeResource row 1 column Cost1: a Gold cost \"Gold:-20\" is refused"},
+        {"fraction of food in a random event", "ConfigRandomEvent", SetCell(1, "Food", "2.5"),
+         "ConfigRandomEvent row 1 column Food: food 2.5 must be a whole number"},
+        {"reward item without an item type", "ConfigMilestoneReward",
+         SetCell(1, "Rewards", "Gold:100;Diamond:5"),
+         "ConfigMilestoneReward row 1 column Rewards: item \"Diamond\" not classified by ConfigItemType"},
+        {"reward range that falls", "ConfigMilestoneReward", SetCell(1, "Rewards", "Gold:200_100"),
+         "ConfigMilestoneReward row 1 column Rewards: range \"200_100\" of \"Gold\" falls"},
+        {"rarity-rate set without its row", "ConfigEquipmentRarityRate", DropWhere("Id", "BattleChapter2"),
+         "rarity-rate set \"BattleChapter2\" not in ConfigEquipmentRarityRate"},
+        {"equipment ids left unclassified", "ConfigItemType", DropWhere("ItemType", "Equipment"),
+         "ConfigItemType: id \"Helmet_01_0\" reads as None, not Equipment"},
+        {"malformed perk", "ConfigEquipment", SetCell(1, "RarePerk", "CritRate=0.01"),
+         "ConfigEquipment row 1 column RarePerk: perk \"CritRate=0.01\" is not EquipPerkType:number"},
+        {"survivor projectile without its row", "ConfigProjectile", DropWhere("Id", "Bullet"),
+         "ConfigSurvivor row 1 column ProjectileId: projectile Bullet not in ConfigProjectile"},
+        {"explosion without its row", "ConfigExplosion", DropWhere("Id", "MortarExplosion"),
+         "ConfigProjectile row 3 column ExplosionId: explosion MortarExplosion not in ConfigExplosion"},
+        {"buff without its row", "ConfigBuffDPS", DropWhere("Id", "Burn"),
+         "ConfigProjectile row 2 column DPSBuffId: buff Burn not in ConfigBuffDPS or ConfigBuffStat"},
+        {"skill of an upgrade without its row", "ConfigHeroSkill", DropWhere("Id", "SkillGun"),
+         "ConfigHeroSkillBuff row 1 column SkillId: skill SkillGun not in ConfigHeroSkill"},
+        {"survivor passive without its row", "ConfigSurvivorPassive", DropWhere("Id", "PassiveMan"),
+         "ConfigSurvivor row 1 column PassiveId: passive \"PassiveMan\" not in ConfigSurvivorPassive"},
+        {"offered upgrade without its row", "ConfigHeroSkillBuff", DropWhere("Id", "GunDmgBonus"),
+         "ConfigEventSkillBuff row 1 column Id: upgrade \"GunDmgBonus\" not in ConfigHeroSkillBuff"},
+        {"choice catalog without its event row", "ConfigDiscover", DropWhere("Id", "C1_Discover"),
+         "ConfigChoiceEvent row 1 column Catalog: Discover of chapter 1 has no row in ConfigDiscover"},
+        {"unknown visitor", "ConfigChoiceEvent", SetCell(2, "NPC", "Mechanic"),
+         "ConfigChoiceEvent row 2 column NPC: visitor \"Mechanic\" is no NPCId"},
+        {"fixed dialog missing", "ConfigDialog", DropWhere("Id", "Day1"),
+         "ConfigDialog: dialog \"Day1\" not in ConfigDialog"},
+        {"event dialog missing", "ConfigDialog", DropWhere("Id", "C1_Recruit_RefuseRecruit"),
+         "ConfigRecruit row 1 column Id: dialog \"C1_Recruit_RefuseRecruit\" not in ConfigDialog"},
+        {"placeholder past the values passed", "ConfigDialog",
+         SetCellWhere("Id", "C1_Discover_Reward1", "Content", "You found {0} and {1}."),
+         "placeholders of \"C1_Discover_Reward1\" do not fit the 1 values its callers pass"},
+        {"malformed placeholder", "ConfigDialog", SetCellWhere("Id", "Day1", "Content", "Day {one}"),
+         "placeholders of \"Day1\" do not fit the 0 values"},
+        {"hero levels that do not rise", "ConfigHeroLevel", SetCell(3, "cumEXP", "0"),
+         "ConfigHeroLevel row 3 column cumEXP: experience 0 does not rise above"},
+        {"talent id that is not type and level", "ConfigTalent", SetCell(2, "Id", "Hp_two"),
+         "ConfigTalent row 2 column Id: id \"Hp_two\" should read \"Hp_2\""},
+        {"milestone index out of order", "ConfigMilestoneReward", SetCell(2, "Index", "70"),
+         "ConfigMilestoneReward row 2 column Index: index 70 at row 2"},
+        {"tower without a level", "ConfigTowerLevel", DropWhere("Id", "TowerFire", true),
+         "ConfigTowerLevel column Level: TowerFire has no row for level 4"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid grid = ToGrid(ShippedText(c.asset));
+        ASSERT_GT(grid.size(), 1u) << c.asset;
+        c.mutate(grid);
+        const DataCheckReport report = CheckWith({{c.asset, ToText(grid)}});
+        EXPECT_FALSE(report.Passed());
+        EXPECT_NE(Lines(report).find(c.expected), std::string::npos)
+            << "expected: " << c.expected << "\ngot:\n"
+            << Lines(report);
+        // Each fixture breaks one rule: a load error would mean the fixture itself is malformed.
+        EXPECT_TRUE(report.LoadErrors.empty()) << Lines(report);
+        engine::Engine::ResetForTests();
+    }
+}
+
+TEST_F(DataCheckOnTables, ACellThatDoesNotLoadFailsTheCheckWithItsErrorLine) {
+    Grid grid = ToGrid(ShippedText("ConfigEnemy"));
+    SetCell(1, "MaxHp", "lots")(grid);
+    const DataCheckReport report = CheckWith({{"ConfigEnemy", ToText(grid)}});
+    EXPECT_FALSE(report.Passed());
+    ASSERT_FALSE(report.LoadErrors.empty());
+    EXPECT_NE(report.LoadErrors.front().find("lots"), std::string::npos) << report.LoadErrors.front();
+}
+
+TEST(DataViolationText, NamesTableRowAndColumnAsPresent) {
+    EXPECT_EQ(
+        (DataViolation{"ConfigBattle", 12, "NormalIds", "enemy \"Zombie9\" not in ConfigEnemy"}.ToString()),
+        "ConfigBattle row 12 column NormalIds: enemy \"Zombie9\" not in ConfigEnemy");
+    EXPECT_EQ((DataViolation{"ConfigDialog", 0, "", "dialog \"Day1\" not in ConfigDialog"}.ToString()),
+              "ConfigDialog: dialog \"Day1\" not in ConfigDialog");
+    EXPECT_EQ((DataViolation{"ConfigBadLuckRate", 2, "", "every weight is 0"}.ToString()),
+              "ConfigBadLuckRate row 2: every weight is 0");
+}
+
+}  // namespace
