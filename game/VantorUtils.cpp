@@ -10,6 +10,9 @@
 #include "game/Config/ConfigEquipmentRarityRate.h"
 #include "game/Config/ConfigItemType.h"
 #include "game/Config/ConfigManager.h"
+#include "game/Config/ConfigTalent.h"
+#include "game/Define.h"
+#include "game/PlayerData/PlayerDataManager.h"
 
 namespace Vantor {
 
@@ -301,6 +304,57 @@ std::string VantorUtils::GetTowerName(TowerId towerId) {
 
 bool VantorUtils::IsEnemy(const engine::GameObject* gameObject) {
     return gameObject != nullptr && gameObject->CompareTag("Enemy");
+}
+
+}  // namespace Vantor
+
+// ---- the hero's and the shelter's numbers ----
+
+namespace Vantor {
+
+namespace {
+
+double TalentBonus(const PlayerDataManager& manager, TalentType type) {
+    const int32_t level = manager.Talent ? manager.Talent->GetLevel(type) : 1;
+    const ConfigTalent* table = ConfigManager::Talent();
+    const ConfigTalentRecord* row = table ? table->GetByTypeAndLevel(type, level) : nullptr;
+    if (!row) {
+        engine::Debug::LogError("No talent row " + engine::EnumName(type) + "_" + std::to_string(level));
+        return 0;
+    }
+    return row->Bonus;
+}
+
+const PlayerDataManager* ReadyManager(const char* what) {
+    const PlayerDataManager* manager = PlayerDataManager::GetReady();
+    if (!manager) engine::Debug::LogError(std::string(what) + " before the player data is set up");
+    return manager;
+}
+
+}  // namespace
+
+double VantorUtils::GetHeroTotalAtk() {
+    const PlayerDataManager* manager = ReadyManager("GetHeroTotalAtk");
+    if (!manager) return Define::DefaultHeroData.Atk;
+    double equipAtk = 0;
+    float perkAtk = 0;
+    if (manager->Equipment && manager->EquipInven) {
+        equipAtk = manager->Equipment->GetBaseEquipAtk(*manager->EquipInven);
+        perkAtk = manager->Equipment->GetPerkBonus(*manager->EquipInven).Atk;
+    }
+    const double base = (equipAtk + Define::DefaultHeroData.Atk) + TalentBonus(*manager, TalentType::Atk);
+    const float factor = 1.0f + perkAtk;
+    return engine::RoundHalfEven(base * static_cast<double>(factor));
+}
+
+double VantorUtils::GetShelterHP() {
+    const PlayerDataManager* manager = ReadyManager("GetShelterHP");
+    return manager ? TalentBonus(*manager, TalentType::Hp) : 0.0;
+}
+
+double VantorUtils::GetTalentFood() {
+    const PlayerDataManager* manager = ReadyManager("GetTalentFood");
+    return manager ? TalentBonus(*manager, TalentType::Food) : 0.0;
 }
 
 }  // namespace Vantor

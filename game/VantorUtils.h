@@ -77,6 +77,17 @@ class VantorUtils {
     static double GetAtkOfEquipment(const std::string& id, EquipmentRarity rarity, int32_t level);
     static std::string GetMilestoneRewardId(int32_t chapter, int32_t day);
 
+    // ---- the hero's and the shelter's numbers from the talent and equipment stores ----
+    // Each reads PlayerDataManager's stores; before its Setup has completed each gives its value for a
+    // new player (10, 0, 0) with an error line. A missing talent row counts 0, with an error line.
+
+    // ((worn equipment attack + 10) + Atk talent bonus) x (1 + worn Atk perks), made whole.
+    static double GetHeroTotalAtk();
+    // The Hp talent's bonus, unrounded.
+    static double GetShelterHP();
+    // The Food talent's bonus, unrounded.
+    static double GetTalentFood();
+
     // ---- stat strings ("Gold:-50;HpRate:0.1") ----
 
     static EventStatRewardList ConvertStringToListStat(std::string_view text);
