@@ -37,7 +37,11 @@ class SkeletonAnimation : public RendererComponent {
     void SetUnscaledTime(bool u) { player_.unscaledTime = u; }
 
     void Initialize(bool overwrite) { player_.Initialize(overwrite); }
-    bool valid() const { return player_.valid(); }
+    // Built from its data (building it now if the data was set after Awake).
+    bool valid() {
+        player_.Initialize(false);
+        return player_.valid();
+    }
 
     engine::Skeleton& Skeleton();
     engine::AnimationState& AnimationState();

@@ -37,7 +37,11 @@ class SkeletonGraphic : public Graphic {
     void SetPixelsPerUnit(float p) { pixelsPerUnit_ = p > 0 ? p : 100.f; }
 
     void Initialize(bool overwrite) { player_.Initialize(overwrite); }
-    bool valid() const { return player_.valid(); }
+    // Built from its data (building it now if the data was set after Awake).
+    bool valid() {
+        player_.Initialize(false);
+        return player_.valid();
+    }
 
     engine::Skeleton& Skeleton();
     engine::AnimationState& AnimationState();

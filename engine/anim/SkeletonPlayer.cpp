@@ -26,6 +26,7 @@ void SkeletonPlayer::Initialize(bool overwrite) {
 }
 
 void SkeletonPlayer::Update(float delta) {
+    Initialize(false);  // data set after Awake (builders) is picked up here
     if (!valid()) return;
     state_.Update(delta * timeScale);
     state_.Apply(skeleton_);

@@ -1,0 +1,182 @@
+// SkeletonAnimation and SkeletonGraphic: stepping in the frame, time scales, copies, drawing at bones.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Walker.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/SkeletonSprites.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "support/Headless.h"
+
+using namespace engine;
+
+namespace {
+
+class SkeletonComponentTest : public testsupport::HeadlessTest {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        data = LoadWalker();
+        ASSERT_TRUE(data);
+        // 4 × 4 texel squares at 10 texels a unit: body red, head green, arm blue.
+        std::map<std::string, Color32> colours = {{"walker_body", {255, 0, 0, 255}},
+                                                  {"walker_head", {0, 255, 0, 255}},
+                                                  {"walker_arm", {0, 0, 255, 255}}};
+        SkeletonSprites::SetProvider([colours](const std::string& name) -> std::shared_ptr<Sprite> {
+            auto it = colours.find(name);
+            if (it == colours.end()) return nullptr;
+            return Sprite::Create(name, Texture::CreateSolid(4, 4, it->second), 10);
+        });
+    }
+    SkeletonAnimation* MakeWorld(const char* anim = "") {
+        auto* go = GameObject::Create("walker");
+        auto* sa = go->AddComponent<SkeletonAnimation>();
+        sa->SetSkeletonDataAsset(data);
+        sa->SetStartingAnimation(anim, true);
+        return sa;
+    }
+    ::testing::AssertionResult PixelIs(int x, int y, Color32 want) {
+        auto p = Renderer::Current().ReadPixel(x, y);
+        if (!p) return ::testing::AssertionFailure() << "no pixel";
+        if (std::abs(p->r - want.r) > 2 || std::abs(p->g - want.g) > 2 || std::abs(p->b - want.b) > 2)
+            return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << int(p->r) << ","
+                                                 << int(p->g) << "," << int(p->b);
+        return ::testing::AssertionSuccess();
+    }
+    std::shared_ptr<const SkeletonData> data;
+};
+
+TEST_F(SkeletonComponentTest, StepsOnFrameTimeTimesItsTimeScale) {
+    auto* sa = MakeWorld("walk");
+    ASSERT_TRUE(sa->valid());
+    EXPECT_EQ(sa->AnimationState().GetCurrent(0)->Animation(), "walk");
+    Frames(30);  // Start, then 29 updates... every frame updates once started
+    float t30 = sa->AnimationState().GetCurrent(0)->TrackTime;
+    EXPECT_NEAR(t30, 30 / 60.f, 1.5f / 60.f);
+    sa->SetTimeScale(0);  // frozen enemy
+    Frames(10);
+    EXPECT_FLOAT_EQ(sa->AnimationState().GetCurrent(0)->TrackTime, t30);
+    sa->SetTimeScale(1);
+    Time::SetTimeScale(0);
+    Frames(10);
+    EXPECT_FLOAT_EQ(sa->AnimationState().GetCurrent(0)->TrackTime, t30) << "the game is paused";
+    sa->SetUnscaledTime(true);
+    Frames(6);
+    EXPECT_NEAR(sa->AnimationState().GetCurrent(0)->TrackTime, t30 + 0.1f, 1e-4);
+    Time::SetTimeScale(1);
+}
+
+TEST_F(SkeletonComponentTest, BonesAreFoundAtCreationAndSetLocalPositionsHold) {
+    auto* sa = MakeWorld("idle");
+    sa->transform()->SetPosition({5, 0, 0});
+    Bone* aim = sa->Skeleton().FindBone("Aim_bone");
+    ASSERT_TRUE(aim);
+    Vector3 w = aim->GetWorldPosition(*sa->transform());
+    EXPECT_NEAR(w.x, 5.2f, 1e-4);
+    EXPECT_NEAR(w.y, 2.3f, 1e-4);
+    aim->SetLocalPosition({0, -2});  // no animation keys it: it stays
+    Frames(20);
+    EXPECT_EQ(aim->GetLocalPosition(), Vector2(0, -2));
+    EXPECT_NEAR(aim->WorldX(), 0.2f + 2, 1e-4);
+}
+
+TEST_F(SkeletonComponentTest, SkinSwitchShowsInTheSameFrame) {
+    auto* sa = MakeWorld("hat");
+    Frames(2);
+    int head = sa->Skeleton().FindSlot("head")->Index();
+    EXPECT_EQ(sa->Skeleton().GetAttachmentSprite(head), "walker_hat");
+    ASSERT_TRUE(sa->Skeleton().SetSkin("Doctor"));
+    sa->Skeleton().SetSlotsToSetupPose();
+    EXPECT_EQ(sa->Skeleton().GetAttachmentSprite(head), "doctor_head");
+    sa->AnimationState().Apply(sa->Skeleton());
+    EXPECT_EQ(sa->Skeleton().GetAttachmentSprite(head), "walker_hat")
+        << "the running animation applies again";
+}
+
+TEST_F(SkeletonComponentTest, InstantiatedCopiesPlayOnTheirOwn) {
+    auto* sa = MakeWorld("walk");
+    Frames(10);
+    auto* copyGo = GameObject::Instantiate(sa->gameObject());
+    auto* copy = copyGo->GetComponent<SkeletonAnimation>();
+    ASSERT_TRUE(copy);
+    ASSERT_NE(&copy->Skeleton(), &sa->Skeleton());
+    copy->AnimationState().SetAnimation(0, "die", false);
+    copy->Skeleton().FindBone("Aim_bone")->X = 9;
+    Frames(1);
+    EXPECT_EQ(sa->AnimationState().GetCurrent(0)->Animation(), "walk");
+    EXPECT_EQ(sa->Skeleton().FindBone("Aim_bone")->X, 1);
+}
+
+TEST_F(SkeletonComponentTest, WithoutDataEverythingIsQuiet) {
+    auto* go = GameObject::Create("empty");
+    auto* sa = go->AddComponent<SkeletonAnimation>();
+    Frames(3);
+    EXPECT_FALSE(sa->valid());
+    EXPECT_FALSE(sa->Skeleton().FindBone("root"));
+    EXPECT_TRUE(sa->AnimationState().SetAnimation(0, "walk", true)->IsDetached());
+}
+
+TEST_F(SkeletonComponentTest, WorldSkeletonDrawsEachSlotAtItsBone) {
+    auto r = CreateOffscreenRenderer(64, 64);
+    ASSERT_TRUE(r);
+    Renderer::Install(std::move(r));
+    auto* camGo = GameObject::Create("Camera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographicSize(32);  // one unit a pixel
+    cam->SetBackgroundColor(Color::black());
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* sa = MakeWorld();
+    sa->transform()->SetPosition({0, -20, 0});
+    sa->transform()->SetLocalScale({10, 10, 1});  // sprites 4 px; body (0,-10), head (0,-5), arm (2,-7)
+    Frames(1);
+    EXPECT_TRUE(PixelIs(31, 43, {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelIs(31, 36, {0, 204, 0, 255})) << "the head slot's colour has alpha 0.8";
+    EXPECT_TRUE(PixelIs(35, 38, {0, 0, 255, 255})) << "the arm is drawn after the head";
+    EXPECT_TRUE(PixelIs(45, 43, {0, 0, 0, 255}));
+
+    sa->transform()->SetLocalScale({-10, 10, 1});  // mirrored: the arm goes to x -2
+    Frames(1);
+    EXPECT_TRUE(PixelIs(29, 38, {0, 0, 255, 255}));
+    EXPECT_TRUE(PixelIs(35, 38, {0, 0, 0, 255}));
+
+    sa->Skeleton().SetColor({0, 1, 1, 1});  // the hit flash's opposite: red goes
+    Frames(1);
+    EXPECT_TRUE(PixelIs(31, 43, {0, 0, 0, 255}));
+    EXPECT_TRUE(PixelIs(31, 36, {0, 204, 0, 255}));
+    EXPECT_EQ(Renderer::Current().stats().quads, 3);
+}
+
+TEST_F(SkeletonComponentTest, UiSkeletonDrawsThroughItsGraphic) {
+    auto r = CreateOffscreenRenderer(64, 64);
+    ASSERT_TRUE(r);
+    Renderer::Install(std::move(r));
+    Platform::SetScreenSize(64, 64);
+    auto* canvasGo = GameObject::Create<RectTransform>("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    auto* go = GameObject::Create<RectTransform>("portrait", canvasGo->transform());
+    auto* rt = RectTransform::Of(go->transform());
+    rt->SetSizeDelta({20, 20});
+    auto* sg = go->AddComponent<SkeletonGraphic>();
+    sg->SetSkeletonDataAsset(data);
+    sg->SetPixelsPerUnit(10);  // origin at the screen centre; body at screen (32, 42) = pixel (32, 22)
+    Frames(1);
+    EXPECT_TRUE(PixelIs(31, 23, {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelIs(31, 16, {0, 204, 0, 255}));
+    EXPECT_TRUE(PixelIs(35, 20, {0, 0, 255, 255}));
+    sg->SetColor({0, 1, 1, 1});
+    Frames(1);
+    EXPECT_TRUE(PixelIs(31, 23, {0, 0, 0, 255}));
+    EXPECT_FALSE(sg->raycastTarget());
+}
+
+}  // namespace
