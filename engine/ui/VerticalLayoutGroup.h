@@ -1,0 +1,4 @@
+// VerticalLayoutGroup: declared with its base in HorizontalOrVerticalLayoutGroup.h.
+#pragma once
+
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
