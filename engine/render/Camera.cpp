@@ -42,8 +42,8 @@ float Camera::aspect() const {
 }
 
 float Camera::unitsPerPixel() const {
-    Rect pr = pixelRect();
-    return pr.height > 0 ? 2.f * orthographicSize_ / pr.height : 0.f;
+    float scale = pixelMap().scale;
+    return scale > 0 ? 1.f / scale : 0.f;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
@@ -71,9 +71,23 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint({vx, vy, screen.z});
 }
 
+Camera::PixelMap Camera::ComputePixelMap() const {
+    Rect pr = pixelRect();
+    Vector3 c = transform()->position();
+    float h = static_cast<float>(Renderer::Current().OutputHeight());
+    PixelMap m;
+    m.scale = pr.height / (2 * orthographicSize_);
+    m.ox = pr.x + pr.width / 2 - c.x * m.scale;
+    m.oy = h - pr.y - pr.height / 2 + c.y * m.scale;
+    return m;
+}
+
+Camera::PixelMap Camera::pixelMap() const {
+    return frameMap_ ? *frameMap_ : ComputePixelMap();
+}
+
 Vector2 Camera::WorldToPixel(Vector3 world) const {
-    Vector3 s = WorldToScreenPoint(world);
-    return {s.x, static_cast<float>(Renderer::Current().OutputHeight()) - s.y};
+    return pixelMap().Apply(world);
 }
 
 std::vector<Camera*> Camera::allCameras() {

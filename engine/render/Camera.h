@@ -1,6 +1,7 @@
 // Orthographic Camera: world units to output pixels and back, viewport, background, depth.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -45,6 +46,14 @@ class Camera : public Behaviour {
     // World point to draw-call pixels (top-left origin, y down).
     Vector2 WorldToPixel(Vector3 world) const;
 
+    // The world-to-pixel map as numbers: pixel = (ox + x * scale, oy - y * scale). Computed once per camera
+    // while a frame draws.
+    struct PixelMap {
+        float scale = 1, ox = 0, oy = 0;
+        Vector2 Apply(Vector3 w) const { return {ox + w.x * scale, oy - w.y * scale}; }
+    };
+    PixelMap pixelMap() const;
+
     // The first enabled camera tagged "MainCamera", else the first enabled camera; null when none.
     static Camera* main();
     // Enabled cameras in active objects, by depth (then enable order).
@@ -55,6 +64,9 @@ class Camera : public Behaviour {
     ~Camera() override;
 
   private:
+    friend class Renderer;
+    PixelMap ComputePixelMap() const;
+    mutable std::optional<PixelMap> frameMap_;  // set by Renderer::RenderFrame while it draws
     float orthographicSize_ = 5.f;
     Rect viewport_{0, 0, 1, 1};
     Color background_{0.19f, 0.30f, 0.47f, 1.f};

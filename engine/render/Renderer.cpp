@@ -201,8 +201,16 @@ void Renderer::RenderFrame() {
         Rect pr = cam->pixelRect();
         // pixelRect has a bottom-left origin; clips are top-left.
         r.PushClip({pr.x, static_cast<float>(r.OutputHeight()) - pr.yMax(), pr.width, pr.height});
-        for (const RendererComponent* rc : RendererComponent::SortedFor(*cam))
-            Engine::Guard("render", [&] { rc->Draw(r, *cam); });
+        cam->frameMap_ = cam->ComputePixelMap();
+        for (const RendererComponent* rc : RendererComponent::SortedFor(*cam)) {
+            // One failing drawable is logged; the others still draw.
+            try {
+                rc->Draw(r, *cam);
+            } catch (...) {
+                Engine::LogUnhandled(std::current_exception());
+            }
+        }
+        cam->frameMap_.reset();
         r.PopClip();
     }
     // A pass may add or remove passes: walk a copy.

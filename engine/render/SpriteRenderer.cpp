@@ -21,13 +21,13 @@ Rect SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) const {
     if (!sprite_ || !sprite_->texture()) return;
-    float upp = camera.unitsPerPixel();
-    if (upp <= 0) return;
+    Camera::PixelMap map = camera.pixelMap();
+    if (map.scale <= 0) return;
     Vector3 s = transform()->lossyScale();
     Vector2 b = sprite_->bounds();
-    float w = b.x * std::fabs(s.x) / upp, h = b.y * std::fabs(s.y) / upp;
+    float w = b.x * std::fabs(s.x) * map.scale, h = b.y * std::fabs(s.y) * map.scale;
     if (w <= 0 || h <= 0) return;
-    Vector2 at = camera.WorldToPixel(transform()->position());
+    Vector2 at = map.Apply(transform()->position());
     Vector2 pv = sprite_->pivot();
     DrawQuad q;
     q.texture = sprite_->texture().get();
