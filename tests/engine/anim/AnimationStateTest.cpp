@@ -265,3 +265,27 @@ TEST_F(AnimationStateTest, CopiesPlayOnIndependently) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimationEventsAtZero, FireOncePerPassAndNotWhileFrozen) {
+    auto data = SkeletonData::Parse(
+        R"({"animations": {"a": {"duration": 0.5, "events": [{"time": 0, "name": "go"}]}}})", "zero");
+    ASSERT_TRUE(data);
+    for (bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "loop" : "once");
+        AnimationState st(data);
+        int fired = 0;
+        st.Event.Subscribe([&](TrackEntry&, const AnimationEvent&) { ++fired; });
+        auto e = st.SetAnimation(0, "a", loop);
+        st.Update(0);
+        e->TimeScale = 0;
+        st.Update(0.1f);
+        EXPECT_EQ(fired, 0) << "no time has passed";
+        e->TimeScale = 1;
+        for (int i = 0; i < 9; ++i) st.Update(0.1f);  // 0.9 s: passes start at 0 and 0.5
+        EXPECT_EQ(fired, loop ? 2 : 1);
+    }
+}
+
+}  // namespace
