@@ -1,5 +1,6 @@
 // Null backend: keeps the output size and counts draws, draws nothing (tests, headless runs).
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -7,10 +8,13 @@ namespace {
 
 class NullRenderer final : public Renderer {
   public:
+    // The size is given to the platform's screen size when installed; the output then follows the
+    // screen size, so tests that set it see cameras and the UI agree.
     NullRenderer(int w, int h) : w_(w), h_(h) {}
     const char* Name() const override { return "null"; }
-    int OutputWidth() const override { return w_; }
-    int OutputHeight() const override { return h_; }
+    int OutputWidth() const override { return installed_ ? Platform::ScreenWidth() : w_; }
+    int OutputHeight() const override { return installed_ ? Platform::ScreenHeight() : h_; }
+    void OnInstalled() override { installed_ = true; }
     void BeginFrame(Color) override {}
     void EndFrame() override {}
     void Draw(const DrawQuad& q) override {
@@ -31,6 +35,7 @@ class NullRenderer final : public Renderer {
 
   private:
     int w_, h_;
+    bool installed_ = false;
 };
 
 }  // namespace

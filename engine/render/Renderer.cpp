@@ -41,10 +41,7 @@ void EnsureRegistered() {
         if (!S().inputModule) r.PumpEvents();
     });
     Engine::AddStepHook(FrameStep::Render, [] { Renderer::RenderFrame(); });
-    Engine::AddResetHook([] {
-        S().current = CreateNullRenderer();
-        Platform::SetScreenSize(S().current->OutputWidth(), S().current->OutputHeight());
-    });
+    Engine::AddResetHook([] { Renderer::Install(nullptr); });
 }
 
 std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
@@ -152,15 +149,22 @@ std::optional<Color32> Renderer::ReadPixel(int x, int y) {
 Renderer& Renderer::Current() {
     State& s = S();
     EnsureRegistered();
-    if (!s.current) s.current = CreateNullRenderer();
+    if (!s.current) {
+        // First use: a null backend of the screen size as it stands.
+        s.current = CreateNullRenderer(Platform::ScreenWidth(), Platform::ScreenHeight());
+        s.current->OnInstalled();
+    }
     return *s.current;
 }
 
 void Renderer::Install(std::unique_ptr<Renderer> renderer) {
     EnsureRegistered();
     State& s = S();
+    // The old backend goes first: textures it uploaded are freed while its SDL renderer lives.
+    s.current.reset();
     s.current = renderer ? std::move(renderer) : CreateNullRenderer();
     Platform::SetScreenSize(s.current->OutputWidth(), s.current->OutputHeight());
+    s.current->OnInstalled();
 }
 
 bool Renderer::IsNull() {
@@ -192,8 +196,6 @@ void Renderer::RemovePass(int handle) {
 
 void Renderer::RenderFrame() {
     Renderer& r = Current();
-    if (Platform::ScreenWidth() != r.OutputWidth() || Platform::ScreenHeight() != r.OutputHeight())
-        Platform::SetScreenSize(r.OutputWidth(), r.OutputHeight());
     r.stats_ = {};
     std::vector<Camera*> cameras = Camera::allCameras();
     r.BeginFrame(cameras.empty() ? Color::black() : cameras.front()->backgroundColor());

@@ -104,7 +104,9 @@ class Renderer {
     const RenderStats& stats() const { return stats_; }
 
     // The active backend: the null backend until one is installed. Installing one registers the
-    // frame's render step (FrameStep::Render) on first use. Engine::ResetForTests restores null.
+    // frame's render step (FrameStep::Render) on first use and sets Platform::SetScreenSize to its
+    // output size (the null backend's output then follows the screen size). Engine::ResetForTests
+    // restores a 1080 x 1920 null backend.
     static Renderer& Current();
     static void Install(std::unique_ptr<Renderer> renderer);
     static bool IsNull();
@@ -123,6 +125,8 @@ class Renderer {
         std::shared_ptr<Texture> texture;
         std::vector<Rect> clips;
     };
+    // Called by Install after the platform's screen size was set to the output size.
+    virtual void OnInstalled() {}
     // Bind `target` (null: the output); clear it when `clear` is set.
     virtual void OnTargetChanged(const Texture* target, std::optional<Color> clear) = 0;
     virtual void OnClipChanged(const std::optional<Rect>& clip) = 0;

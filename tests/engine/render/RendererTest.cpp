@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -207,10 +208,18 @@ TEST_F(NullTest, NullIsTheDefaultAndKeepsNoPixels) {
     EXPECT_FALSE(r.ReadPixel(0, 0));
     EXPECT_FALSE(r.Screenshot("/tmp/never.png"));
     EXPECT_EQ(CountLogged(LogLevel::Error), 1);
-    Renderer::Install(CreateOffscreenRenderer(8, 8));
+    // The null output follows the screen size, so cameras and the UI agree in tests.
+    Platform::SetScreenSize(800, 600);
+    EXPECT_EQ(r.OutputWidth(), 800);
+    EXPECT_EQ(r.OutputHeight(), 600);
+    Renderer::Install(CreateOffscreenRenderer(8, 6));
     EXPECT_FALSE(Renderer::IsNull());
+    EXPECT_EQ(Platform::ScreenWidth(), 8);
+    EXPECT_EQ(Platform::ScreenHeight(), 6);
     Engine::ResetForTests();
     EXPECT_TRUE(Renderer::IsNull());
+    EXPECT_EQ(Platform::ScreenWidth(), 1080);
+    EXPECT_EQ(Renderer::Current().OutputHeight(), 1920);
 }
 
 }  // namespace
