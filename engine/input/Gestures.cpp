@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -472,6 +473,20 @@ bool Gestures::ShowTouches() {
 }
 void Gestures::SetShowTouches(bool show) {
     H().showTouches = show;
+    static bool passAdded = false;
+    if (!show || passAdded) return;
+    passAdded = true;
+    // Over everything: a translucent square of a quarter unit at each held pointer.
+    Renderer::AddPass(1 << 20, [](Renderer& r) {
+        if (!H().showTouches) return;
+        float side = GestureRecognizer::UnitsToPixels(0.25f);
+        for (int id : Input::PressedPointers()) {
+            auto p = Input::PointerPosition(id);
+            if (!p) continue;
+            float y = static_cast<float>(r.TargetHeight()) - p->y;
+            r.FillRect({p->x - side / 2, y - side / 2, side, side}, {1, 1, 1, 0.5f});
+        }
+    });
 }
 
 void Gestures::Feed(const PointerEvent& e) {

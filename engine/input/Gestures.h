@@ -241,7 +241,7 @@ class Gestures {
     static void AddGesture(const std::shared_ptr<GestureRecognizer>& gesture);
     static void RemoveGesture(const std::shared_ptr<GestureRecognizer>& gesture);
     static int Count();
-    // Whether the touches are drawn (a debug aid read by the renderer).
+    // Whether the held pointers are drawn over everything (a debug aid; a render pass added on first use).
     static bool ShowTouches();
     static void SetShowTouches(bool show);
 

@@ -6,6 +6,7 @@
 
 #include "engine/input/Gestures.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "support/Headless.h"
 
@@ -359,6 +360,26 @@ TEST_F(GestureTest, HostHoldsRecognisersWeaklyAndSkipsDisabledOnes) {
     Frames(1);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(Gestures::Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GestureTest, ShowTouchesDrawsHeldPointers) {
+    auto r = CreateOffscreenRenderer(64, 64);
+    ASSERT_TRUE(r);
+    Renderer::Install(std::move(r));
+    Gestures::SetShowTouches(true);
+    src->PointerDown(1, {10, 54});  // pixel (10, 10)
+    Frames(1);
+    auto lit = Renderer::Current().ReadPixel(10, 10);
+    ASSERT_TRUE(lit);
+    EXPECT_GT(lit->r, 100);
+    EXPECT_EQ(Renderer::Current().ReadPixel(40, 40)->r, 0);
+    Gestures::SetShowTouches(false);
+    Frames(1);
+    EXPECT_EQ(Renderer::Current().ReadPixel(10, 10)->r, 0);
 }
 
 }  // namespace
