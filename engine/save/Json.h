@@ -308,6 +308,23 @@ inline std::string Dump(const Json& j) {
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// Reads stored text into `model` (a stored null leaves it as it is). On failure gives false and the reason
+// in `why`; `model` may then be half-read and must be thrown away.
+template <class M>
+bool ReadModelText(std::string_view text, M& model, std::string& why) {
+    try {
+        Json j = Parse(text);
+        if (j.is_null()) return true;
+        if (!j.is_object()) throw ReadError("expected an object");
+        model.ReadJson(j);
+        return true;
+    } catch (const std::exception& e) {
+        // ReadError from these readers; anything else from a model's own reader.
+        why = e.what();
+    }
+    return false;
+}
+
 }  // namespace engine::json
 
 // Field lists: each field is written under its own name, in the order given (up to 80 fields).

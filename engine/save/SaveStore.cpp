@@ -409,8 +409,10 @@ void Stop(bool log) {
     }
 }
 
-// Suspends until the op's completion is delivered in the frame loop.
+// Suspends until the op's completion is delivered in the frame loop. Not an aggregate, and awaited as a
+// named local: GCC 12 destroys the members of an awaited brace-initialised temporary twice.
 struct OpAwaiter {
+    explicit OpAwaiter(std::shared_ptr<Op> o) : op(std::move(o)) {}
     std::shared_ptr<Op> op;
     bool await_ready() const noexcept { return op->delivered; }
     template <class P>
@@ -428,7 +430,8 @@ Task<bool> SaveStore::Exists(std::string key) {
     auto op = MakeOp(OpKind::Exists, std::move(key));
     op->async = true;
     Queue(op);
-    co_await OpAwaiter{op};
+    OpAwaiter delivered(op);
+    co_await delivered;
     if (!op->error.empty()) throw std::runtime_error(op->error);
     co_return op->exists;
 }
@@ -438,7 +441,8 @@ Task<std::optional<std::string>> SaveStore::Read(std::string key) {
     auto op = MakeOp(OpKind::Read, std::move(key));
     op->async = true;
     Queue(op);
-    co_await OpAwaiter{op};
+    OpAwaiter delivered(op);
+    co_await delivered;
     if (!op->error.empty()) throw std::runtime_error(op->error);
     co_return std::move(op->value);
 }
@@ -464,7 +468,8 @@ Task<void> SaveStore::Flush() {
     auto op = MakeOp(OpKind::Flush);
     op->async = true;
     Queue(op);
-    co_await OpAwaiter{op};
+    OpAwaiter delivered(op);
+    co_await delivered;
     if (!op->error.empty()) Debug::LogError(op->error);
 }
 

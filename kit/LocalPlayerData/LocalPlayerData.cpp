@@ -48,19 +48,7 @@ std::string LocalPlayerData::Serialize(const LocalBaseModel& model) {
 }
 
 bool LocalPlayerData::TryReadModel(std::string_view text, LocalBaseModel& model, std::string& why) {
-    try {
-        engine::json::Json j = engine::json::Parse(text);
-        if (j.is_null()) return true;
-        if (!j.is_object()) throw engine::json::ReadError("expected an object");
-        model.ReadJson(j);
-        return true;
-    } catch (const engine::json::ReadError& e) {
-        why = e.what();
-    } catch (const std::exception& e) {
-        // Nothing below should throw anything else; a model's own reader might.
-        why = e.what();
-    }
-    return false;
+    return engine::json::ReadModelText(text, model, why);
 }
 
 bool LocalPlayerData::ReadModel(const std::string& key, const std::string& text, LocalBaseModel& model) {

@@ -43,7 +43,11 @@ class SaveTest : public HeadlessTest {
             if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         EXPECT_TRUE(task.IsCompleted()) << "task did not complete";
-        return task.Result();
+        if constexpr (std::is_void_v<T> || std::is_copy_constructible_v<T>) {
+            return task.Result();
+        } else {
+            return std::move(const_cast<T&>(task.Result()));  // this handle is the task's only one
+        }
     }
 
     // Rows of `sql` on a separate connection (first column as bytes).

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <thread>
 
-#include "SaveFixture.h"
+#include "support/SaveFixture.h"
 #include "support/SaveCrashValue.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "SaveFixture.h"
+#include "support/SaveFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
 #include "engine/save/Settings.h"
@@ -47,7 +47,7 @@ TEST_F(SaveStoreTest, KeysAndBytesAreDataNeverSqlOrPaths) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"x'); DROP TABLE records; --", "sql"},
         {"../../etc/passwd", "path"},
-        {"emoji \xF0\x9F\x98\x80 key", std::string("nul\0inside\xFF\xFE", 14)},
+        {"emoji \xF0\x9F\x98\x80 key", std::string("nul\0inside\xFF\xFE", 12)},
         {"Currency", ""},
     };
     for (auto& [k, v] : cases) SaveStore::Write(k, v);
