@@ -33,10 +33,10 @@ float TrackEntry::TrackComplete() const {
 
 AnimationState::AnimationState(const AnimationState& o)
     : TimeScale(o.TimeScale), DefaultMix(o.DefaultMix), data_(o.data_), mixes_(o.mixes_) {
+    resetToSetup_ = o.resetToSetup_;
     tracks_.resize(o.tracks_.size());
     for (size_t i = 0; i < o.tracks_.size(); ++i) {
         tracks_[i].current = Clone(o.tracks_[i].current);
-        tracks_[i].resetToSetup = o.tracks_[i].resetToSetup;
     }
 }
 
@@ -48,6 +48,7 @@ AnimationState& AnimationState::operator=(const AnimationState& o) {
     data_ = std::move(copy.data_);
     mixes_ = std::move(copy.mixes_);
     tracks_ = std::move(copy.tracks_);
+    resetToSetup_ = std::move(copy.resetToSetup_);
     pending_.clear();
     return *this;
 }
@@ -63,6 +64,7 @@ std::shared_ptr<TrackEntry> AnimationState::Clone(const std::shared_ptr<TrackEnt
 void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
     tracks_.clear();
+    resetToSetup_.clear();
     pending_.clear();
 }
 
@@ -115,8 +117,7 @@ void AnimationState::EndEntry(int track, const std::shared_ptr<TrackEntry>& entr
     if (!entry || entry->ended_) return;
     entry->ended_ = true;
     entry->next_ = nullptr;
-    if (resetPose && track == 0 && entry->animation_ && entry->updated_)
-        EnsureTrack(0).resetToSetup.push_back(entry->animation_);
+    if (resetPose && entry->animation_ && entry->updated_) resetToSetup_.push_back(entry->animation_);
     Queue(Note::End, entry);
 }
 
@@ -196,9 +197,9 @@ void AnimationState::ClearTrack(int track) {
     t.current = nullptr;
     auto from = cur->mixingFrom_;
     cur->mixingFrom_ = nullptr;
-    // A cleared track leaves the pose as it is.
-    EndEntry(track, cur, false);
-    if (from) EndEntry(track, from, false);
+    // What they keyed returns to the setup pose, so the tracks below show again.
+    EndEntry(track, cur);
+    if (from) EndEntry(track, from);
     Drain();
 }
 
@@ -543,13 +544,11 @@ bool AnimationState::Apply(Skeleton& skeleton) {
     keyed.bones.assign(skeleton.Bones().size() * 3, 0);
     keyed.colors.assign(skeleton.Slots().size(), 0);
     keyed.attachments.assign(skeleton.Slots().size(), 0);
+    for (auto* a : resetToSetup_) ResetKeyed(skeleton, *a);
+    resetToSetup_.clear();
     bool applied = false;
     for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) {
         Track& t = tracks_[i];
-        if (i == 0 && !t.resetToSetup.empty()) {
-            for (auto* a : t.resetToSetup) ResetKeyed(skeleton, *a);
-            t.resetToSetup.clear();
-        }
         auto e = t.current;
         if (!e || e->Delay > 0 || !e->animation_) continue;
         bool zero = i == 0;

@@ -93,7 +93,8 @@ class AnimationState {
     // delay of 0 or less counts from the end of that entry's current pass (minus the mix), so 0 starts
     // it as the previous one completes. On an empty track it plays after `delay` seconds.
     std::shared_ptr<TrackEntry> AddAnimation(int track, const std::string& name, bool loop, float delay);
-    // Ends the track's entries (End for the current one and the one it mixes from); the pose stays.
+    // Ends the track's entries (End for the current one and the one it mixes from). What they keyed
+    // returns to the setup pose at the next Apply, so the tracks below show again.
     void ClearTrack(int track);
     void ClearTracks();
 
@@ -132,9 +133,6 @@ class AnimationState {
     };
     struct Track {
         std::shared_ptr<TrackEntry> current;
-        // Animations dropped from track 0 whose keyed properties return to the setup pose at the
-        // next Apply (unless the current entry keys them).
-        std::vector<const engine::AnimationData*> resetToSetup;
     };
 
     static std::shared_ptr<TrackEntry> Clone(const std::shared_ptr<TrackEntry>& e);
@@ -143,7 +141,7 @@ class AnimationState {
     Track& EnsureTrack(int track);
     std::shared_ptr<TrackEntry> NewEntry(int track, const engine::AnimationData* anim, bool loop);
     void SetCurrent(int track, std::shared_ptr<TrackEntry> entry, bool interrupt);
-    // Raises End once; `resetPose`: what it keyed on track 0 returns to the setup pose at the next Apply.
+    // Raises End once; `resetPose`: what it keyed returns to the setup pose at the next Apply.
     void EndEntry(int track, const std::shared_ptr<TrackEntry>& entry, bool resetPose = true);
     void Advance(const std::shared_ptr<TrackEntry>& entry, float step);
     void Queue(Note note, const std::shared_ptr<TrackEntry>& entry, AnimationEvent ev = {});
@@ -153,6 +151,9 @@ class AnimationState {
     std::vector<Track> tracks_;
     std::map<std::pair<std::string, std::string>, float> mixes_;
     std::vector<Pending> pending_;
+    // Animations of ended entries: what they keyed returns to the setup pose at the start of the next
+    // Apply, before the tracks pose again.
+    std::vector<const engine::AnimationData*> resetToSetup_;
     bool draining_ = false;
 };
 

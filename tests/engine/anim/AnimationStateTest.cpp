@@ -178,7 +178,7 @@ TEST_F(AnimationStateTest, WithoutMixTheOldPoseResetsAtOnce) {
     EXPECT_NEAR(sk.FindBone("body")->Y, 1, 1e-5);
 }
 
-TEST_F(AnimationStateTest, HigherTrackAppliesOverLowerByAlphaAndClearingLeavesThePose) {
+TEST_F(AnimationStateTest, HigherTrackAppliesOverLowerByAlphaAndClearingShowsTheLowerAgain) {
     state.SetAnimation(0, "walk", true);  // body rotation 0 -> 20 over 0.5 s
     auto over = state.SetAnimation(1, "atk", false);
     over->Alpha = 0.25f;  // arm rotation offset 0 -> -90 over 0.4 s
@@ -190,10 +190,23 @@ TEST_F(AnimationStateTest, HigherTrackAppliesOverLowerByAlphaAndClearingLeavesTh
     EXPECT_EQ(notes.back(), "end atk@0.40");
     EXPECT_EQ(Current(1), "");
     Run(0.05f);
-    EXPECT_NEAR(sk.FindBone("arm")->Rotation, 67.5f, 1e-3) << "a cleared track leaves its pose";
+    EXPECT_NEAR(sk.FindBone("arm")->Rotation, 90, 1e-3)
+        << "what only the cleared track keyed is at the setup pose";
+    EXPECT_NEAR(sk.FindBone("body")->Rotation, 18, 1e-3) << "track 0 plays on";
     state.ClearTracks();
     EXPECT_EQ(notes.back(), "end walk@0.45");
     EXPECT_FALSE(state.Apply(sk));
+}
+
+TEST_F(AnimationStateTest, AHitTrackClearedMidwayLeavesNoTint) {
+    state.SetAnimation(0, "walk", true);
+    state.SetAnimation(2, "hit", false);  // body red -> white over 0.333 s
+    Run(0.1f);
+    EXPECT_LT(sk.FindSlot("body")->color.g, 0.5f);
+    state.ClearTrack(2);
+    Run(0.05f);
+    EXPECT_EQ(sk.FindSlot("body")->color, Color::white());
+    EXPECT_EQ(Current(), "walk");
 }
 
 TEST_F(AnimationStateTest, AttachmentAndColourTimelines) {
