@@ -540,7 +540,7 @@ void ResetKeyed(Skeleton& sk, const AnimationData& anim) {
 
 bool AnimationState::Apply(Skeleton& skeleton) {
     if (!data_ || skeleton.Data() != data_) return false;
-    Keyed keyed;
+    static thread_local Keyed keyed;  // reused: no allocation per frame
     keyed.bones.assign(skeleton.Bones().size() * 3, 0);
     keyed.colors.assign(skeleton.Slots().size(), 0);
     keyed.attachments.assign(skeleton.Slots().size(), 0);
