@@ -306,6 +306,9 @@ void ScaleGestureRecognizer::ProcessTick(double now) {
 
 // ---- long press -------------------------------------------------------------------------------
 
+// Touch-down time of touches that can no longer make a long press.
+constexpr double kGaveUp = 1e300;
+
 void LongPressGestureRecognizer::ProcessTick(double now) {
     if (!Enabled || Active() || touches_.empty()) return;
     if (TrackedTouchCount() < MinimumNumberOfTouchesToTrack) return;
@@ -319,9 +322,10 @@ void LongPressGestureRecognizer::ProcessTick(double now) {
 
 void LongPressGestureRecognizer::TouchMoved(const Touch& t, double now) {
     if (!Active()) {
+        if (t.downTime >= kGaveUp) return;  // failed already
         if (PixelsToUnits(Vector2::Distance(t.position, t.start)) > ThresholdUnits) {
             // Moved away before the hold time: no long press from these touches.
-            for (auto& [id, other] : touches_) other.downTime = 1e300;
+            for (auto& [id, other] : touches_) other.downTime = kGaveUp;
             delta_ = {};
             Report(GestureState::Failed);
         }

@@ -270,6 +270,8 @@ TEST_F(GestureTest, LongPressFailsWhenMovedOrLiftedEarly) {
     src->PointerDown(1, {100, 100});
     Frames(1);
     src->PointerMove(1, {200, 100});
+    Frames(1);
+    src->PointerMove(1, {250, 100});  // further away: no second report
     Wait(1);
     EXPECT_EQ(States(), std::vector<GestureState>{S::Failed}) << "no began after moving away";
     src->PointerUp(1, {200, 100});
