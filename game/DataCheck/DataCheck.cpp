@@ -556,13 +556,11 @@ void DataCheck::CheckUnits() {
     }
     {
         // Each tower has a row for every level 1 to 4.
-        const auto& records = ConfigManager::TowerLevel()->Records();
         for (const auto& entry : engine::EnumEntries<TowerId>())
             for (int level = 1; level <= 4; ++level)
                 if (ConfigManager::TowerLevel()->GetByIdAndLevel(entry.value, level) == nullptr)
                     Add("ConfigTowerLevel", 0, "Level",
                         std::string(entry.name) + " has no row for level " + std::to_string(level));
-        (void)records;
     }
 }
 
@@ -1003,9 +1001,13 @@ void DataCheck::CheckProgressTables() {
             const std::string id = std::to_string(r.Chapter) + "_" + std::to_string(r.Day);
             if (r.Id != id)
                 Add("ConfigMilestoneReward", row, "Id", "id " + Quote(r.Id) + " should read " + Quote(id));
-            if (r.Index != row)
+            if (i > 0 && r.Index != records[i - 1].Index + 1)
                 Add("ConfigMilestoneReward", row, "Index",
-                    "index " + std::to_string(r.Index) + " at row " + std::to_string(row));
+                    "index " + std::to_string(r.Index) + " does not follow " +
+                        std::to_string(records[i - 1].Index));
+            if (i > 0 && std::pair(r.Chapter, r.Day) <= std::pair(records[i - 1].Chapter, records[i - 1].Day))
+                Add("ConfigMilestoneReward", row, "Day",
+                    "milestones must come in the order they are reached");
             const int last = LastDay(r.Chapter);
             if (last == 0)
                 Add("ConfigMilestoneReward", row, "Chapter",

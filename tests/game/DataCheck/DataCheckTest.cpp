@@ -275,7 +275,41 @@ TEST_F(DataCheckOnTables, EachKindOfBrokenRuleIsNamedByTableRowAndColumn) {
         {"talent id that is not type and level", "ConfigTalent", SetCell(2, "Id", "Hp_two"),
          "ConfigTalent row 2 column Id: id \"Hp_two\" should read \"Hp_2\""},
         {"milestone index out of order", "ConfigMilestoneReward", SetCell(2, "Index", "70"),
-         "ConfigMilestoneReward row 2 column Index: index 70 at row 2"},
+         "ConfigMilestoneReward row 2 column Index: index 70 does not follow 1"},
+        {"milestones out of order", "ConfigMilestoneReward", SetCell(2, "Day", "5"),
+         "ConfigMilestoneReward row 2 column Day: milestones must come in the order they are reached"},
+        {"Legendary pity target at 0", "ConfigRandomSkillRate", SetCell(1, "Legendary", "0"),
+         "ConfigRandomSkillRate row 1 column Legendary: must be above 0 while Common is"},
+        {"survivor rarity without survivors", "ConfigSurvivor", DropAllWhere("Rarity", "Epic"),
+         "ConfigRecruitRate row 1 column Epic: rarity Epic can be drawn but ConfigSurvivor has no survivor "
+         "of it"},
+        {"choice luck without an always-admissible row", "ConfigChoiceEvent",
+         [](Grid& g) {
+             for (size_t r = 1; r < g.size(); ++r)
+                 if (g[r][Column(g, "Chapter")] == "1" && g[r][Column(g, "Type")] == "BadLuck")
+                     g[r][Column(g, "RequiredSuvivor")] = "1";
+         },
+         "ConfigChoiceEvent column Type: chapter 1 can draw the luck BadLuck from day 7 but has no "
+         "repeatable "
+         "row"},
+        {"wheel spread over two chapters", "ConfigLuckyWheel", SetCell(6, "Id", "C2_LuckyWheel"),
+         "ConfigLuckyWheel row 7 column Chapter: slot of wheel \"C2_LuckyWheel\" in another chapter"},
+        {"battle chance above 1", "ConfigRiskyEncounterBattle", SetCell(1, "BattleRate", "1.5"),
+         "ConfigRiskyEncounterBattle row 1 column BattleRate: chance 1.5 is not within 0 to 1"},
+        {"equipment id with two underscores", "ConfigEquipment", SetCell(1, "Id", "Helmet_01_b"),
+         "ConfigEquipment row 1 column Id: id \"Helmet_01_b\" must hold exactly one \"_\""},
+        {"slot without items", "ConfigEquipment", DropAllWhere("Type", "Cuff"),
+         "ConfigEquipment column Type: no item of the slot Cuff"},
+        {"random equipment of an unknown slot", "ConfigMilestoneReward",
+         SetCell(1, "Rewards", "equipR_Hat_Milestone:1"),
+         "ConfigMilestoneReward row 1 column Rewards: random equipment \"equipR_Hat_Milestone\": \"Hat\" is "
+         "no "
+         "EquipmentType"},
+        {"fixed item not in the equipment table", "ConfigMilestoneReward",
+         SetCell(1, "Rewards", "Helmet_99_2:1"),
+         "ConfigMilestoneReward row 1 column Rewards: equipment \"Helmet_99\" not in ConfigEquipment"},
+        {"fraction of an item count", "ConfigMilestoneReward", SetCell(1, "Rewards", "Energy:1.5"),
+         "ConfigMilestoneReward row 1 column Rewards: quantity \"1.5\" of \"Energy\" must be whole"},
         {"tower without a level", "ConfigTowerLevel", DropWhere("Id", "TowerFire", true),
          "ConfigTowerLevel column Level: TowerFire has no row for level 4"},
     };
