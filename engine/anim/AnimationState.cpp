@@ -63,6 +63,7 @@ std::shared_ptr<TrackEntry> AnimationState::Clone(const std::shared_ptr<TrackEnt
 
 void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
+    DefaultMix = data_ ? data_->DefaultMix() : 0.f;
     tracks_.clear();
     resetToSetup_.clear();
     pending_.clear();

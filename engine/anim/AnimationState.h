@@ -77,12 +77,13 @@ class TrackEntry {
 class AnimationState {
   public:
     AnimationState() = default;
-    explicit AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+    explicit AnimationState(std::shared_ptr<const SkeletonData> data) { SetData(std::move(data)); }
     AnimationState(const AnimationState& other);
     AnimationState& operator=(const AnimationState& other);
 
     const std::shared_ptr<const SkeletonData>& Data() const { return data_; }
-    // Clears every track (without callbacks) and plays animations of `data` from now on.
+    // Clears every track (without callbacks) and plays animations of `data` from now on; DefaultMix
+    // becomes the data's.
     void SetData(std::shared_ptr<const SkeletonData> data);
 
     // Replaces the track's current entry (cross-fading over the mix of the pair) and drops what was

@@ -79,6 +79,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
     }
     auto data = std::make_shared<SkeletonData>();
     data->name_ = name;
+    data->defaultMix_ = std::max(0.f, Num(root, "defaultMix", 0));
     try {
         // Bones: parents first.
         if (auto it = root.find("bones"); it != root.end() && it->is_array()) {

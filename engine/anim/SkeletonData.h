@@ -14,6 +14,7 @@ namespace engine {
 
 // The JSON form (all fields but names optional; unknown fields are ignored):
 // {
+//   "defaultMix": 0.2,                                      // cross-fade seconds between animations
 //   "bones":  [{"name": "root"}, {"name": "arm", "parent": "root", "x": 0, "y": 1.2, "rotation": 0,
 //               "scaleX": 1, "scaleY": 1}],                 // parents come before their children
 //   "slots":  [{"name": "arm", "bone": "arm", "attachment": "arm", "color": "ffffffff"}],  // draw order
@@ -130,6 +131,8 @@ class SkeletonData {
     static std::shared_ptr<const SkeletonData> Load(const std::string& path);
 
     const std::string& Name() const { return name_; }
+    // Cross-fade seconds an AnimationState of this data starts with (0: none).
+    float DefaultMix() const { return defaultMix_; }
     const std::vector<BoneData>& Bones() const { return bones_; }
     const std::vector<SlotData>& Slots() const { return slots_; }
     const std::vector<SkinData>& Skins() const { return skins_; }
@@ -144,6 +147,7 @@ class SkeletonData {
 
   private:
     std::string name_;
+    float defaultMix_ = 0;
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
     std::vector<SkinData> skins_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Walker.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
 #include "support/Headless.h"
 
@@ -79,6 +80,11 @@ TEST_F(SkeletonDataTest, BadTimelinesAreSkippedAndTheRestLoads) {
     EXPECT_FLOAT_EQ(x->bones[0].keys[0].time, 0.5f) << "keys are sorted by time";
     EXPECT_FLOAT_EQ(x->duration, 2);
     EXPECT_TRUE(data->DefaultSkin()) << "a default skin always exists";
+    EXPECT_EQ(data->DefaultMix(), 0);
+    auto mixed = SkeletonData::Parse(R"({"defaultMix": 0.2, "animations": {"a": {}, "b": {}}})", "mixed");
+    ASSERT_TRUE(mixed);
+    AnimationState st(mixed);
+    EXPECT_FLOAT_EQ(st.GetMix("a", "b"), 0.2f);
 }
 
 TEST_F(SkeletonDataTest, MissingFileLogsAndGivesNull) {
