@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,7 @@
 // Mask: registration with the UI pass.
 #include "engine/ui/Mask.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
