@@ -45,5 +45,6 @@ int main(int argc, char** argv) {
     engine::Engine::Quit();
     engine::Input::SetSource(nullptr);
     engine::Renderer::Install(nullptr);
+    SDL_Quit();
     return 0;
 }
