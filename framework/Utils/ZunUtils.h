@@ -1,5 +1,6 @@
 // Static utilities of the framework: the shared random source and picks, shuffles, exchange sort,
-// string parsers, colour and hex conversions, text formatters, identifiers, culture and asserts.
+// string parsers, colour and hex conversions, text formatters, identifiers, culture and asserts; and the
+// scene side: hierarchy walks, template copies, UI row pools, resources, capture, upload and fitting.
 #pragma once
 
 #include <tsl/ordered_map.h>
@@ -17,10 +18,20 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Texture.h"
+#include "engine/task/Routine.h"
 #include "engine/platform/Random.h"
 #include "engine/task/Task.h"
+
+namespace engine {
+class Camera;
+class Image;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace Orvik {
 
@@ -131,6 +142,98 @@ class ZunUtils {
         std::vector<engine::Task<void>> tasks,
         std::function<void(const std::vector<engine::Task<void>>&)> reportProgressAction);
 
+
+    // ---- scene hierarchy (children are direct children, in sibling order) ----
+
+    // Detaches every child (they become top-level objects at once), destroys each at the end of the
+    // frame, then drops the asset cache.
+    static void ClearAllChild(engine::Transform* parent);
+    static void DestroyAllChild(engine::Transform* t);
+    // Destroys the children from the last to the first, then detaches them.
+    static void DeleteAllChilds(engine::Transform* trans);
+    static void SetActiveAllChild(engine::Transform* parent, bool active);
+    // A new empty object under `parent` with a reset local placement.
+    static engine::GameObject* AddChild(engine::Transform* parent, const std::string& name = "NewGO");
+    // The first T on an ancestor of `child` (the child itself is not looked at).
+    template <class T>
+    static T* FindComponentInParent(const engine::Transform* child);
+    // A match among a node's own children wins over a deeper one; subtrees in sibling order.
+    static engine::Transform* FindChildWithName(std::string_view name, const engine::Transform* parent);
+    template <class T>
+    static T* FindCompChildByName(std::string_view name, const engine::Transform* parent);
+    // "/Root/Panel/Button"; empty for null.
+    static std::string GetFullPath(const engine::GameObject* go);
+    static void SetLayerRecursively(engine::GameObject* go, int layerNumber);
+    static void SetSpriteLayerRecursively(engine::GameObject* go, int layerNumber);
+
+    // ---- copies of templates ----
+
+    // A copy under `parent` with local position zero, rotation identity and scale one; null for none.
+    template <class T>
+    static T* InstantiateObject(const T* templateObject, engine::Transform* parent);
+    static engine::GameObject* InstantiateGameObject(const engine::GameObject* templateObject,
+                                                     engine::Transform* parent, bool worldPositionStay = false);
+    static engine::GameObject* LoadGameObject(std::string_view path);
+    static engine::GameObject* LoadGameObject(engine::Transform* parent, std::string_view path);
+    // Exactly `count` active rows in pool order; new rows are copies of the template under
+    // `container`; rows beyond `count` are deactivated, never destroyed.
+    template <class T>
+    static std::vector<T*> SetupUIPool(const T* templateObject, std::vector<T*>& pool, engine::Transform* container,
+                                       int count);
+
+    // ---- resources ----
+
+    // Object templates by path: a registered scene object (kept inactive by its owner).
+    static void RegisterPrefab(std::string path, engine::GameObject* templateObject);
+    static engine::GameObject* LoadPrefab(std::string_view path);
+    // Timed routine: one frame later, `cb` gets the template's T (null when there is none).
+    template <class T>
+    static engine::Routine LoadPrefabAsync(std::string path, std::function<void(T*)> cb);
+    static std::shared_ptr<engine::Texture> LoadTexture(std::string_view path);
+    static std::shared_ptr<const engine::TextAsset> LoadTextAsset(std::string_view path);
+    static std::shared_ptr<engine::Sprite> GetSkillIcon(int id);
+    // The whole texture, pivot at (0, 0).
+    static std::shared_ptr<engine::Sprite> ConvertToSprite(const std::shared_ptr<engine::Texture>& texture);
+
+    // ---- download, capture and upload (timed routines: run them with StartCoroutine) ----
+
+    // GET of a picture; network errors are retried (at most 9 requests); an error status or a body
+    // that is not a picture gives null.
+    static engine::Routine LoadImageWWW(std::string url, std::function<void(std::shared_ptr<engine::Texture>)> callback);
+    // Waits 1 s of scaled time and the end of the frame, then reads the screen pixels inside `rect`
+    // (screen pixels, origin bottom-left). Null with an error line when the renderer keeps no pixels.
+    static engine::Routine TakeScreenShotToTexture(engine::Rect rect,
+                                                   std::function<void(std::shared_ptr<engine::Texture>)> callback);
+    // PNG in the data folder as `filename`.png; a name with a path separator or ".." is refused.
+    static bool SaveToFile(const engine::Texture& tex, std::string_view filename);
+    // Multipart POST ("frameCount", "fileUpload" = name.png); the callback gets the real outcome
+    // (an error status is a failure) after the request has run.
+    static engine::Routine UploadToServer(std::shared_ptr<engine::Texture> tex, std::string name, std::string serverUrl,
+                                          std::function<void(bool)> callback = {});
+    // The callback reports the capture; the upload then runs on `mono` on its own.
+    static engine::Routine TakeScreenShotAndUpload(engine::Behaviour* mono, engine::Rect rect, std::string name,
+                                                   std::string serverUrl, std::function<void(bool)> callback);
+    // PNG bytes of RGBA8 pixels (top row first); empty for a bad size.
+    static std::vector<uint8_t> EncodeToPNG(const engine::Texture& tex);
+
+    // ---- fitting and geometry ----
+
+    static engine::Vector2 GetPivot(const engine::Sprite& sprite);
+    static void FitImageSprite(engine::Image* img, float maxWidth, float maxHeight);
+    // Even-odd rule; a point on a right edge counts as inside, on a left edge as outside.
+    static bool PolyContainsPoint(const std::vector<engine::Vector2>& polyPoints, engine::Vector2 p);
+    static void ResizeSpriteRendererToScreen(engine::SpriteRenderer* sr, const engine::Camera& theCamera,
+                                             int fitToScreenWidth, int fitToScreenHeight);
+    // Layers taken modulo 32 (negative ones too).
+    static bool IsInLayerMask(int layer, uint32_t layermask);
+    static engine::Vector3 GetVectorFromAngle(float angle);
+    static engine::Vector3 RandomPositionAroundPos(engine::Vector3 curPos, float radius) { return {}; }
+
+    // ---- device ----
+
+    static bool IsLowPerformanceDevice();
+    static int GetBuildNumber();
+
   private:
     template <class T>
     static void BubbleSortRange(T* items, std::size_t count, const BubbleSortCompare<T>& isHigher);
@@ -183,6 +286,59 @@ void ZunUtils::BubbleSort(std::array<T, N>& array,
 template <class T, std::size_t N>
 void ZunUtils::BubbleSort(T (&array)[N], const std::type_identity_t<BubbleSortCompare<T>>& compare) {
     BubbleSortRange(array, N, compare);
+}
+
+
+template <class T>
+T* ZunUtils::FindComponentInParent(const engine::Transform* child) {
+    for (auto* t = child ? child->parent() : nullptr; t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+template <class T>
+T* ZunUtils::FindCompChildByName(std::string_view name, const engine::Transform* parent) {
+    auto* t = FindChildWithName(name, parent);
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* ZunUtils::InstantiateObject(const T* templateObject, engine::Transform* parent) {
+    if (!templateObject) return nullptr;
+    T* copy = engine::Object::Instantiate(templateObject, parent, true);
+    if (!copy) return nullptr;
+    auto* t = copy->transform();
+    t->SetLocalScale({1, 1, 1});
+    t->SetLocalEulerAngles({0, 0, 0});
+    t->SetLocalPosition({0, 0, 0});
+    return copy;
+}
+
+template <class T>
+std::vector<T*> ZunUtils::SetupUIPool(const T* templateObject, std::vector<T*>& pool, engine::Transform* container,
+                                      int count) {
+    std::vector<T*> result;
+    for (int i = 0; i < count; ++i) {
+        T* row = i < static_cast<int>(pool.size()) ? pool[static_cast<size_t>(i)] : nullptr;
+        if (i >= static_cast<int>(pool.size())) {
+            row = engine::Object::Instantiate(templateObject, container, false);
+            pool.push_back(row);
+        }
+        if (!row) continue;
+        row->gameObject()->SetActive(true);
+        result.push_back(row);
+    }
+    for (size_t i = static_cast<size_t>(count < 0 ? 0 : count); i < pool.size(); ++i)
+        if (pool[i]) pool[i]->gameObject()->SetActive(false);
+    return result;
+}
+
+template <class T>
+engine::Routine ZunUtils::LoadPrefabAsync(std::string path, std::function<void(T*)> cb) {
+    co_yield nullptr;
+    engine::GameObject* go = LoadPrefab(path);
+    T* found = go ? go->GetComponent<T>() : nullptr;
+    if (cb) cb(found);
 }
 
 }  // namespace Orvik
