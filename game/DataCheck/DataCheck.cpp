@@ -531,6 +531,9 @@ void DataCheck::CheckBattleDays() {
 // ---- units: enemies, hero skills and levels, towers, survivors ---------------------------------
 
 void DataCheck::CheckUnits() {
+    // The hero always fires the basic gun.
+    if (ConfigManager::HeroSkill()->GetBySkill(HeroSkillId::SkillGun) == nullptr)
+        Add("ConfigHeroSkill", 0, "Id", "no row for SkillGun, the skill every hero starts with");
     {
         const auto& records = ConfigManager::HeroSkill()->Records();
         for (size_t i = 0; i < records.size(); ++i) {

@@ -253,6 +253,8 @@ TEST_F(DataCheckOnTables, EachKindOfBrokenRuleIsNamedByTableRowAndColumn) {
          "ConfigProjectile row 2 column DPSBuffId: buff Burn not in ConfigBuffDPS or ConfigBuffStat"},
         {"skill of an upgrade without its row", "ConfigHeroSkill", DropWhere("Id", "SkillGun"),
          "ConfigHeroSkillBuff row 1 column SkillId: skill SkillGun not in ConfigHeroSkill"},
+        {"the starting skill without its row", "ConfigHeroSkill", DropWhere("Id", "SkillGun"),
+         "ConfigHeroSkill column Id: no row for SkillGun, the skill every hero starts with"},
         {"survivor passive without its row", "ConfigSurvivorPassive", DropWhere("Id", "PassiveMan"),
          "ConfigSurvivor row 1 column PassiveId: passive \"PassiveMan\" not in ConfigSurvivorPassive"},
         {"offered upgrade without its row", "ConfigHeroSkillBuff", DropWhere("Id", "GunDmgBonus"),
