@@ -1,0 +1,77 @@
+// UI tween targets and camera-space canvases.
+#include <gtest/gtest.h>
+
+#include "UITestSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UITweens.h"
+
+namespace uitest {
+namespace {
+
+class UITweensTest : public UITest {};
+
+TEST_F(UITweensTest, TweensDriveRectsAndAlphasAndDieWithTheirTarget) {
+    RectTransform* rt = MakeRect("Moving", {0, 0}, {100, 100});
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    auto* group = rt->gameObject()->AddComponent<CanvasGroup>();
+    DOAnchorPos(rt, {200, -100}, 1).SetEase(Ease::Linear);
+    DOSizeDelta(rt, {300, 50}, 1).SetEase(Ease::Linear);
+    DOFade(group, 0, 1).SetEase(Ease::Linear);
+    DOFade(img, 0.5f, 1).SetEase(Ease::Linear);
+    Frames(30);  // half of the second at 1/60 s a frame
+    EXPECT_TRUE(Near(rt->anchoredPosition(), {100, -50}, 1e-2f));
+    EXPECT_TRUE(Near(rt->sizeDelta(), {200, 75}, 1e-2f));
+    EXPECT_NEAR(group->alpha(), 0.5f, 1e-3);
+    EXPECT_NEAR(img->color().a, 0.75f, 1e-3);
+    Frames(40);
+    EXPECT_TRUE(Near(rt->anchoredPosition(), {200, -100}));
+    EXPECT_NEAR(group->alpha(), 0.f, 1e-6);
+
+    // The X and Y forms leave the other axis to other tweens.
+    DOAnchorPosX(rt, 0, 0.5f);
+    DOAnchorPosY(rt, 40, 0.5f);
+    Frames(40);
+    EXPECT_TRUE(Near(rt->anchoredPosition(), {0, 40}));
+
+    DOAnchorPos(rt, {500, 500}, 1);
+    EXPECT_EQ(DOTween::Kill(rt), 1);
+    DOAnchorPos(rt, {500, 500}, 1);
+    Frames(2);
+    Object::DestroyImmediate(rt->gameObject());
+    Frames(2);  // the tween died with its target, without touching it
+    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+
+    EXPECT_FALSE(DOAnchorPos(nullptr, {1, 1}, 1).IsActive());
+    EXPECT_TRUE(Logged(LogLevel::Error, "DOAnchorPos: the target is null"));
+}
+
+TEST_F(UITweensTest, CameraCanvasMapsThroughTheCamera) {
+    auto* camGo = GameObject::Create("Camera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographicSize(9.6f);  // 1920 px high: 100 px a unit
+    camGo->transform()->SetPosition({3, 1, -10});
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(cam);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(canvas->eventCamera(), cam);
+    RectTransform* rt = MakeRect("Box", {100, 200}, {50, 50});
+    rt->gameObject()->AddComponent<Image>();
+    // Canvas units are screen pixels here (scale 1), so the box is 1 unit right and 2 up of the view's
+    // centre in the world.
+    Vector3 w = rt->position();
+    EXPECT_NEAR(w.x, 4, 1e-4);
+    EXPECT_NEAR(w.y, 3, 1e-4);
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {650, 1160}, cam, local));
+    EXPECT_TRUE(Near(local, {10, 0}, 1e-2f));
+    Vector2 screen = RectTransformUtility::WorldToScreenPoint(cam, w);
+    EXPECT_TRUE(Near(screen, {640, 1160}, 1e-2f));
+    EXPECT_EQ(TopHit({650, 1160}), "Box");
+    EXPECT_EQ(TopHit({700, 1160}), "");
+}
+
+}  // namespace
+}  // namespace uitest
