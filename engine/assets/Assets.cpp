@@ -24,8 +24,8 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State;
+    return *s;
 }
 
 bool SafeName(std::string_view n) {

@@ -10,8 +10,9 @@
 namespace engine {
 namespace {
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> list;
-    return list;
+    // Never destroyed: components may outlive static destruction order.
+    static auto* list = new std::vector<Camera*>;
+    return *list;
 }
 uint64_t g_serial = 0;
 }  // namespace

@@ -28,8 +28,9 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    // Never destroyed: textures and components may die after static destruction began.
+    static auto* s = new State;
+    return *s;
 }
 
 void EnsureRegistered() {

@@ -12,12 +12,13 @@
 namespace engine {
 namespace {
 std::vector<std::string>& Layers() {
-    static std::vector<std::string> l{"Default"};
-    return l;
+    static auto* l = new std::vector<std::string>{"Default"};
+    return *l;
 }
 std::vector<RendererComponent*>& Enabled() {
-    static std::vector<RendererComponent*> l;
-    return l;
+    // Never destroyed: components may outlive static destruction order.
+    static auto* l = new std::vector<RendererComponent*>;
+    return *l;
 }
 uint64_t g_serial = 0;
 }  // namespace

@@ -22,8 +22,9 @@ bool ValidSize(int w, int h) {
 
 namespace detail {
 std::vector<TextureListener*>& TextureListeners() {
-    static std::vector<TextureListener*> list;
-    return list;
+    // Never destroyed: textures held by other statics die during static destruction.
+    static auto* list = new std::vector<TextureListener*>;
+    return *list;
 }
 }  // namespace detail
 

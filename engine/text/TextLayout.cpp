@@ -39,16 +39,13 @@ struct FontState {
     std::unordered_map<std::string, int> widths;
     size_t capacity = 4096;
     bool ttfReady = false;
-
-    ~FontState() {
-        for (auto& [k, f] : open)
-            if (f) TTF_CloseFont(f);
-    }
 };
 
 FontState& F() {
-    static FontState s;
-    return s;
+    // Never destroyed (fonts stay open until the process ends): text may be laid out from other
+    // statics' destructors.
+    static auto* s = new FontState;
+    return *s;
 }
 
 std::string FindFile(const std::string& stem) {

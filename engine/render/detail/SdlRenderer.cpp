@@ -37,6 +37,8 @@ void SdlRenderer::DestroyAll() {
     uploads_.clear();
     if (scratch_) SDL_DestroyTexture(scratch_);
     scratch_ = nullptr;
+    if (writeBack_) SDL_DestroyTexture(writeBack_);
+    writeBack_ = nullptr;
     if (sdl_) SDL_DestroyRenderer(sdl_);
     sdl_ = nullptr;
 }
@@ -238,12 +240,16 @@ void SdlRenderer::EraseOnCpu(const DrawQuad& q, SDL_Texture* tex, const SDL_Rect
     SDL_SetRenderTarget(sdl_, bound);
     SDL_RenderSetClipRect(sdl_, nullptr);
     // Write back through a streaming copy drawn without blending.
-    SDL_Texture* up = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (up) {
-        SDL_UpdateTexture(up, nullptr, base.data(), w * 4);
-        SDL_SetTextureBlendMode(up, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(sdl_, up, nullptr, nullptr);
-        SDL_DestroyTexture(up);
+    if (!writeBack_ || writeBackW_ != w || writeBackH_ != h) {
+        if (writeBack_) SDL_DestroyTexture(writeBack_);
+        writeBack_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        writeBackW_ = w;
+        writeBackH_ = h;
+    }
+    if (writeBack_) {
+        SDL_UpdateTexture(writeBack_, nullptr, base.data(), w * 4);
+        SDL_SetTextureBlendMode(writeBack_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdl_, writeBack_, nullptr, nullptr);
     }
     if (clipped) SDL_RenderSetClipRect(sdl_, &clip);
 }

@@ -45,6 +45,8 @@ class SdlRenderer : public Renderer, public TextureListener {
     bool eraseSupported_ = true;
     SDL_Texture* scratch_ = nullptr;
     int scratchW_ = 0, scratchH_ = 0;
+    SDL_Texture* writeBack_ = nullptr;  // erase results go back to the target through it
+    int writeBackW_ = 0, writeBackH_ = 0;
     SDL_BlendMode erase_;
 };
 
