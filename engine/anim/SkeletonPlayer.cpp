@@ -69,11 +69,20 @@ void SkeletonPlayer::Draw(Renderer& renderer, const UIAffine& toPixels, Color ti
         DrawQuad q;
         q.texture = sprite->texture().get();
         q.src = sprite->rect();
-        float pivotFromTop = mirrored ? pv.y : 1 - pv.y;
-        q.dst = {o.x - pv.x * w, o.y - pivotFromTop * h, w, h};
-        q.pivot = {pv.x, pivotFromTop};
-        q.angle = std::atan2(m.b, m.a) * Mathf::Rad2Deg;
-        q.flip = mirrored ? Flip::Vertical : Flip::None;
+        // A mirror is drawn as a horizontal flip turned half a turn more (the same picture as a
+        // vertical flip): SDL's software renderer draws nothing for vertical flips at angles that
+        // are not right angles.
+        float angle = std::atan2(m.b, m.a) * Mathf::Rad2Deg;
+        Vector2 pivot{pv.x, 1 - pv.y};  // fraction of dst, from its top-left corner
+        if (mirrored) {
+            angle += 180;
+            pivot.x = 1 - pv.x;
+        }
+        if (angle > 180) angle -= 360;
+        q.dst = {o.x - pivot.x * w, o.y - pivot.y * h, w, h};
+        q.pivot = pivot;
+        q.angle = angle;
+        q.flip = mirrored ? Flip::Horizontal : Flip::None;
         q.color = c;
         q.blend = blend;
         renderer.Draw(q);

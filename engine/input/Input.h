@@ -105,7 +105,8 @@ class ManualInputSource : public InputSource {
 };
 
 // The input module. Registers its FrameStep::Input hook on first use of any member; with no source
-// set, a frame dispatches nothing. Everything runs on the main thread.
+// set, a frame dispatches nothing. Everything runs on the main thread. Engine::ResetForTests drops the
+// source, the subscribers, the pointer state and the gesture host's recognisers.
 class Input {
   public:
     // Replaces the source (nullptr: none). The app sets an SdlInputSource; tests use UseManualSource.

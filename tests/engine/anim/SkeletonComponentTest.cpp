@@ -28,13 +28,17 @@ class SkeletonComponentTest : public testsupport::HeadlessTest {
         HeadlessTest::SetUp();
         data = LoadWalker();
         ASSERT_TRUE(data);
-        // 4 × 4 texel squares at 10 texels a unit: body red, head green, arm blue.
+        // 4 × 4 texel squares at 10 texels a unit: body red, head green; the arm a blue 8 × 2 bar
+        // pivoted at its left end, so it points along its bone.
         std::map<std::string, Color32> colours = {{"walker_body", {255, 0, 0, 255}},
                                                   {"walker_head", {0, 255, 0, 255}},
                                                   {"walker_arm", {0, 0, 255, 255}}};
         SkeletonSprites::SetProvider([colours](const std::string& name) -> std::shared_ptr<Sprite> {
             auto it = colours.find(name);
             if (it == colours.end()) return nullptr;
+            if (name == "walker_arm")
+                return std::make_shared<Sprite>(name, Texture::CreateSolid(8, 2, it->second), Rect{},
+                                                Vector2{0, 0.5f}, 10.f);
             return Sprite::Create(name, Texture::CreateSolid(4, 4, it->second), 10);
         });
     }
@@ -141,13 +145,20 @@ TEST_F(SkeletonComponentTest, WorldSkeletonDrawsEachSlotAtItsBone) {
     Frames(1);
     EXPECT_TRUE(PixelIs(31, 43, {255, 0, 0, 255}));
     EXPECT_TRUE(PixelIs(31, 36, {0, 204, 0, 255})) << "the head slot's colour has alpha 0.8";
-    EXPECT_TRUE(PixelIs(35, 38, {0, 0, 255, 255})) << "the arm is drawn after the head";
-    EXPECT_TRUE(PixelIs(45, 43, {0, 0, 0, 255}));
+    // The arm bone is turned 90° counter-clockwise: its bar runs up the screen from (34, 39).
+    EXPECT_TRUE(PixelIs(34, 33, {0, 0, 255, 255}));
+    EXPECT_TRUE(PixelIs(34, 38, {0, 0, 255, 255})) << "the arm is drawn after the head";
+    EXPECT_TRUE(PixelIs(38, 39, {0, 0, 0, 255}));
 
-    sa->transform()->SetLocalScale({-10, 10, 1});  // mirrored: the arm goes to x -2
+    sa->transform()->SetLocalScale({-10, 10, 1});  // mirrored: the arm goes to x -2, still pointing up
     Frames(1);
-    EXPECT_TRUE(PixelIs(29, 38, {0, 0, 255, 255}));
-    EXPECT_TRUE(PixelIs(35, 38, {0, 0, 0, 255}));
+    EXPECT_TRUE(PixelIs(30, 33, {0, 0, 255, 255}));
+    EXPECT_TRUE(PixelIs(34, 33, {0, 0, 0, 255}));
+    sa->Skeleton().FindBone("arm")->Rotation = 0;  // now along the mirrored x axis: to the left
+    sa->Skeleton().UpdateWorldTransform();
+    Frames(1);
+    EXPECT_TRUE(PixelIs(25, 39, {0, 0, 255, 255}));
+    EXPECT_TRUE(PixelIs(30, 33, {0, 0, 0, 255}));
 
     sa->Skeleton().SetColor({0, 1, 1, 1});  // the hit flash's opposite: red goes
     Frames(1);
@@ -172,7 +183,7 @@ TEST_F(SkeletonComponentTest, UiSkeletonDrawsThroughItsGraphic) {
     Frames(1);
     EXPECT_TRUE(PixelIs(31, 23, {255, 0, 0, 255}));
     EXPECT_TRUE(PixelIs(31, 16, {0, 204, 0, 255}));
-    EXPECT_TRUE(PixelIs(35, 20, {0, 0, 255, 255}));
+    EXPECT_TRUE(PixelIs(34, 13, {0, 0, 255, 255}));  // the arm bar runs up from pixel (34, 19)
     sg->SetColor({0, 1, 1, 1});
     Frames(1);
     EXPECT_TRUE(PixelIs(31, 23, {0, 0, 0, 255}));
