@@ -174,7 +174,7 @@ std::vector<uint8_t> ZunUtils::EncodeToPNG(const engine::Texture& tex) {
 
 bool ZunUtils::SaveToFile(const engine::Texture& tex, std::string_view filename) {
     std::string name(filename);
-    if (name.find("..") != std::string::npos || !engine::DataFolder::IsSafeFileName(name + ".png")) {
+    if (name.empty() || name.find("..") != std::string::npos || !engine::DataFolder::IsSafeFileName(name)) {
         engine::Debug::LogError("SaveToFile: refused file name \"" + name + "\"");
         return false;
     }
