@@ -129,9 +129,14 @@ void AnimationState::SetCurrent(int track, std::shared_ptr<TrackEntry> entry, bo
     entry->track_ = track;
     if (old) {
         if (interrupt) Queue(Note::Interrupt, old);
-        // Only one cross-fade at a time: what the old entry still mixed from ends now.
-        if (auto older = old->mixingFrom_) {
-            old->mixingFrom_ = nullptr;
+        std::shared_ptr<TrackEntry> older = old->mixingFrom_;
+        old->mixingFrom_ = nullptr;
+        if (!old->updated_ && older) {
+            // The old entry never played: cross-fade from what was still showing instead.
+            EndEntry(track, old);
+            old = older;
+        } else if (older) {
+            // Only one cross-fade at a time: what the old entry still mixed from ends now.
             EndEntry(track, older);
         }
         if (old->updated_ && entry->MixDuration > 0) {

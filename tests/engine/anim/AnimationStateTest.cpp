@@ -168,6 +168,18 @@ TEST_F(AnimationStateTest, CrossFadeBlendsByMixTimeAndEndsTheOldEntryAfterwards)
     EXPECT_NEAR(sk.FindBone("root")->Y, -0.25f, 1e-4);
 }
 
+TEST_F(AnimationStateTest, ReplacingAnEntryThatNeverPlayedFadesFromWhatShows) {
+    state.DefaultMix = 0.2f;
+    state.SetAnimation(0, "idle", true);
+    Run(0.5f);
+    state.SetAnimation(0, "walk", true);  // replaced before any update
+    auto die = state.SetAnimation(0, "die", false);
+    ASSERT_TRUE(die->MixingFrom());
+    EXPECT_EQ(die->MixingFrom()->Animation(), "idle");
+    EXPECT_EQ(notes.back(), "start die@0.50");
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "end walk@0.50"), notes.end());
+}
+
 TEST_F(AnimationStateTest, WithoutMixTheOldPoseResetsAtOnce) {
     state.SetAnimation(0, "idle", true);
     Run(0.5f);
