@@ -213,6 +213,49 @@ TEST_F(ListTest, DraggingScrollsAndReleasesNoClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ListTest, FlingsDecayWheelScrollsAndElasticSpringsBack) {
+    list->SetItemCount(100);
+    // A fast drag leaves velocity that carries the content on after the release, slowing down.
+    Pointer(PointerPhase::Down, Screen({0, -150}));
+    Pointer(PointerPhase::Move, Screen({0, -130}));
+    for (int i = 0; i < 5; ++i) {
+        Frames(1);
+        Pointer(PointerPhase::Move, Screen({0, -130.f + 40 * (i + 1)}));
+    }
+    Frames(1);
+    Pointer(PointerPhase::Up, Screen({0, 70}));
+    float released = content->anchoredPosition().y;
+    EXPECT_GT(scroll->velocity().y, 500);
+    Frames(10);
+    float after = content->anchoredPosition().y;
+    EXPECT_GT(after, released + 50);
+    float v1 = scroll->velocity().y;
+    Frames(10);
+    EXPECT_LT(scroll->velocity().y, v1);
+    Frames(600);
+    EXPECT_EQ(scroll->velocity().y, 0);
+
+    // The wheel: up shows what is above, by the sensitivity per notch.
+    scroll->StopMovement();
+    list->ScrollToIndex(50);
+    float y = content->anchoredPosition().y;
+    es->ProcessWheelEvent({Screen({0, 0}), 2, 0});
+    EXPECT_NEAR(content->anchoredPosition().y, y - 2 * scroll->scrollSensitivity(), 1e-3);
+
+    // Elastic: dragged past the top it follows less than the pointer, then springs back.
+    scroll->SetMovementType(ScrollRect::MovementType::Elastic);
+    list->ScrollToIndex(0);
+    Pointer(PointerPhase::Down, Screen({0, 0}));
+    Pointer(PointerPhase::Move, Screen({0, -20}));
+    Pointer(PointerPhase::Move, Screen({0, -220}));
+    float over = -content->anchoredPosition().y;
+    EXPECT_GT(over, 10);
+    EXPECT_LT(over, 200);
+    Pointer(PointerPhase::Up, Screen({0, -220}));
+    Frames(120);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5);
+}
+
 TEST_F(ControlsTest, DropdownOpensChoosesAndCloses) {
     Image* box = Box("Dropdown", {0, 0}, {300, 60});
     auto* dd = box->gameObject()->AddComponent<Dropdown>();

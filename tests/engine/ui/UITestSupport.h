@@ -11,6 +11,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/UILayout.h"
 #include "support/Headless.h"
 
@@ -32,6 +33,7 @@ class UITest : public testsupport::HeadlessTest {
     }
     void TearDown() override {
         Platform::SetScreenSize(1080, 1920);
+        SafeArea::ClearInsets();
         HeadlessTest::TearDown();
     }
 
