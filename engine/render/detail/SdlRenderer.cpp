@@ -204,7 +204,11 @@ void SdlRenderer::Draw(const DrawQuad& q) {
         return;
     }
     SDL_SetTextureBlendMode(tex, SdlBlend(q.blend));
-    SDL_RenderCopyExF(sdl_, tex, srcp, &dst, q.angle, &centre, flip);
+    // The plain copy is much cheaper than the rotating one on the software renderer.
+    if (q.angle == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(sdl_, tex, srcp, &dst);
+    else
+        SDL_RenderCopyExF(sdl_, tex, srcp, &dst, q.angle, &centre, flip);
 }
 
 // The software renderer has no custom blend modes: draw the shape's coverage into a scratch target,
