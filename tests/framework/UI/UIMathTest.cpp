@@ -6,9 +6,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "framework/UI/Scripts/Utils/RectTransformExtension.h"
 #include "framework/UI/Scripts/Utils/UIFollowTarget.h"
 #include "framework/UI/Scripts/Utils/UIMath.h"
+#include "framework/UI/Scripts/Utils/UISetExtension.h"
 #include "support/Headless.h"
 
 using namespace Orvik;
@@ -139,4 +142,23 @@ TEST_F(RectExtTest, FollowTargetPlacesOnlyWhenSomethingMoved) {
     camGo->transform()->SetPosition({1, 0, 0});
     Frames(1);
     EXPECT_NE(el->transform()->position(), (engine::Vector3{1, 2, 0}));
+}
+
+TEST_F(RectExtTest, SilentSettersNotifyOnlyWhenAsked) {
+    auto* go = engine::GameObject::Create<engine::RectTransform>("Controls");
+    auto* toggle = go->AddComponent<engine::Toggle>();
+    auto* slider = engine::GameObject::Create<engine::RectTransform>("S")->AddComponent<engine::Slider>();
+    int toggleEvents = 0, sliderEvents = 0;
+    toggle->onValueChanged().Subscribe([&](bool) { ++toggleEvents; });
+    slider->onValueChanged().Subscribe([&](float) { ++sliderEvents; });
+    UISetExtensions::Set(toggle, true);
+    UISetExtensions::Set(slider, 0.5f);
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+    EXPECT_EQ(toggleEvents + sliderEvents, 0);
+    UISetExtensions::Set(toggle, false, true);
+    UISetExtensions::Set(slider, 0.25f, true);
+    EXPECT_EQ(toggleEvents, 1);
+    EXPECT_EQ(sliderEvents, 1);
+    UISetExtensions::Set(static_cast<engine::Toggle*>(nullptr), true);
 }
