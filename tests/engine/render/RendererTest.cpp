@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "support/Headless.h"
 
 using namespace engine;
@@ -195,6 +196,32 @@ TEST_F(OffscreenTest, FrameDrawsCamerasSpritesAndPasses) {
     int luma = (250 * 299 + 200 * 587 + 500) / 1000;
     EXPECT_TRUE(PixelIs(*r_, 42, 14, {luma, luma, luma}));
     EXPECT_TRUE(PixelIs(*r_, 2, 44, {40, 40, 40}));
+}
+
+TEST_F(OffscreenTest, WorldTextDrawsInsideItsBoxThroughTheCamera) {
+    auto* camGo = GameObject::Create("Camera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographicSize(2.4f);  // 10 px a unit
+    cam->SetBackgroundColor(Color::black());
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* go = GameObject::Create("Label");
+    auto* text = go->AddComponent<TextMesh>();
+    text->SetText("<color=#00ff00>HH</color>");
+    text->settings().fontSize = 40;
+    text->settings().alignment = TextAnchor::MiddleCenter;
+    text->SetPixelsPerUnit(20);  // 40 px glyphs are 2 units, 20 output pixels tall
+    text->SetSize({3, 3});       // 30 x 30 output pixels centred on (1, 0): x 27..57, y 9..39
+    go->transform()->SetPosition({1, 0, 0});
+    Frames(1);
+    auto px = r_->ReadPixels();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const uint8_t* p = &px[(static_cast<size_t>(y) * 64 + x) * 4];
+            if (p[1] > 128 && p[0] < 60) (x >= 27 && x < 57 && y >= 9 && y < 39 ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
 }
 
 using NullTest = testsupport::HeadlessTest;
