@@ -172,8 +172,10 @@ void EventSystem::ProcessWheelEvent(const WheelEvent& e) {
     d.scrollDelta_ = {};
 }
 
-void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* newEnter) {
-    GameObject* old = d.pointerEnter_.Get();
+// Handlers may destroy any object: everything kept across a handler call is a Ref, read again after.
+void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* newEnterRaw) {
+    Ref<GameObject> newEnter(newEnterRaw);
+    Ref<GameObject> old = d.pointerEnter_;
     if (!newEnter || !old) {
         // Leave everything hovered, deepest first.
         auto hovered = d.hovered_;
@@ -185,32 +187,37 @@ void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* newEnter) {
         if (!newEnter) return;
         old = nullptr;
     }
-    if (old == newEnter) return;
-    GameObject* root = old ? CommonRoot(old, newEnter) : nullptr;
+    if (old.Get() == newEnter.Get()) return;
+    Ref<GameObject> root(old ? CommonRoot(old.Get(), newEnter.Get()) : nullptr);
+    bool hadRoot = static_cast<bool>(root);
     if (old) {
-        for (GameObject* t = old; t && t != root; t = t->parent()) {
-            Ref<GameObject> keep(t);
-            Send<IPointerExitHandler>(t, [&d](IPointerExitHandler& h) { h.OnPointerExit(d); });
+        std::vector<Ref<GameObject>> leaving;
+        for (GameObject* t = old.Get(); t && t != root.Get(); t = t->parent()) leaving.emplace_back(t);
+        for (auto& r : leaving) {
+            if (GameObject* g = r.Get())
+                Send<IPointerExitHandler>(g, [&d](IPointerExitHandler& h) { h.OnPointerExit(d); });
             d.hovered_.erase(
                 std::remove_if(d.hovered_.begin(), d.hovered_.end(),
-                               [&](const Ref<GameObject>& r) { return r.Get() == keep.Get() || !r; }),
+                               [&](const Ref<GameObject>& h) { return !h || h.Get() == r.Get(); }),
                 d.hovered_.end());
-            if (!keep) break;  // destroyed by its handler: its ancestors are unknown now
         }
     }
+    if (!newEnter || (hadRoot && !root)) {
+        d.pointerEnter_ = nullptr;
+        return;
+    }
     d.pointerEnter_ = newEnter;
-    // Hovered is kept outermost first; the entered chain is added in that order.
-    std::vector<GameObject*> chain;
-    for (GameObject* t = newEnter; t && t != root; t = t->parent()) chain.push_back(t);
-    std::vector<Ref<GameObject>> refs(chain.begin(), chain.end());
-    for (auto it = refs.rbegin(); it != refs.rend(); ++it) d.hovered_.push_back(*it);
-    for (auto& r : refs)
+    // Hovered is kept outermost first; enter goes deepest first.
+    std::vector<Ref<GameObject>> entering;
+    for (GameObject* t = newEnter.Get(); t && t != root.Get(); t = t->parent()) entering.emplace_back(t);
+    for (auto it = entering.rbegin(); it != entering.rend(); ++it) d.hovered_.push_back(*it);
+    for (auto& r : entering)
         if (GameObject* g = r.Get())
             Send<IPointerEnterHandler>(g, [&d](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
 }
 
 void EventSystem::ProcessPress(PointerEventData& d) {
-    GameObject* hit = d.currentRaycast_.gameObject.Get();
+    Ref<GameObject> hit = d.currentRaycast_.gameObject;
     d.eligibleForClick_ = true;
     d.delta_ = {};
     d.dragging_ = false;
@@ -220,16 +227,16 @@ void EventSystem::ProcessPress(PointerEventData& d) {
     d.pressed_ = true;
 
     // Pressing elsewhere than the selected object clears the selection.
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.Get())
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit.Get()) != selected_.Get())
         SetSelectedGameObject(nullptr);
 
-    GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        hit, [&d](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    GameObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    Ref<GameObject> press(ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit.Get(), [&d](IPointerDownHandler& h) { h.OnPointerDown(d); }));
+    Ref<GameObject> click(ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.Get()));
     if (!press) press = click;
 
     double now = Time::unscaledTimeAsDouble();
-    if (press && press == d.lastPress_.Get() && now - d.clickTime_ < kDoubleClickSeconds)
+    if (press && press.Get() == d.lastPress_.Get() && now - d.clickTime_ < kDoubleClickSeconds)
         ++d.clickCount_;
     else
         d.clickCount_ = 1;
@@ -238,9 +245,8 @@ void EventSystem::ProcessPress(PointerEventData& d) {
     d.pointerPress_ = press;
     d.rawPointerPress_ = hit;
     d.pointerClick_ = click;
-    GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
-    d.pointerDrag_ = drag;
-    if (drag)
+    d.pointerDrag_ = ExecuteEvents::GetEventHandler<IDragHandler>(hit.Get());
+    if (GameObject* drag = d.pointerDrag_.Get())
         Send<IInitializePotentialDragHandler>(
             drag, [&d](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
@@ -257,32 +263,32 @@ void EventSystem::ProcessDrag(PointerEventData& d) {
     }
     // A drag takes the press away from a different object: it gets its up now and no click.
     if (GameObject* press = d.pointerPress_.Get(); press && press != d.pointerDrag_.Get()) {
-        Send<IPointerUpHandler>(press, [&d](IPointerUpHandler& h) { h.OnPointerUp(d); });
         d.eligibleForClick_ = false;
         d.pointerPress_ = nullptr;
         d.rawPointerPress_ = nullptr;
+        Send<IPointerUpHandler>(press, [&d](IPointerUpHandler& h) { h.OnPointerUp(d); });
     }
     if (GameObject* g = d.pointerDrag_.Get()) Send<IDragHandler>(g, [&d](IDragHandler& h) { h.OnDrag(d); });
 }
 
 void EventSystem::ProcessRelease(PointerEventData& d, bool cancelled) {
-    GameObject* hit = d.currentRaycast_.gameObject.Get();
-    GameObject* press = d.pointerPress_.Get();
-    if (press) Send<IPointerUpHandler>(press, [&d](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    GameObject* clickUnder = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    Ref<GameObject> hit = d.currentRaycast_.gameObject;
+    Ref<GameObject> press = d.pointerPress_;
+    if (press) Send<IPointerUpHandler>(press.Get(), [&d](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    GameObject* clickUnder = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.Get());
     GameObject* click = d.pointerClick_.Get();
     if (!cancelled && click && click == clickUnder && d.eligibleForClick_) {
         Send<IPointerClickHandler>(click, [&d](IPointerClickHandler& h) { h.OnPointerClick(d); });
     } else if (!cancelled && d.dragging_ && d.pointerDrag_ && hit) {
-        ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, [&d](IDropHandler& h) { h.OnDrop(d); });
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit.Get(), [&d](IDropHandler& h) { h.OnDrop(d); });
     }
     d.eligibleForClick_ = false;
-    d.lastPress_ = press ? press : d.lastPress_.Get();
+    if (press) d.lastPress_ = press;
     d.pointerPress_ = nullptr;
     d.rawPointerPress_ = nullptr;
     d.pointerClick_ = nullptr;
-    if (GameObject* drag = d.pointerDrag_.Get(); drag && d.dragging_)
-        Send<IEndDragHandler>(drag, [&d](IEndDragHandler& h) { h.OnEndDrag(d); });
+    Ref<GameObject> drag = d.pointerDrag_;
+    if (drag && d.dragging_) Send<IEndDragHandler>(drag.Get(), [&d](IEndDragHandler& h) { h.OnEndDrag(d); });
     d.dragging_ = false;
     d.pointerDrag_ = nullptr;
     d.pressed_ = false;
