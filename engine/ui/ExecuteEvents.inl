@@ -40,8 +40,11 @@ GameObject* GetEventHandler(GameObject* go) {
 template <class H>
 GameObject* ExecuteHierarchy(GameObject* go, const std::function<void(H&)>& fn) {
     GameObject* target = GetEventHandler<H>(go);
-    if (target) Execute<H>(target, fn);
-    return target;
+    if (!target) return nullptr;
+    // The handler may destroy its own object: report it only while it lives.
+    Ref<GameObject> keep(target);
+    Execute<H>(target, fn);
+    return keep.Get();
 }
 
 }  // namespace engine::ExecuteEvents

@@ -144,7 +144,8 @@ bool Execute(GameObject* go, const std::function<void(H&)>& fn);
 // The object itself or the nearest ancestor with an active H handler; null when none.
 template <class H>
 GameObject* GetEventHandler(GameObject* go);
-// Execute on GetEventHandler(go); returns the object that handled it, or null.
+// Execute on GetEventHandler(go); returns the object that handled it, or null (also when the handler
+// destroyed it).
 template <class H>
 GameObject* ExecuteHierarchy(GameObject* go, const std::function<void(H&)>& fn);
 template <class H>

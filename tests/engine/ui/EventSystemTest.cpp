@@ -223,6 +223,52 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhenInteractable) {
     EXPECT_EQ(clicks, 2);
 }
 
+// Runs an action from one pointer handler.
+class Saboteur : public Behaviour,
+                 public IPointerExitHandler,
+                 public IPointerDownHandler,
+                 public IDragHandler {
+  public:
+    std::function<void()> onExit, onDown, onDrag;
+    void OnPointerExit(PointerEventData&) override {
+        if (onExit) onExit();
+    }
+    void OnPointerDown(PointerEventData&) override {
+        if (onDown) onDown();
+    }
+    void OnDrag(PointerEventData&) override {
+        if (onDrag) onDrag();
+    }
+};
+
+TEST_F(EventSystemTest, HandlersThatDestroyObjectsMidRouteAreSafe) {
+    Image* a = Box("A", {-200, 0}, {100, 100});
+    Image* b = Box("B", {200, 0}, {100, 100});
+    auto* sa = a->gameObject()->AddComponent<Saboteur>();
+    // Leaving A destroys B, the object being entered.
+    sa->onExit = [&] { Object::DestroyImmediate(b->gameObject()); };
+    Pointer(PointerPhase::Move, Screen({-200, 0}));
+    Pointer(PointerPhase::Move, Screen({200, 0}));
+    EXPECT_EQ(es->GetPointerData(0)->pointerEnter(), nullptr);
+    // Pressing A destroys A itself; dragging then releasing finds nothing to talk to.
+    sa->onExit = nullptr;
+    sa->onDown = [&] { Object::DestroyImmediate(a->gameObject()); };
+    Pointer(PointerPhase::Move, Screen({-200, 0}));
+    Pointer(PointerPhase::Down, Screen({-200, 0}));
+    Pointer(PointerPhase::Move, Screen({0, 300}));
+    Pointer(PointerPhase::Up, Screen({0, 300}));
+    EXPECT_FALSE(es->GetPointerData(0)->IsPressed());
+    // A drag handler that destroys its object mid-drag ends the drag quietly.
+    Image* c = Box("C", {0, 0}, {100, 100});
+    auto* sc = c->gameObject()->AddComponent<Saboteur>();
+    sc->onDrag = [&] { Object::DestroyImmediate(c->gameObject()); };
+    Pointer(PointerPhase::Down, Screen({0, 0}));
+    Pointer(PointerPhase::Move, Screen({0, 100}));
+    Pointer(PointerPhase::Move, Screen({0, 200}));
+    Pointer(PointerPhase::Up, Screen({0, 200}));
+    EXPECT_EQ(es->GetPointerData(0)->pointerDrag(), nullptr);
+}
+
 // The state transition is virtual: a subclass sees each state change once, in order.
 class RecordingButton : public Button {
   public:
