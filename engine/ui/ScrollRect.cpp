@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace engine {
 namespace {
@@ -221,7 +222,10 @@ void ScrollRect::NotifyIfChanged() {
     prevContent_ = cb;
     prevView_ = vb;
     havePrev_ = true;
-    if (changed) onValueChanged_.Invoke(normalizedPosition());
+    if (changed) {
+        UpdateScrollbars();
+        onValueChanged_.Invoke(normalizedPosition());
+    }
 }
 
 float ScrollRect::horizontalNormalizedPosition() const {
@@ -260,8 +264,49 @@ void ScrollRect::SetVerticalNormalizedPosition(float v) {
     SetNormalized(v, 1);
 }
 
+Scrollbar* ScrollRect::horizontalScrollbar() const {
+    return bars_[0].Get();
+}
+Scrollbar* ScrollRect::verticalScrollbar() const {
+    return bars_[1].Get();
+}
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
+    LinkBar(0, bar);
+}
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
+    LinkBar(1, bar);
+}
+
+void ScrollRect::LinkBar(int axis, Scrollbar* bar) {
+    if (Scrollbar* old = bars_[axis].Get(); old && barSubs_[axis].s)
+        old->onValueChanged().Unsubscribe(barSubs_[axis].s);
+    barSubs_[axis].s = {};
+    bars_[axis] = bar;
+    if (!bar) return;
+    Ref<ScrollRect> self(this);
+    barSubs_[axis].s = bar->onValueChanged().Subscribe([self, axis](float v) {
+        if (self) self->SetNormalized(v, axis);
+    });
+    UpdateScrollbars();
+}
+
+void ScrollRect::UpdateScrollbars() {
+    if (!content_) return;
+    Rect c = contentBounds(), v = viewBounds();
+    if (Scrollbar* h = bars_[0].Get()) {
+        h->SetSize(c.width > 0 ? Mathf::Clamp01(v.width / c.width) : 1.f);
+        h->SetValueWithoutNotify(horizontalNormalizedPosition());
+    }
+    if (Scrollbar* b = bars_[1].Get()) {
+        b->SetSize(c.height > 0 ? Mathf::Clamp01(v.height / c.height) : 1.f);
+        b->SetValueWithoutNotify(verticalNormalizedPosition());
+    }
+}
+
 void ScrollRect::OnEnable() {
     havePrev_ = false;
+    for (int axis = 0; axis < 2; ++axis)
+        if (Scrollbar* b = bars_[axis].Get(); b && !barSubs_[axis].s) LinkBar(axis, b);
 }
 void ScrollRect::OnDisable() {
     dragging_ = false;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class RectTransform;
+class Scrollbar;
 
 // Movement is in the viewport's local space (canvas units). Positions run in LateUpdate on unscaled
 // time: inertia decays by decelerationRate per second; elastic content springs back over `elasticity`
@@ -47,6 +48,13 @@ class ScrollRect : public Behaviour,
     float scrollSensitivity() const { return scrollSensitivity_; }
     void SetScrollSensitivity(float v) { scrollSensitivity_ = v; }
 
+    // Bars kept in step with the content (value = normalized position, size = view / content); moving
+    // a bar scrolls the content.
+    Scrollbar* horizontalScrollbar() const;
+    void SetHorizontalScrollbar(Scrollbar* bar);
+    Scrollbar* verticalScrollbar() const;
+    void SetVerticalScrollbar(Scrollbar* bar);
+
     Vector2 velocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }
     void StopMovement() { velocity_ = {}; }
@@ -83,6 +91,8 @@ class ScrollRect : public Behaviour,
     bool LocalCursor(const PointerEventData& e, Vector2& out) const;
     void SetNormalized(float v, int axis);
     void NotifyIfChanged();
+    void LinkBar(int axis, Scrollbar* bar);
+    void UpdateScrollbars();
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
@@ -103,6 +113,15 @@ class ScrollRect : public Behaviour,
     Rect prevView_{};
     bool havePrev_ = false;
     ScrollRectEvent onValueChanged_;
+    // A subscription is the original's own: a copy starts without and links again when enabled.
+    struct OwnSubscription {
+        Subscription s;
+        OwnSubscription() = default;
+        OwnSubscription(const OwnSubscription&) {}
+        OwnSubscription& operator=(const OwnSubscription&) { return *this; }
+    };
+    Ref<Scrollbar> bars_[2];
+    OwnSubscription barSubs_[2];
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RecycledListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -254,6 +255,43 @@ TEST_F(ListTest, FlingsDecayWheelScrollsAndElasticSpringsBack) {
     Pointer(PointerPhase::Up, Screen({0, -220}));
     Frames(120);
     EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5);
+}
+
+TEST_F(ListTest, ScrollbarFollowsAndDrivesTheContent) {
+    RectTransform* track = MakeRect("Track", {200, 0}, {20, 400});
+    track->gameObject()->AddComponent<Image>();
+    RectTransform* handle = MakeRect("Handle", {0, 0}, {0, 0}, track);
+    handle->SetAnchorMin({0, 0});
+    handle->SetAnchorMax({1, 1});
+    handle->gameObject()->AddComponent<Image>();
+    auto* bar = track->gameObject()->AddComponent<Scrollbar>();
+    bar->SetHandleRect(handle);
+    bar->SetDirection(Scrollbar::Direction::BottomToTop);
+    scroll->SetVerticalScrollbar(bar);
+    list->SetItemCount(36);  // 33 rows of 100 and 3 of 250: 4,050 high
+    Frames(1);
+    EXPECT_NEAR(bar->size(), 400 / 4050.f, 1e-4);
+    EXPECT_NEAR(bar->value(), 1, 1e-4);  // at the top
+    EXPECT_NEAR(handle->anchorMax().y, 1, 1e-4);
+
+    // Moving the bar to the middle scrolls the content to the middle.
+    bar->SetValue(0.5f);
+    EXPECT_NEAR(content->anchoredPosition().y, (4050 - 400) / 2.f, 0.5);
+    // Dragging the handle to the track's bottom scrolls to the end.
+    bar->SetValue(1);
+    Pointer(PointerPhase::Down, Screen({200, 190}));
+    Pointer(PointerPhase::Move, Screen({200, -300}));
+    Pointer(PointerPhase::Up, Screen({200, -300}));
+    EXPECT_NEAR(bar->value(), 0, 1e-4);
+    EXPECT_NEAR(content->anchoredPosition().y, 4050 - 400, 0.5);
+
+    // Steps snap the value; a silent set does not scroll.
+    bar->SetNumberOfSteps(5);
+    bar->SetValue(0.3f);
+    EXPECT_NEAR(bar->value(), 0.25f, 1e-5);
+    float y = content->anchoredPosition().y;
+    bar->SetValueWithoutNotify(1);
+    EXPECT_NEAR(content->anchoredPosition().y, y, 1e-4);
 }
 
 TEST_F(ControlsTest, DropdownOpensChoosesAndCloses) {
