@@ -70,7 +70,7 @@ class Canvas : public Behaviour {
 
     // Runs the UI layout pass now on every canvas (scalers, layout groups, fitters, rects).
     static void ForceUpdateCanvases();
-    // Every live canvas on an active object, enabled or not, in order of creation.
+    // The enabled canvases on active objects, in order of enabling.
     static const std::vector<Canvas*>& AllCanvases();
 
     void Awake() override;

@@ -269,6 +269,26 @@ TEST_F(EventSystemTest, HandlersThatDestroyObjectsMidRouteAreSafe) {
     EXPECT_EQ(es->GetPointerData(0)->pointerDrag(), nullptr);
 }
 
+TEST_F(EventSystemTest, TakesPointerEventsFromTheInputModule) {
+    Image* img = Box("Button", {0, 0}, {200, 80});
+    auto* button = img->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick().Subscribe([&] { ++clicks; });
+    ManualInputSource& input = Input::UseManualSource();
+    input.PointerDown(1, Screen({0, 0}));
+    input.PointerUp(1, Screen({0, 0}));
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    // A disabled event system hears nothing.
+    es->SetEnabled(false);
+    input.PointerDown(1, Screen({0, 0}));
+    input.PointerUp(1, Screen({0, 0}));
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    es->SetEnabled(true);
+    EXPECT_EQ(EventSystem::current(), es);
+}
+
 // The state transition is virtual: a subclass sees each state change once, in order.
 class RecordingButton : public Button {
   public:
