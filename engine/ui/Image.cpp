@@ -114,6 +114,24 @@ void Image::Draw(UIDrawContext& ctx) const {
         return;
     }
 
+    if (type_ == Type::Tiled && tex && ss.x > 0 && ss.y > 0) {
+        // Whole tiles of the sprite's native size from the lower-left corner; the last row and column
+        // are cut (with their texels) at the rect's edge. At most 64 x 64 tiles.
+        float ppu = pixelsPerUnit();
+        float tw = std::max(src.width / ppu, r.width / 64.f),
+              th = std::max(src.height / ppu, r.height / 64.f);
+        for (float y = r.yMin(); y < r.yMax() - 1e-4f; y += th) {
+            float h = std::min(th, r.yMax() - y);
+            for (float x = r.xMin(); x < r.xMax() - 1e-4f; x += tw) {
+                float w = std::min(tw, r.xMax() - x);
+                float fx = w / tw, fy = h / th;
+                // The tile's bottom rows are the last texel rows.
+                Rect sr{src.x, src.yMax() - src.height * fy, src.width * fx, src.height * fy};
+                ctx.DrawLocalRect({x, y, w, h}, tex, sr, c);
+            }
+        }
+        return;
+    }
     Rect d = FitRect(r);
     if (type_ == Type::Filled) {
         float f = fillAmount_;

@@ -10,6 +10,10 @@ namespace engine {
 
 class Sprite;
 
+// Simple stretches the sprite over the rect; Sliced keeps the sprite's border (texels, at native
+// scale) and stretches the middle; Tiled repeats the sprite at its native size; Filled draws the
+// fillAmount part of the rect from fillOrigin (radial methods are drawn as a vertical fill from the
+// bottom: the renderer draws quads only).
 class Image : public Graphic, public ILayoutElement {
   public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };

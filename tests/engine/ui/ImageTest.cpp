@@ -87,6 +87,15 @@ TEST_F(ImageTest, GeometryOfEachType) {
     EXPECT_TRUE(Near(rec->quads[4].dst, Px(-92, -46, 184, 92)));  // centre
     EXPECT_TRUE(Near(rec->quads[8].src, {56, 0, 8, 4}));          // upper right
 
+    // Tiled: 64 x 32 tiles from the lower left, the last column cut with its texels.
+    img->SetType(Image::Type::Tiled);
+    Renderer::RenderFrame();
+    ASSERT_EQ(rec->quads.size(), 4u * 4u);  // 200 / 64 -> 4 columns, 100 / 32 -> 4 rows
+    EXPECT_TRUE(Near(rec->quads[0].dst, Px(-100, -50, 64, 32)));
+    EXPECT_TRUE(Near(rec->quads[3].dst, Px(92, -50, 8, 32)));
+    EXPECT_TRUE(Near(rec->quads[3].src, {0, 0, 8, 32}));
+    EXPECT_TRUE(Near(rec->quads[15].src, {0, 28, 8, 4}));  // top right: the tile's bottom rows
+
     // Rotated a quarter turn counter-clockwise: same centre, negative draw angle (clockwise is +).
     img->SetType(Image::Type::Simple);
     img->transform()->SetLocalEulerAngles({0, 0, 90});
