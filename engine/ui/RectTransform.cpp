@@ -148,6 +148,10 @@ void RectTransform::SetLocalPosition(Vector3 p) {
     ++layoutVersion_;
 }
 
+void RectTransform::OnEnable() {
+    RefreshFromParentRect(ParentRectOrZero(), false);
+}
+
 Canvas* RectTransform::GetCanvas() const {
     return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
 }

@@ -87,6 +87,9 @@ class RectTransform : public Transform {
 
     // Sets the anchored position so the pivot lands at `p` in the parent's space.
     void SetLocalPosition(Vector3 p) override;
+    // Places the local position from the stored values (a copy made under another parent, or an
+    // object activated after its parent changed size).
+    void OnEnable() override;
 
     // The nearest Canvas on this object or an ancestor (enabled or not); null when none.
     Canvas* GetCanvas() const;

@@ -166,6 +166,20 @@ TEST_F(RectTransformTest, ParentResizeMovesAnchoredChildrenAndSetPositionKeepsWo
     EXPECT_NEAR(rt->position().y, world.y, 1e-3);
 }
 
+TEST_F(RectTransformTest, CopiesUnderAnotherParentKeepTheirAnchoring) {
+    RectTransform* small = MakeRect("Small", {0, 0}, {100, 100});
+    RectTransform* big = MakeRect("Big", {0, 0}, {400, 400});
+    RectTransform* rt = MakeRect("Corner", {-10, -10}, {20, 20}, small);
+    rt->SetAnchorMin({1, 1});
+    rt->SetAnchorMax({1, 1});
+    GameObject* copy = Object::Instantiate(rt->gameObject(), big);
+    auto* crt = RectTransform::Of(copy->transform());
+    EXPECT_TRUE(Near(crt->anchoredPosition(), {-10, -10}));
+    // 10 inside the big parent's upper-right corner, without waiting for a layout pass.
+    EXPECT_NEAR(copy->transform()->position().x - big->position().x, 190, 1e-3);
+    EXPECT_NEAR(copy->transform()->position().y - big->position().y, 190, 1e-3);
+}
+
 TEST_F(RectTransformTest, CanvasRootFollowsScreenAndScaler) {
     // Reference 1080 x 1920, match width: a 540-wide screen halves the canvas scale.
     Platform::SetScreenSize(540, 960);
