@@ -1,0 +1,49 @@
+// AudioClip: a sound loaded from a WAV or OGG asset (or made from samples), shared by the sources that play
+// it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+  public:
+    // Found like other assets (engine/assets) by name, extension optional (".wav", then ".ogg"), also under
+    // "sound/". Cached by name. A missing or unreadable file gives null and an error line naming it.
+    static std::shared_ptr<AudioClip> Load(std::string_view name);
+    // A clip from the bytes of a WAV or OGG file; null (with an error line) when they are not one.
+    static std::shared_ptr<AudioClip> FromBytes(std::string name, std::string bytes);
+    // A clip of 16-bit PCM samples (interleaved when channels is 2).
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, const std::vector<int16_t>& samples,
+                                                  int frequency, int channels = 1);
+    static void ClearCache();
+
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Seconds of sound.
+    float length() const { return length_; }
+    int frequency() const { return frequency_; }
+    int channels() const { return channels_; }
+    // Never reused in a process; backends key their decoded copies by it.
+    uint64_t id() const { return id_; }
+    // The file bytes (the backend decodes them to its device format).
+    const std::string& bytes() const { return bytes_; }
+
+  private:
+    AudioClip() = default;
+    std::string name_;
+    std::string bytes_;
+    float length_ = 0;
+    int frequency_ = 0;
+    int channels_ = 0;
+    uint64_t id_ = 0;
+};
+
+}  // namespace engine
