@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UITestSupport.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CutoutMask.h"
@@ -323,6 +324,27 @@ TEST_F(EventSystemTest, SelectableStatesAndColourTint) {
     EXPECT_EQ(img->tintColor(), colors.disabledColor);
     EXPECT_EQ(button->states,
               (std::vector<S>{S::Highlighted, S::Pressed, S::Selected, S::Normal, S::Disabled}));
+}
+
+TEST_F(EventSystemTest, SpriteSwapShowsTheStateSprite) {
+    auto tex = Texture::CreateSolid(4, 4, {255, 255, 255, 255});
+    auto normal = Sprite::Create("normal", tex), pressed = Sprite::Create("pressed", tex),
+         disabled = Sprite::Create("disabled", tex);
+    Image* img = Box("Button", {0, 0}, {200, 80});
+    img->SetSprite(normal);
+    auto* button = img->gameObject()->AddComponent<Button>();
+    button->SetTransition(Selectable::Transition::SpriteSwap);
+    SpriteState st;
+    st.pressedSprite = pressed;
+    st.disabledSprite = disabled;
+    button->SetSpriteState(st);
+    Pointer(PointerPhase::Down, Screen({0, 0}));
+    EXPECT_EQ(img->overrideSprite(), pressed);
+    Pointer(PointerPhase::Up, Screen({0, 0}));
+    EXPECT_EQ(img->overrideSprite(), normal);  // selected has no sprite of its own: the image's
+    button->SetInteractable(false);
+    EXPECT_EQ(img->overrideSprite(), disabled);
+    EXPECT_EQ(img->sprite(), normal);
 }
 
 }  // namespace

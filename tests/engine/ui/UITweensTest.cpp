@@ -73,5 +73,27 @@ TEST_F(UITweensTest, CameraCanvasMapsThroughTheCamera) {
     EXPECT_EQ(TopHit({700, 1160}), "");
 }
 
+TEST_F(UITweensTest, WorldCanvasIsPlacedByItsOwnTransform) {
+    auto* camGo = GameObject::Create("Camera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographicSize(9.6f);
+    camGo->SetTag("MainCamera");
+    GameObject* world = GameObject::Create<RectTransform>("World");
+    auto* wc = world->AddComponent<Canvas>();
+    wc->SetRenderMode(RenderMode::WorldSpace);
+    world->AddComponent<GraphicRaycaster>();
+    auto* wrt = RectTransform::Of(world->transform());
+    wrt->SetSizeDelta({200, 100});
+    wrt->SetLocalScale({0.01f, 0.01f, 1});  // 100 canvas units a world unit
+    wrt->SetPosition({2, -1, 0});
+    Box("Sign", {50, 0}, {100, 100}, world->transform());
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(wc->eventCamera(), cam);                  // the main camera when none is set
+    EXPECT_TRUE(Near(wrt->rect().size(), {200, 100}));  // not driven by the screen
+    // The sign spans world x 2 .. 3, y -1.5 .. -0.5: 100 px a unit from the screen centre.
+    EXPECT_EQ(TopHit({540 + 250, 960 - 100}), "Sign");
+    EXPECT_EQ(TopHit({540 + 150, 960 - 100}), "");
+}
+
 }  // namespace
 }  // namespace uitest
