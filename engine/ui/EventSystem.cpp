@@ -65,10 +65,10 @@ void EventSystem::OnEnable() {
     s.push_back(this);
     Ref<EventSystem> self(this);
     pointerSub_ = Input::OnPointer().Subscribe([self](const PointerEvent& e) {
-        if (EventSystem* es = self.Get(); es && es->isActiveAndEnabled()) es->ProcessPointerEvent(e);
+        if (EventSystem* es = self.Get(); es && es == current()) es->ProcessPointerEvent(e);
     });
     wheelSub_ = Input::OnWheel().Subscribe([self](const WheelEvent& e) {
-        if (EventSystem* es = self.Get(); es && es->isActiveAndEnabled()) es->ProcessWheelEvent(e);
+        if (EventSystem* es = self.Get(); es && es == current()) es->ProcessWheelEvent(e);
     });
 }
 

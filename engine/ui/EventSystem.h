@@ -58,8 +58,8 @@ class EventSystem : public Behaviour {
     // blocks raycasts.
     bool IsPointerOverGameObject(int pointerId = -1) const;
 
-    // Routes one pointer event now. The event system also takes every event of Input::OnPointer
-    // while it is enabled; tests may call this directly instead.
+    // Routes one pointer event now. The current event system also takes every event of
+    // Input::OnPointer (and OnWheel); tests may call this directly instead.
     void ProcessPointerEvent(const PointerEvent& e);
     void ProcessWheelEvent(const WheelEvent& e);
 

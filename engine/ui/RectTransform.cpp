@@ -47,18 +47,22 @@ void RectTransform::ForceUpdateRectTransforms() {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    if (v == anchorMin_) return;
     anchorMin_ = v;
     RefreshLocal(true);
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+    if (v == anchorMax_) return;
     anchorMax_ = v;
     RefreshLocal(true);
 }
 void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot_) return;
     pivot_ = v;
     RefreshLocal(true);
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+    if (v == anchoredPosition_) return;
     anchoredPosition_ = v;
     RefreshLocal(false);
 }
@@ -68,6 +72,7 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     RefreshLocal(false);
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v == sizeDelta_) return;
     sizeDelta_ = v;
     RefreshLocal(true);
 }

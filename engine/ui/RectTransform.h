@@ -25,7 +25,8 @@ class RectMask2D;
 // (and the local positions of the children when the rect's size or pivot changed). The UI layout
 // pass (UILayout::Update, run in FrameStep::Render before the UI is drawn and before a raycast
 // when anything changed) refreshes the whole tree again, which covers re-parenting and a parent
-// whose size changed by a layout group or the canvas scaler.
+// whose size changed by a layout group or the canvas scaler. Setting a value it already has does
+// nothing.
 class RectTransform : public Transform {
   public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
