@@ -23,7 +23,8 @@ enum class RenderMode {
 // an overlay canvas world coordinates are screen pixels (origin bottom-left, y up).
 //
 // Draw and hit order: root canvases, and nested canvases with overrideSorting, are layers ordered by
-// sortingOrder (ties: hierarchy order, depth first). Inside a layer, later siblings are drawn on top.
+// sortingOrder (ties: root canvases in the order they were first enabled, nested layers in hierarchy
+// order after their root). Inside a layer, later siblings are drawn on top.
 // A nested canvas without overrideSorting is part of its parent's layer at its place in the
 // hierarchy. A disabled canvas hides its whole subtree, nested canvases included.
 class Canvas : public Behaviour {
