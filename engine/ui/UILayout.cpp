@@ -34,6 +34,7 @@ struct PassState {
     uint64_t runs = 0;
     bool hooked = false;
     bool running = false;
+    bool drawing = false;  // the lists are being walked: a pass now would change them
 };
 PassState& S() {
     static PassState s;
@@ -290,7 +291,7 @@ void UILayout::Update() {
 
 void UILayout::Run() {
     PassState& s = S();
-    if (s.running) return;  // a layout callback asked for a pass inside the pass
+    if (s.running || s.drawing) return;  // asked for from inside the pass or the draw
     s.running = true;
     Vector2 screen = ScreenSize();
     // Root canvases in creation order; the list may change while callbacks run, so copy it.
@@ -371,6 +372,7 @@ void UILayout::Draw(Renderer& r) {
         Update();
     float screenH = ScreenSize().y;
     UIDrawContext ctx(r, screenH);
+    s.drawing = true;
     // Cut-out overlays draw into a target; shapes erase from it.
     std::vector<CutoutMask*> cutouts;
     for (const Layer& l : s.layers) {
@@ -419,6 +421,7 @@ void UILayout::Draw(Renderer& r) {
         cutouts.pop_back();
         r.EndRenderTarget();
     }
+    s.drawing = false;
 }
 
 void UILayout::EnsureHooks() {
