@@ -1,5 +1,7 @@
 // JSON for saved models: strict typed reads into defaults, insertion-ordered objects, a field macro.
 //
+// Writing: ToText (direct text, the save path) and ToJson (a tree) give the same JSON.
+//
 // Rules of a read (FromJson):
 // - A field the JSON lacks, or holds as null, keeps the value the model already has (its default).
 // - Lists and maps read in replace the model's own (never appended to).
@@ -14,8 +16,10 @@
 
 #include <tsl/ordered_map.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -25,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -117,8 +122,13 @@ T CheckedFloat(const Json& j) {
         throw ReadError("expected a number");
     }
     if constexpr (std::is_same_v<T, float>) {
-        if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
-            throw ReadError("number out of range: " + j.dump());
+        // Up to half a unit past the largest float rounds to it; beyond is out of range.
+        constexpr double kMax = std::numeric_limits<float>::max();
+        if (std::isfinite(d) && std::fabs(d) > kMax) {
+            if (std::fabs(d) >= kMax + std::ldexp(1.0, 103))
+                throw ReadError("number out of range: " + j.dump());
+            d = std::copysign(kMax, d);
+        }
     }
     return static_cast<T>(d);
 }
@@ -275,6 +285,228 @@ void FromJson(const Json& j, T& out) {
     }
 }
 
+// Appends compact JSON text: the fast path of a save, no tree is built. In strings that are not valid
+// UTF-8 each bad byte becomes U+FFFD.
+class Writer {
+  public:
+    std::string& Text() { return out_; }
+
+    void BeginObject() {
+        Sep();
+        out_ += '{';
+    }
+    void EndObject() { out_ += '}'; }
+    void BeginArray() {
+        Sep();
+        out_ += '[';
+    }
+    void EndArray() { out_ += ']'; }
+    void Key(std::string_view name) {
+        String(name);
+        out_ += ':';
+    }
+    void Null() {
+        Sep();
+        out_ += "null";
+    }
+    void Bool(bool v) {
+        Sep();
+        out_ += v ? "true" : "false";
+    }
+    template <class I>
+    void Integer(I v) {
+        Sep();
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out_.append(buf, r.ptr);
+    }
+    // Shortest text that reads back to the same double; non-finite values as ToJson writes them.
+    template <class F>
+    void Float(F v) {
+        Sep();
+        if (std::isnan(v)) {
+            out_ += "\"NaN\"";
+        } else if (std::isinf(v)) {
+            out_ += v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+        } else if (v == 0 && std::signbit(v)) {
+            out_ += "-0.0";
+        } else {
+            // As a double, like the tree: both paths give the same value.
+            char buf[40];
+            auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v));
+            out_.append(buf, r.ptr);
+        }
+    }
+    void String(std::string_view s) {
+        Sep();
+        out_ += '"';
+        size_t i = 0;
+        while (i < s.size()) {
+            // Plain runs are copied whole.
+            size_t run = i;
+            while (run < s.size()) {
+                auto c = static_cast<unsigned char>(s[run]);
+                if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
+                ++run;
+            }
+            out_.append(s.data() + i, run - i);
+            i = run;
+            if (i == s.size()) break;
+            auto c = static_cast<unsigned char>(s[i]);
+            if (c < 0x80) {
+                Ascii(static_cast<char>(c));
+                ++i;
+                continue;
+            }
+            size_t len = Utf8Length(s, i);
+            if (len == 0) {
+                out_ += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                out_.append(s.data() + i, len);
+                i += len;
+            }
+        }
+        out_ += '"';
+    }
+    // A value already built as a tree.
+    void Tree(const Json& j);
+
+  private:
+    // A comma unless this value opens a container or follows a key.
+    void Sep() {
+        if (out_.empty()) return;
+        char last = out_.back();
+        if (last != '{' && last != '[' && last != ':') out_ += ',';
+    }
+    void Ascii(char c) {
+        switch (c) {
+            case '"':
+                out_ += "\\\"";
+                return;
+            case '\\':
+                out_ += "\\\\";
+                return;
+            case '\b':
+                out_ += "\\b";
+                return;
+            case '\f':
+                out_ += "\\f";
+                return;
+            case '\n':
+                out_ += "\\n";
+                return;
+            case '\r':
+                out_ += "\\r";
+                return;
+            case '\t':
+                out_ += "\\t";
+                return;
+            default:
+                break;
+        }
+        if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out_ += "\\u00";
+            out_ += kHex[(c >> 4) & 0xF];
+            out_ += kHex[c & 0xF];
+            return;
+        }
+        out_ += c;
+    }
+    // Length of the well-formed UTF-8 sequence at s[i] (a byte >= 0x80), or 0.
+    static size_t Utf8Length(std::string_view s, size_t i) {
+        auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+        unsigned char c = at(i);
+        size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) return 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+        if (at(i + 1) < lo || at(i + 1) > hi) return 0;
+        for (size_t k = 2; k < len; ++k)
+            if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+        return len;
+    }
+
+    std::string out_;
+};
+
+// Types whose fields were declared with the macros write text directly. JsonTextType names the class
+// that declared them: a class that inherits them but writes its own WriteJson goes through the tree.
+template <class T>
+concept TextModel = requires(const T& t, Writer& w) {
+    t.WriteJsonText(w);
+    { t.JsonTextType() } -> std::same_as<const std::type_info&>;
+};
+
+template <class T>
+void Write(Writer& w, const T& v) {
+    if constexpr (std::is_same_v<T, bool>) {
+        w.Bool(v);
+    } else if constexpr (detail::kIsInteger<T>) {
+        w.Integer(v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        w.Float(v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        w.String(v);
+    } else if constexpr (NamedEnum<T>) {
+        if (EnumIsDefined(v))
+            w.String(EnumName(v));
+        else
+            w.Integer(static_cast<std::underlying_type_t<T>>(v));
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (v)
+            Write(w, *v);
+        else
+            w.Null();
+    } else if constexpr (detail::IsVector<T>::value) {
+        w.BeginArray();
+        for (const auto& e : v) Write(w, e);
+        w.EndArray();
+    } else if constexpr (detail::IsMap<T>::value) {
+        w.BeginObject();
+        for (const auto& [k, e] : v) {
+            w.Key(detail::KeyToText(k));
+            Write(w, e);
+        }
+        w.EndObject();
+    } else if constexpr (TextModel<T>) {
+        if (typeid(v) == v.JsonTextType()) {
+            w.BeginObject();
+            v.WriteJsonText(w);
+            w.EndObject();
+        } else {
+            w.Tree(ToJson(v));
+        }
+    } else if constexpr (Model<T>) {
+        w.Tree(ToJson(v));
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON form for this type");
+    }
+}
+
+// The compact text of `v`: the same JSON as ToJson(v), without building it.
+template <class T>
+std::string ToText(const T& v) {
+    // Sized by the largest text so far on this thread: no regrowth for a model saved again.
+    static thread_local size_t hint = 256;
+    Writer w;
+    w.Text().reserve(hint);
+    Write(w, v);
+    hint = std::max(hint, w.Text().size() + 64);
+    return std::move(w.Text());
+}
+
+// Writes `field` under `name` (used by the field macros).
+template <class T>
+void WriteField(Writer& w, const char* name, const T& field) {
+    w.Key(name);
+    Write(w, field);
+}
+
 // Writes `field` under `name` (used by the field macros).
 template <class T>
 void WriteField(Json& j, const char* name, const T& field) {
@@ -306,6 +538,11 @@ inline Json Parse(std::string_view text) {
 // Compact text; never throws (invalid UTF-8 in a string is replaced by U+FFFD).
 inline std::string Dump(const Json& j) {
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+inline void Writer::Tree(const Json& j) {
+    Sep();
+    out_ += Dump(j);
 }
 
 // Reads stored text into `model` (a stored null leaves it as it is). On failure gives false and the reason
@@ -340,12 +577,19 @@ bool ReadModelText(std::string_view text, M& model, std::string& why) {
     macro(a1) __VA_OPT__(VANTOR_JSON_FOR_EACH_AGAIN VANTOR_JSON_PARENS(macro, __VA_ARGS__))
 #define VANTOR_JSON_FOR_EACH_AGAIN() VANTOR_JSON_FOR_EACH_HELPER
 #define VANTOR_JSON_WRITE_ONE(f) ::engine::json::WriteField(j, #f, f);
+#define VANTOR_JSON_TEXT_ONE(f) ::engine::json::WriteField(w, #f, f);
 #define VANTOR_JSON_READ_ONE(f) ::engine::json::ReadField(j, #f, f);
 
-// Declares WriteJson and ReadJson of a type from its field names (inside the class).
+// Declares WriteJson, WriteJsonText and ReadJson of a type from its field names (inside the class).
 #define VANTOR_JSON_FIELDS(...)                                  \
     void WriteJson(::engine::json::Json& j) const {              \
         VANTOR_JSON_FOR_EACH(VANTOR_JSON_WRITE_ONE, __VA_ARGS__) \
+    }                                                            \
+    void WriteJsonText(::engine::json::Writer& w) const {        \
+        VANTOR_JSON_FOR_EACH(VANTOR_JSON_TEXT_ONE, __VA_ARGS__)  \
+    }                                                            \
+    const std::type_info& JsonTextType() const {                 \
+        return typeid(std::remove_cvref_t<decltype(*this)>);     \
     }                                                            \
     void ReadJson(const ::engine::json::Json& j) {               \
         VANTOR_JSON_FOR_EACH(VANTOR_JSON_READ_ONE, __VA_ARGS__)  \
@@ -356,6 +600,13 @@ bool ReadModelText(std::string_view text, M& model, std::string& why) {
     void WriteJson(::engine::json::Json& j) const {              \
         Base::WriteJson(j);                                      \
         VANTOR_JSON_FOR_EACH(VANTOR_JSON_WRITE_ONE, __VA_ARGS__) \
+    }                                                            \
+    void WriteJsonText(::engine::json::Writer& w) const {        \
+        Base::WriteJsonText(w);                                  \
+        VANTOR_JSON_FOR_EACH(VANTOR_JSON_TEXT_ONE, __VA_ARGS__)  \
+    }                                                            \
+    const std::type_info& JsonTextType() const {                 \
+        return typeid(std::remove_cvref_t<decltype(*this)>);     \
     }                                                            \
     void ReadJson(const ::engine::json::Json& j) {               \
         Base::ReadJson(j);                                       \

@@ -244,6 +244,7 @@ struct State {
     std::vector<std::string> errors;             // to log on the main thread
     std::thread writer;
     bool running = false;
+    bool writerIdle = false;  // the writer waits for work: a new op must wake it
 
     // Main thread only.
     std::filesystem::path file;
@@ -301,7 +302,9 @@ void WriterMain(std::filesystem::path file) {
             std::unique_lock lock(s.mutex);
             for (auto& e : errors) s.errors.push_back(std::move(e));
             errors.clear();
+            s.writerIdle = true;
             s.work.wait(lock, [&] { return !s.queue.empty(); });
+            s.writerIdle = false;
             op = s.queue.front();
             s.queue.pop_front();
         }
@@ -370,11 +373,14 @@ void EnsureRunning() {
 std::shared_ptr<Op> Queue(std::shared_ptr<Op> op) {
     EnsureRunning();
     auto& s = S();
+    bool wake;
     {
         std::lock_guard lock(s.mutex);
         s.queue.push_back(op);
+        wake = s.writerIdle;
     }
-    s.work.notify_one();
+    // A busy writer takes the op before it waits again; waking it costs a system call.
+    if (wake) s.work.notify_one();
     return op;
 }
 

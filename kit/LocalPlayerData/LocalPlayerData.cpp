@@ -42,9 +42,7 @@ engine::Task<std::optional<std::string>> LocalPlayerData::ReadRecord(std::string
 }
 
 std::string LocalPlayerData::Serialize(const LocalBaseModel& model) {
-    engine::json::Json j = engine::json::Json::object();
-    model.WriteJson(j);
-    return engine::json::Dump(j);
+    return engine::json::ToText(model);
 }
 
 bool LocalPlayerData::TryReadModel(std::string_view text, LocalBaseModel& model, std::string& why) {

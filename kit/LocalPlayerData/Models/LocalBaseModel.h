@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 
 #include "engine/save/Json.h"
 
@@ -20,6 +21,12 @@ class LocalBaseModel {
     // Derived models declare theirs with VANTOR_JSON_FIELDS_WITH_BASE(LocalBaseModel, ...).
     virtual void WriteJson(engine::json::Json& j) const { engine::json::WriteField(j, "Version", Version); }
     virtual void ReadJson(const engine::json::Json& j) { engine::json::ReadField(j, "Version", Version); }
+    // The direct-text save path (see engine/save/Json.h): used only when the most derived type declared
+    // its fields with the macro, else the text is made through WriteJson.
+    virtual void WriteJsonText(engine::json::Writer& w) const {
+        engine::json::WriteField(w, "Version", Version);
+    }
+    virtual const std::type_info& JsonTextType() const { return typeid(LocalBaseModel); }
 };
 
 }  // namespace Tarnel

@@ -22,6 +22,10 @@ struct Base {
     int Version = 0;
     virtual void WriteJson(engine::json::Json& j) const { engine::json::WriteField(j, "Version", Version); }
     virtual void ReadJson(const engine::json::Json& j) { engine::json::ReadField(j, "Version", Version); }
+    virtual void WriteJsonText(engine::json::Writer& w) const {
+        engine::json::WriteField(w, "Version", Version);
+    }
+    virtual const std::type_info& JsonTextType() const { return typeid(Base); }
 };
 
 struct Inventory : Base {
@@ -109,8 +113,10 @@ TEST(SaveJson, WrongTypesAndUnrepresentableValuesAreReadErrors) {
         R"({"Version":true})",
     };
     for (const char* text : bad) EXPECT_THROW(ReadText(text), engine::json::ReadError) << text;
-    EXPECT_EQ(ReadText(R"({"Gold":3.0,"Selected":"armor"})").Gold,
-              3);  // whole floats and any-case names read
+    // Whole floats and names in any case read; a float just past the largest rounds to it.
+    EXPECT_EQ(ReadText(R"({"Gold":3.0,"Selected":"armor"})").Gold, 3);
+    EXPECT_EQ(ReadText(R"({"Rate":3.4028235e38})").Rate, std::numeric_limits<float>::max());
+    EXPECT_THROW(ReadText(R"({"Rate":3.40283e38})"), engine::json::ReadError);
 }
 
 TEST(SaveJson, ErrorsNameTheFieldPath) {
@@ -131,6 +137,36 @@ TEST(SaveJson, DumpReplacesInvalidUtf8InsteadOfThrowing) {
 TEST(SaveJson, MalformedTextIsAReadError) {
     for (const char* text : {"", "{", R"({"Gold":)", "nul", "{\"a\":1}}"})
         EXPECT_THROW(engine::json::Parse(text), engine::json::ReadError) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// Writes its own fields by hand on top of a macro-declared class.
+struct HandWritten : Inventory {
+    int Extra = 5;
+    void WriteJson(engine::json::Json& j) const override {
+        Inventory::WriteJson(j);
+        j["Extra"] = Extra;
+    }
+};
+
+TEST(SaveJson, DirectTextIsTheSameJsonAsTheTree) {
+    Inventory inv;
+    inv.Items = {{"a\"\n\x01\xF0\x9F\x98\x80", 2}, {"bad\xC3\x28\xED\xA0\x80", -7}};
+    inv.Weights = {{"z", -0.0}, {"y", 1e-310}, {"x", 123456789.125}, {"w", std::nan("")}};
+    inv.Rate = 3.4028235e38f;
+    inv.Best = 0;
+    std::string text = engine::json::ToText(inv);
+    EXPECT_EQ(engine::json::Parse(text), engine::json::Parse(engine::json::Dump(engine::json::ToJson(inv))))
+        << text;
+    EXPECT_EQ(engine::json::ToText(ReadText(text)), text);
+
+    HandWritten hand;
+    const Base& asBase = hand;
+    EXPECT_EQ(engine::json::Parse(engine::json::ToText(asBase))["Extra"], 5);
+    EXPECT_EQ(engine::json::Parse(engine::json::ToText(hand))["Extra"], 5);
 }
 
 }  // namespace

@@ -47,11 +47,11 @@ bool CheckOne(std::string_view text) {
     M model;
     std::string why;
     if (!engine::json::ReadModelText(text, model, why)) return true;
-    engine::json::Json j = engine::json::ToJson(model);
-    std::string once = engine::json::Dump(j);
+    std::string once = engine::json::ToText(model);
+    if (engine::json::Parse(once) != engine::json::ToJson(model)) return false;
     M again;
     if (!engine::json::ReadModelText(once, again, why)) return false;
-    return engine::json::Dump(engine::json::ToJson(again)) == once;
+    return engine::json::ToText(again) == once;
 }
 
 inline bool CheckAll(std::string_view text) {
