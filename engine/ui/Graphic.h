@@ -71,6 +71,7 @@ class Graphic : public Behaviour {
     // Written by the UI pass only.
     Placement& mutablePlacement() { return placement_; }
 
+    // Register the graphic with the UI pass; subclasses that override them call these first.
     void OnEnable() override;
     void OnDisable() override;
 
