@@ -87,6 +87,24 @@ TEST_F(UIDrawTest, OrderClipsCutoutsAndGroups) {
     EXPECT_TRUE(SameRgb(At({-300, 600}), Rgb(0, 0, 0)));
 }
 
+TEST_F(UIDrawTest, OverrideLayersInsideAMaskStayClipped) {
+    Image* bg = Solid("Background", {0, 0}, {1080, 1920}, Color::red());
+    RectTransform* view = MakeRect("View", {0, 0}, {300, 300});
+    view->gameObject()->AddComponent<RectMask2D>();
+    RectTransform* sub = MakeRect("Sub", {0, 0}, {300, 300}, view);
+    auto* c = sub->gameObject()->AddComponent<Canvas>();
+    c->SetOverrideSorting(true);
+    c->SetSortingOrder(3);
+    Solid("Inside", {0, 0}, {1000, 1000}, Color::blue(), sub);
+    Solid("Later", {0, 0}, {200, 200}, Color::green());  // later sibling, lower layer: under the blue
+    Renderer::RenderFrame();
+    EXPECT_TRUE(SameRgb(At({0, 0}), Rgb(0, 0, 255)));
+    EXPECT_TRUE(SameRgb(At({0, 400}), Rgb(255, 0, 0)));  // outside the mask
+    bg->SetColor(Color::white());
+    Renderer::RenderFrame();
+    EXPECT_TRUE(SameRgb(At({400, 0}), Rgb(255, 255, 255)));
+}
+
 TEST_F(UIDrawTest, TextDrawsInsideItsRectAndReportsItsSize) {
     Solid("Background", {0, 0}, {1080, 1920}, Color::black());
     RectTransform* rt = MakeRect("Label", {0, 0}, {1000, 300});
