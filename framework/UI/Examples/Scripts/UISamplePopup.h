@@ -1,0 +1,18 @@
+// UISamplePopup: a sample popup that asks for confirmation before it closes.
+#pragma once
+
+#include "framework/UI/Scripts/UIPopup/UIPopup.h"
+
+namespace Orvik {
+
+class UISamplePopup : public UIPopup {
+  public:
+    UISamplePopup() = default;
+    UISamplePopup(const UISamplePopup&) = default;
+
+    // Asks "Are you sure to buy this item?"; Accept hides this popup.
+    void OnHidePopupClick();
+    void OnCancelClick() { Hide(false); }
+};
+
+}  // namespace Orvik

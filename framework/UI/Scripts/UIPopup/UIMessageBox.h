@@ -1,0 +1,81 @@
+// UIMessageBox: the question and notice popup "MessageBox": title, body, one button row per type.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/platform/Enum.h"
+#include "framework/UI/Scripts/UIPopup/UIPopup.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Orvik {
+
+class UIZunToggle;
+
+class UIMessageBox : public UIPopup {
+  public:
+    enum class MessageBoxType : int { OK = 0, OK_Cancel = 1, Yes_No = 2, Confirm_Cancel = 3 };
+    enum class MessageBoxAction : int { Accept = 0, Deny = 1, AdsAccept = 2 };
+    // true lets the box close; false keeps it open.
+    using OnMessageBoxAction = std::function<bool(MessageBoxAction)>;
+
+    struct MessageBoxParam {
+        UIMessageBox::MessageBoxType MessageBoxType = UIMessageBox::MessageBoxType::OK;
+        OnMessageBoxAction OnMessageBoxActionCallback;
+        std::function<void()> OnMessageBoxShow;  // run each time the box starts showing
+        std::string MessageTitle;
+        std::string MessageBody;
+
+        // The callback's answer; true without a callback.
+        bool ExcuteAccept() const { return Run(MessageBoxAction::Accept); }
+        bool ExcuteDeny() const { return Run(MessageBoxAction::Deny); }
+        bool ExcuteAdsAccept() const { return Run(MessageBoxAction::AdsAccept); }
+
+      private:
+        bool Run(MessageBoxAction a) const {
+            return OnMessageBoxActionCallback ? OnMessageBoxActionCallback(a) : true;
+        }
+    };
+
+    UIMessageBox() = default;
+    UIMessageBox(const UIMessageBox&) = default;
+
+    engine::Ref<UIZunToggle> _zunTglOK, _zunTglOKCancel, _zunTglYesNo, _zunTglConfirmCancel;
+    engine::Ref<engine::Text> _tmpTitle, _tmpMessage;
+
+    // The argument as a MessageBoxParam; null when missing or of another type (logged).
+    const MessageBoxParam* MessageBoxParameter() const { return ParameterAs<MessageBoxParam>(); }
+    void SetMessageBoxParameter(MessageBoxParam p) { Parameter = std::move(p); }
+
+    void OnShowing() override;
+    // A show of the box while it is Shown sets up the new question as well.
+    void OnShown() override;
+    void SetupData();
+
+    // One answer per showing: taps after the answer that closes the box, during its hide or while it
+    // is not shown are ignored.
+    void OnOKClick() { Answer(MessageBoxAction::Accept); }
+    void OnCancelClick() { Answer(MessageBoxAction::Deny); }
+    void OnYesClick() { Answer(MessageBoxAction::Accept); }
+    void OnNoClick() { Answer(MessageBoxAction::Deny); }
+
+  private:
+    void Answer(MessageBoxAction action);
+    void StartQuestion();
+    bool answered_ = false;
+    int questions_ = 0;  // questions set up so far
+};
+
+VANTOR_ENUM_NAMES(UIMessageBox::MessageBoxType, {UIMessageBox::MessageBoxType::OK, "OK"},
+                  {UIMessageBox::MessageBoxType::OK_Cancel, "OK_Cancel"},
+                  {UIMessageBox::MessageBoxType::Yes_No, "Yes_No"},
+                  {UIMessageBox::MessageBoxType::Confirm_Cancel, "Confirm_Cancel"});
+VANTOR_ENUM_NAMES(UIMessageBox::MessageBoxAction, {UIMessageBox::MessageBoxAction::Accept, "Accept"},
+                  {UIMessageBox::MessageBoxAction::Deny, "Deny"},
+                  {UIMessageBox::MessageBoxAction::AdsAccept, "AdsAccept"});
+
+}  // namespace Orvik
