@@ -1,0 +1,84 @@
+// AudioManager: plays sound effects and music by name from the sound database, with mute settings and fades.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/task/Routine.h"
+#include "framework/Audio/Scripts/AudioData.h"
+#include "framework/Audio/Scripts/AudioType.h"
+#include "framework/Utils/ManualSingletonMono.h"
+
+namespace Orvik {
+
+// Main thread only. Sources are made lazily on the manager's object, one per entry; sources that are not
+// playing are destroyed every 5 s of game time. Names without an entry are reported as
+// "Sound name" + name + "not found!" (a warning from PlaySFX, an error elsewhere).
+class AudioManager : public ManualSingletonMono<AudioManager> {
+  public:
+    static constexpr float TIME_TO_CHECK_IDLE_AUDIO_SOURCE = 5;
+    static constexpr const char* MUTE_MUSIC_KEY = "Orvik_MuteMusic";
+    static constexpr const char* MUTE_SFX_KEY = "Orvik_MuteSFX";
+
+    AudioManager() = default;
+    AudioManager(const AudioManager& other);
+
+    // Creation: registers the singleton, reads the mute settings and the sound database, starts the
+    // entries that play on awake.
+    void Awake() override;
+    // Restores a lowered volume when due; sweeps idle sources.
+    void Update() override;
+
+    bool IsMuteMusic() const { return _isMuteMusic; }
+    bool IsMuteSfx() const { return _isMuteSfx; }
+    bool IsMuteAudio(AudioType type) const;
+    // The first entry of that name, or null.
+    std::shared_ptr<AudioData> GetAudioData(const std::string& audioName) const;
+    // A new source on the manager's object set up from `a` (the caller stores it in a.source).
+    engine::AudioSource* CreateAudioSource(const AudioData& a);
+
+    void PlaySFX(const std::string& audioName);
+    void PlaySoundFromSource(const std::string& audioName, engine::AudioSource* audioSource,
+                             bool isChangeSound);
+    // `volumDefault` has no effect.
+    void PlayMusic(const std::string& audioName, float volumDefault = 1);
+    void StopMusic(const std::string& audioName);
+    void PauseMusic(const std::string& audioName);
+    void UnPauseMusic(const std::string& audioName);
+    bool IsMusicPlaying(const std::string& audioName);
+    void MuteMusic(bool isMute);
+    void MuteSfx(bool isMute);
+    // A third of the entry's volume for `duration` seconds of game time.
+    void LowerVolume(const std::string& audioName, float duration);
+    void FadeOut(const std::string& audioName, float duration);
+    void FadeIn(const std::string& audioName, float duration);
+
+    // Names passed to PlayMusic and not yet stopped by StopMusic (a name may appear twice).
+    const std::vector<std::string>& ListIsPlayingMusic() const { return _lstIsPlayingMusic; }
+
+  private:
+    void LogMissing(const std::string& audioName) const;
+    // The entry's source, made when missing.
+    engine::AudioSource* SourceOf(AudioData& a);
+    engine::Routine FadeOutRoutine(std::string audioName, float duration);
+    engine::Routine FadeInRoutine(std::string audioName, float duration);
+
+    std::vector<std::shared_ptr<AudioData>> _listAudioData;
+    float _timeToReset = 0;
+    float _timeToCheckIdleAudioSource = 0;
+    bool _timerIsSet = false;
+    std::string _tmpName;
+    float _tmpVol = 0;
+    bool _isLowered = false;
+    bool _fadeOut = false;
+    bool _fadeIn = false;
+    std::string _fadeInUsedString;
+    std::string _fadeOutUsedString;
+    bool _isMuteMusic = false;
+    bool _isMuteSfx = false;
+    std::vector<std::string> _lstIsPlayingMusic;
+};
+
+}  // namespace Orvik
