@@ -73,7 +73,8 @@ class SdlAudioBackend final : public AudioBackend {
 std::unique_ptr<AudioBackend> OpenSdlAudioBackend() {
     if (!OpenDevice()) {
         // No sound card: try again on SDL's dummy driver, which plays in real time into nothing.
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Override: a driver named in SDL_AUDIODRIVER would otherwise win over the hint.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!OpenDevice()) {
             Debug::LogWarning(std::string("Audio: no device opens (") + SDL_GetError() + ")");
             return nullptr;

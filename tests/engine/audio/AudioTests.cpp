@@ -1,0 +1,246 @@
+// Engine audio: clips, source play state and timing on the null backend, roll-off, priorities, SDL dummy.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "support/Headless.h"
+
+namespace {
+
+using engine::Audio;
+using engine::AudioClip;
+using engine::AudioSource;
+using engine::GameObject;
+
+// A 440 Hz tone of `seconds` at 22050 Hz.
+std::shared_ptr<AudioClip> Tone(float seconds, std::string name = "tone") {
+    std::vector<int16_t> s(static_cast<size_t>(seconds * 22050));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<int16_t>((i / 25 % 2) ? 8000 : -8000);
+    return AudioClip::FromSamples(std::move(name), s, 22050);
+}
+
+class AudioTest : public testsupport::HeadlessTest {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        Audio::UseNullBackend();
+        go_ = GameObject::Create("speaker");
+        src_ = go_->AddComponent<AudioSource>();
+    }
+    // Seconds of frames on the simulated clock.
+    void Run(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+    GameObject* go_ = nullptr;
+    AudioSource* src_ = nullptr;
+};
+
+TEST_F(AudioTest, ClipPlaysForItsLengthInRealTimeThenStops) {
+    src_->SetClip(Tone(0.5f));
+    src_->Play();
+    EXPECT_TRUE(src_->isPlaying());
+    engine::Time::SetTimeScale(0);  // game time frozen: the clip still plays out in real time
+    Run(0.45f);
+    EXPECT_TRUE(src_->isPlaying());
+    Run(0.1f);
+    EXPECT_FALSE(src_->isPlaying());
+    EXPECT_EQ(Audio::ActiveVoiceCount(), 0);
+    engine::Time::SetTimeScale(1);
+}
+
+TEST_F(AudioTest, PauseHoldsTheRemainingTimeAndLoopsRunUntilStopped) {
+    src_->SetClip(Tone(0.5f));
+    src_->Play();
+    Run(0.25f);
+    src_->Pause();
+    EXPECT_FALSE(src_->isPlaying());  // paused is not playing
+    Run(2);
+    src_->UnPause();
+    EXPECT_TRUE(src_->isPlaying());
+    Run(0.2f);
+    EXPECT_TRUE(src_->isPlaying());
+    Run(0.1f);
+    EXPECT_FALSE(src_->isPlaying());
+
+    src_->SetLoop(true);
+    src_->Play();
+    Run(3);
+    EXPECT_TRUE(src_->isPlaying());
+    src_->Stop();
+    EXPECT_FALSE(src_->isPlaying());
+}
+
+TEST_F(AudioTest, OneShotsOverlapAndStopWithTheSource) {
+    auto clip = Tone(1);
+    src_->SetClip(Tone(0.2f));
+    src_->Play();
+    src_->PlayOneShot(clip, 0.5f);
+    Run(0.5f);
+    src_->PlayOneShot(clip);
+    EXPECT_EQ(Audio::ActiveVoiceCount(), 2);  // the main clip ended, both one-shots go on
+    Run(0.6f);
+    EXPECT_EQ(Audio::ActiveVoiceCount(), 1);
+    EXPECT_TRUE(src_->isPlaying());
+    src_->PlayOneShot(clip);
+    src_->Stop();
+    EXPECT_EQ(Audio::ActiveVoiceCount(), 0);
+    src_->PlayOneShot(nullptr);
+    EXPECT_EQ(Audio::ActiveVoiceCount(), 0);
+}
+
+TEST_F(AudioTest, InactiveSourcesDoNotPlayAndStopWhenDeactivated) {
+    src_->SetClip(Tone(1));
+    src_->Play();
+    go_->SetActive(false);
+    EXPECT_EQ(Audio::ActiveVoiceCount(), 0);
+    src_->Play();
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Can not play a disabled audio source"));
+    EXPECT_FALSE(src_->isPlaying());
+    src_->SetPlayOnAwake(true);
+    go_->SetActive(true);  // play on awake starts it when it becomes active
+    EXPECT_TRUE(src_->isPlaying());
+    engine::Object::DestroyImmediate(go_);
+    EXPECT_EQ(Audio::ActiveVoiceCount(), 0);
+}
+
+TEST_F(AudioTest, FullChannelsReplaceOnlyLessImportantVoices) {
+    auto clip = Tone(5);
+    std::vector<uint64_t> voices;
+    for (int i = 0; i < Audio::kMaxChannels; ++i) voices.push_back(Audio::Start(*clip, false, 100, 1));
+    EXPECT_EQ(Audio::ActiveVoiceCount(), Audio::kMaxChannels);
+    EXPECT_EQ(Audio::Start(*clip, false, 101, 1), 0u);  // less important: refused
+    uint64_t v = Audio::Start(*clip, false, 100, 1);
+    ASSERT_NE(v, 0u);
+    EXPECT_EQ(Audio::ActiveVoiceCount(), Audio::kMaxChannels);
+    EXPECT_EQ(std::count_if(voices.begin(), voices.end(), [](uint64_t x) { return !Audio::IsActive(x); }), 1);
+    Audio::Stop(v);
+    EXPECT_FALSE(Audio::IsActive(v));
+}
+
+TEST_F(AudioTest, LinearAndLogarithmicRollOffFromTheListener) {
+    auto* listener = GameObject::Create("ear")->AddComponent<engine::AudioListener>();
+    listener->transform()->SetPosition({0, 0, 0});
+    struct Case {
+        engine::AudioRolloffMode mode;
+        float blend, distance, gain;
+    } cases[] = {
+        {engine::AudioRolloffMode::Linear, 1, 0.5f, 1},
+        {engine::AudioRolloffMode::Linear, 1, 25.5f, 0.5f},
+        {engine::AudioRolloffMode::Linear, 1, 80, 0},
+        {engine::AudioRolloffMode::Linear, 0.5f, 80, 0.5f},
+        {engine::AudioRolloffMode::Linear, 0, 80, 1},
+        {engine::AudioRolloffMode::Logarithmic, 1, 4, 0.25f},
+        {engine::AudioRolloffMode::Logarithmic, 1, 100, 0.02f},
+    };
+    src_->SetMinDistance(1);
+    src_->SetMaxDistance(50);
+    for (const Case& c : cases) {
+        src_->SetRolloffMode(c.mode);
+        src_->SetSpatialBlend(c.blend);
+        src_->transform()->SetPosition({c.distance, 0, 0});
+        EXPECT_NEAR(src_->SpatialGain(), c.gain, 1e-4f) << "distance " << c.distance << " blend " << c.blend;
+    }
+    engine::Object::DestroyImmediate(listener->gameObject());
+    EXPECT_FLOAT_EQ(src_->SpatialGain(), 1);  // no listener: no roll-off
+}
+
+TEST_F(AudioTest, SettersKeepValuesInRange) {
+    src_->SetVolume(3);
+    EXPECT_EQ(src_->volume(), 1);
+    src_->SetVolume(std::nanf(""));
+    EXPECT_EQ(src_->volume(), 0);
+    src_->SetPriority(-4);
+    EXPECT_EQ(src_->priority(), 0);
+    src_->SetSpatialBlend(-1);
+    EXPECT_EQ(src_->spatialBlend(), 0);
+    // A copy takes the settings, not what plays.
+    src_->SetVolume(0.25f);
+    src_->SetClip(Tone(1));
+    src_->SetPlayOnAwake(false);
+    src_->Play();
+    GameObject* copy = engine::Object::Instantiate(go_);
+    auto* c = copy->GetComponent<AudioSource>();
+    EXPECT_EQ(c->volume(), 0.25f);
+    EXPECT_EQ(c->clip(), src_->clip());
+    EXPECT_EQ(Audio::ActiveVoiceCount(), 1);
+}
+
+TEST_F(AudioTest, ClipsReadTheirLengthAndRefuseOtherBytes) {
+    auto wav = Tone(0.75f);
+    ASSERT_TRUE(wav);
+    EXPECT_NEAR(wav->length(), 0.75f, 1e-3f);
+    EXPECT_EQ(wav->frequency(), 22050);
+
+    // Ogg Vorbis: rate and channels from the identification header, length from the last granule.
+    std::string ogg = "OggS";
+    ogg.append(24, '\0');
+    ogg += std::string("\x01vorbis", 7) + std::string(4, '\0') + '\x02' + std::string("\x44\xac\x00\x00", 4);
+    ogg.append(30, '\0');
+    std::string last = "OggS";
+    last += '\0';
+    last += '\0';
+    uint64_t granule = 44100 * 3;
+    for (int i = 0; i < 8; ++i) last += static_cast<char>(granule >> (8 * i) & 0xff);
+    last.append(20, '\0');
+    auto clip = AudioClip::FromBytes("ogg", ogg + last);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_NEAR(clip->length(), 3, 1e-4f);
+
+    EXPECT_FALSE(AudioClip::FromBytes("junk", "RIFF1234WAVEjunk"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "Audio clip is not a WAV or OGG file: junk"));
+    EXPECT_FALSE(AudioClip::Load("no_such_sound"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "Asset not found: no_such_sound (audio clip)"));
+    EXPECT_FALSE(AudioClip::Load("../secret"));
+}
+
+TEST_F(AudioTest, BuiltSoundsLoadByName) {
+    auto shot = AudioClip::Load("sfx_gun_shoot");
+    ASSERT_TRUE(shot);
+    EXPECT_NEAR(shot->length(), 0.35f, 1e-3f);
+    EXPECT_EQ(AudioClip::Load("sound/sfx_gun_shoot"), AudioClip::Load("sound/sfx_gun_shoot"));  // cached
+    auto menu = AudioClip::Load("sound/bg_menu");
+    ASSERT_TRUE(menu);
+    EXPECT_GE(menu->length(), 8);
+    EXPECT_LE(menu->length(), 16);
+}
+
+// The SDL backend on the dummy driver really mixes: a clip plays and finishes in real time.
+TEST_F(AudioTest, SdlDummyDriverPlaysAndFinishesAClip) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::UseSdlBackend());
+    EXPECT_EQ(Audio::BackendName(), "SDL");
+    src_->SetClip(Tone(0.2f));
+    src_->Play();
+    src_->PlayOneShot(Tone(0.1f), 0.5f);
+    EXPECT_TRUE(src_->isPlaying());
+    auto start = std::chrono::steady_clock::now();
+    while (src_->isPlaying() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(src_->isPlaying());
+    EXPECT_GE(took, 0.15);
+    EXPECT_LT(took, 2.0);
+    src_->Stop();
+    Audio::UseNullBackend();
+}
+
+// A driver that does not exist falls back to the dummy driver.
+TEST_F(AudioTest, UnknownDriverFallsBackToDummy) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    EXPECT_TRUE(Audio::UseSdlBackend());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    src_->SetClip(Tone(0.1f));
+    src_->Play();
+    EXPECT_TRUE(src_->isPlaying());
+    Audio::UseNullBackend();
+    EXPECT_EQ(Audio::BackendName(), "null");
+}
+
+}  // namespace
