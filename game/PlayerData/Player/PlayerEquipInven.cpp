@@ -20,6 +20,9 @@ engine::Task<void> PlayerEquipInven::Load() {
     co_await PlayerBase::Load();
     if (!*alive || !_model) co_return;
     const ConfigEquipment* table = ConfigManager::Equipment();
+    // Without the equipment table no id can be checked: dropping every item would lose them all.
+    const bool checkIds = table && table->HasData();
+    if (!checkIds) engine::Debug::LogError("EquipInven: loaded before the equipment table; ids not checked");
     auto& items = _model->Items;
     std::erase_if(items, [&](const EquipItemInfo& item) {
         if (!engine::EnumIsDefined(item.Rarity)) {
@@ -27,7 +30,7 @@ engine::Task<void> PlayerEquipInven::Load() {
                                     std::to_string(static_cast<int32_t>(item.Rarity)));
             return true;
         }
-        if (!table || !table->GetById(item.Id)) {
+        if (checkIds && !table->GetById(item.Id)) {
             engine::Debug::LogError("EquipInven: skipped item " + item.Uid + " of unknown id \"" + item.Id +
                                     "\"");
             return true;

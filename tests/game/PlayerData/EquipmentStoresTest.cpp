@@ -76,6 +76,16 @@ TEST_F(PlayerDataTest, InventoryLoadSkipsItemsItCannotUse) {
     EXPECT_EQ(CountLogged(engine::LogLevel::Error), 2);
 }
 
+TEST_F(PlayerDataTest, WithoutTheEquipmentTableNoItemIsDropped) {
+    ConfigManager::Instance()->_lstAssets = {
+        {"ConfigEquipment", "Id\tType\tName\tBaseAtk\tRarePerk\tEpicPerk\tLegendaryPerk\tMythicalPerk\n"}};
+    ConfigManager::Init();
+    Store("EquipInven", R"({"Items":[{"Uid":"u1","Id":"helmet_1"},{"Uid":"u2","Id":"gone_9"}]})");
+    SetupPlayer();
+    EXPECT_EQ(manager_->EquipInven->Items().size(), 2u);
+    EXPECT_TRUE(LoggedErrorContaining("ids not checked"));
+}
+
 TEST_F(PlayerDataTest, AnUnreadableInventoryLoadsEmptyAndIsKeptAside) {
     const std::string bad = R"({"Items":[{"Uid":"u1","Id":"helmet_1","Rarity":"Shiny"}]})";
     Store("EquipInven", bad);

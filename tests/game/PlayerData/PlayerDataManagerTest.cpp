@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "PlayerDataFixture.h"
+#include "engine/scene/Scene.h"
 #include "game/VantorUtils.h"
 
 using namespace Vantor;
@@ -146,6 +147,21 @@ TEST_F(PlayerDataTest, EnergyLoopFillsANewPlayerOneSecondAfterSetup) {
     engine::WallClock::Advance(60 * 1000);
     Frames(70);
     EXPECT_EQ(manager_->Energy->Value(), 30);
+}
+
+TEST_F(PlayerDataTest, TheManagerOutlivesSceneLoads) {
+    SetupPlayer();
+    manager_->Gold->Add(5, "Test");
+    engine::SceneManager::Register("scene_other", [](engine::Scene&) {
+        // A scene that brings its own manager: the kept one stays the instance.
+        engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+    });
+    engine::SceneManager::LoadScene("scene_other");
+    Frames(70);
+    ASSERT_EQ(PlayerDataManager::GetReady(), manager_);
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Already has intsance of Vantor.PlayerDataManager"));
+    EXPECT_EQ(manager_->Gold->Value(), 5);
+    EXPECT_EQ(manager_->Energy->Value(), 30);  // the energy loop kept running
 }
 
 TEST_F(PlayerDataTest, GetCurrencyByName) {
