@@ -1,6 +1,8 @@
 // ZunUtils, scene side: hierarchy walks, template copies, UI row pools, prefabs, geometry, capture.
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Utils/ZunUtils.h"
 #include "support/Headless.h"
@@ -147,4 +149,27 @@ TEST_F(ZunUtilsSceneTest, CaptureWithoutPixelsFailsClearly) {
     EXPECT_TRUE(Logged(engine::LogLevel::Log, "Capture rec (x:0.00, y:0.00, width:10.00, height:10.00)"));
     EXPECT_TRUE(
         Logged(engine::LogLevel::Error, "TakeScreenShotToTexture ERROR the renderer keeps no pixels"));
+}
+
+TEST_F(ZunUtilsSceneTest, SpriteFitting) {
+    auto tex = engine::Texture::CreateSolid(200, 100, {255, 255, 255, 255});
+    engine::Sprite sprite("s", tex, {}, {0.25f, 0.75f});
+    auto pivot = ZunUtils::GetPivot(sprite);
+    EXPECT_NEAR(pivot.x, 0.25f, 1e-5);
+    EXPECT_NEAR(pivot.y, 0.75f, 1e-5);
+    auto whole = ZunUtils::ConvertToSprite(tex);
+    EXPECT_EQ(whole->rect(), (engine::Rect{0, 0, 200, 100}));
+    EXPECT_EQ(whole->pivot(), (engine::Vector2{0, 0}));
+
+    // A 2 × 1 unit sprite on a camera of size 5 (10 units high) over a 1080 × 1920 screen.
+    auto* cam = GameObject::Create("Cam")->AddComponent<engine::Camera>();
+    auto* sr = GameObject::Create("Bg")->AddComponent<engine::SpriteRenderer>();
+    sr->SetSprite(engine::Sprite::Create("bg", tex));
+    ZunUtils::ResizeSpriteRendererToScreen(sr, *cam, 1, 0);
+    EXPECT_NEAR(sr->transform()->localScale().x, 10.f / 1920 * 1080 / 2, 1e-4);
+    EXPECT_EQ(sr->transform()->localScale().y, 1.f);
+    EXPECT_EQ(sr->transform()->localScale().z, 0.f);
+    ZunUtils::ResizeSpriteRendererToScreen(sr, *cam, 0, 2);
+    EXPECT_NEAR(sr->transform()->localScale().y, 10.f / 1 / 2, 1e-4);
+    EXPECT_EQ(sr->transform()->localScale().x, 1.f);
 }

@@ -2,6 +2,7 @@
 #include "framework/UI/Scripts/Utils/UISetExtension.h"
 
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -16,6 +17,14 @@ void UISetExtensions::Set(engine::Toggle* t, bool value, bool sendCallback) {
 }
 
 void UISetExtensions::Set(engine::Slider* s, float value, bool sendCallback) {
+    if (!s) return;
+    if (sendCallback)
+        s->SetValue(value);
+    else
+        s->SetValueWithoutNotify(value);
+}
+
+void UISetExtensions::Set(engine::Scrollbar* s, float value, bool sendCallback) {
     if (!s) return;
     if (sendCallback)
         s->SetValue(value);

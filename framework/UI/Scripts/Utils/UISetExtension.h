@@ -1,8 +1,9 @@
-// UISetExtensions: sets the value of a toggle, slider or drop-down without raising its change notification.
+// UISetExtensions: sets a toggle, slider, scroll bar or drop-down without raising its change notification.
 #pragma once
 
 namespace engine {
 class Dropdown;
+class Scrollbar;
 class Slider;
 class Toggle;
 }  // namespace engine
@@ -15,6 +16,7 @@ class UISetExtensions {
     // Raises the control's change notification only when `sendCallback`.
     static void Set(engine::Toggle* instance, bool value, bool sendCallback = false);
     static void Set(engine::Slider* instance, float value, bool sendCallback = false);
+    static void Set(engine::Scrollbar* instance, float value, bool sendCallback = false);
     // Never notifies; the caption shows the new choice.
     static void Set(engine::Dropdown* instance, int value);
 };
