@@ -124,6 +124,8 @@ TEST_F(LocalPlayerDataTest, UnreadableRecordsLoadAsDefaultsAndAreKeptAside) {
         {"version too large", R"({"Version":3000000000})"},
         {"invalid utf-8", "{\"Currencies\":{\"G\xC3\x28\":1}}"},
         {"deep nesting", std::string(100000, '[')},
+        {"deep closed nesting", std::string(100000, '[') + std::string(100000, ']')},
+        {"deep inside a field", "{\"Currencies\":" + std::string(50000, '[') + std::string(50000, ']') + "}"},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
