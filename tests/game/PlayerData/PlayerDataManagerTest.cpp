@@ -58,6 +58,33 @@ TEST_F(PlayerDataTest, FirstStartOnAnEmptyStoreGivesANewPlayer) {
         EXPECT_FALSE(Stored(key).has_value()) << key;
 }
 
+TEST_F(PlayerDataTest, UnreadableRecordsGiveDefaultStoresAndSetupCompletes) {
+    const char* keys[] = {"EquipInven",      "Equipment", "Talent",   "Energy",
+                          "MilestoneReward", "Profile",   "SaveData", "Tutorial"};
+    const char* records[] = {
+        R"({"Version":1,)",   // truncated
+        "\xff\xfe not json",  // corrupted
+        R"({"Items":5,"Slots":{},"DctLevels":[],"Value":"x","Chapter":true,"FirstTimeLogin":0,)"
+        R"("HaveSaveData":1,"Equipment":"no"})",  // wrong types for every model
+        R"("text")",                              // not an object
+        "",                                       // empty
+    };
+    for (const char* record : records) {
+        log_.clear();
+        for (const char* key : keys) Store(key, record);
+        SetupPlayer();
+        for (const char* key : keys)
+            EXPECT_TRUE(LoggedError(std::string("Load Data Error ") + key)) << key << " " << record;
+        EXPECT_TRUE(manager_->EquipInven->Items().empty());
+        EXPECT_EQ(manager_->Equipment->Slots().size(), 6u);
+        EXPECT_EQ(manager_->Energy->GetLocalModel()->Capping, 30);
+        EXPECT_EQ(manager_->MilestoneReward->GetAdventureChapter(), 1);
+        EXPECT_TRUE(manager_->Profile->FirstTimeLogin());
+        EXPECT_FALSE(manager_->SaveData->HaveSaveData());
+        EXPECT_FALSE(manager_->Tutorial->IsCompelteEquipment());
+    }
+}
+
 TEST_F(PlayerDataTest, EverySetupReplacesTheStoresWithTheSavedState) {
     SetupPlayer();
     manager_->Gold->Add(250, "Test");
