@@ -15,6 +15,11 @@
 #include <thread>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/Utils/ZunUtils.h"
 #include "support/Headless.h"
 
@@ -220,4 +225,50 @@ TEST_F(ZunUtilsWebTest, SaveToFileStaysInTheDataFolder) {
     EXPECT_EQ(back->GetPixel(1, 0), (engine::Color32{0, 255, 0, 255}));
     engine::DataFolder::SetOverride({});
     std::filesystem::remove_all(dir);
+}
+
+// Off-screen frame: blue background, a green square in the bottom-left quarter.
+class ZunUtilsCaptureTest : public ZunUtilsWebTest {
+  protected:
+    void SetUp() override {
+        ZunUtilsWebTest::SetUp();
+        engine::Renderer::Install(engine::CreateOffscreenRenderer(32, 32));
+        engine::GameObject::Create("Cam")->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 1, 1});
+        auto* canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto* sq = engine::GameObject::Create<engine::RectTransform>("Square", canvas->transform());
+        auto* rt = engine::RectTransform::Of(sq->transform());
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta({16, 16});
+        rt->SetAnchoredPosition({0, 0});
+        sq->AddComponent<engine::Image>()->SetColor({0, 1, 0, 1});
+    }
+};
+
+TEST_F(ZunUtilsCaptureTest, CaptureReadsScreenPixelsFromTheBottomLeft) {
+    std::shared_ptr<engine::Texture> shot;
+    host->StartCoroutine(ZunUtils::TakeScreenShotToTexture({0, 8, 16, 16}, [&](auto t) { shot = t; }));
+    ASSERT_TRUE(Await([&] { return shot != nullptr; }));
+    ASSERT_EQ(shot->width(), 16);
+    EXPECT_EQ(shot->GetPixel(0, 15), (engine::Color32{0, 255, 0, 255}));  // screen row 8: the square
+    EXPECT_EQ(shot->GetPixel(0, 0), (engine::Color32{0, 0, 255, 255}));   // screen row 23: above it
+}
+
+TEST_F(ZunUtilsCaptureTest, ScreenShotAndUploadReportsTheCaptureFirst) {
+    LoopbackServer server([](const std::string&) { return LoopbackServer::Response(200, "ok"); });
+    std::optional<bool> captured;
+    size_t requestsAtCallback = 99;
+    host->StartCoroutine(
+        ZunUtils::TakeScreenShotAndUpload(host, {0, 0, 8, 8}, "frame", server.Url("/up"), [&](bool ok) {
+            captured = ok;
+            requestsAtCallback = server.Requests().size();
+        }));
+    ASSERT_TRUE(Await([&] { return captured.has_value(); }));
+    EXPECT_TRUE(*captured);
+    EXPECT_EQ(requestsAtCallback, 0u);
+    ASSERT_TRUE(Await([&] { return !server.Requests().empty(); }));
+    EXPECT_NE(server.Requests()[0].find("filename=\"frame.png\""), std::string::npos);
+    EXPECT_TRUE(Await([&] { return Logged(engine::LogLevel::Log, "Upload image result"); }));
 }
