@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"

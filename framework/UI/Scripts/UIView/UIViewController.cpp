@@ -1,6 +1,7 @@
 // UIViewController: the link between a view, its settings and its manager.
 #include "framework/UI/Scripts/UIView/UIViewController.h"
 
+#include "engine/core/GameObject.h"
 #include "framework/UI/Scripts/UIView/UIView.h"
 #include "framework/UI/Scripts/UIView/UIViewManager.h"
 
