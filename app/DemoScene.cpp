@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecycledListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -231,7 +232,7 @@ void BuildRichTextAndMask(GameObject* canvas) {
 
 void BuildRecycledList(GameObject* canvas) {
     Section(canvas, "1,000 recycled rows", 1030, 560, 480);
-    auto* viewRt = Box(canvas, "List", 560, 1080, 480, 560);
+    auto* viewRt = Box(canvas, "List", 560, 1080, 456, 560);
     Solid(viewRt, kPanel);
     viewRt->gameObject()->AddComponent<engine::Mask>();
     auto* content = Box(viewRt->gameObject(), "Content", 0, 0, 0, 0);  // the list stretches it to the view
@@ -256,6 +257,17 @@ void BuildRecycledList(GameObject* canvas) {
         if (auto* img = go->GetComponent<engine::Image>()) img->SetColor(index % 2 ? kBackground : kPanel);
     };
     list->SetItemCount(1000);
+
+    auto* track = Box(canvas, "ListScrollbar", 1020, 1080, 20, 560);
+    Solid(track, kPanel);
+    auto* slidingArea = Fill(track->gameObject(), "SlidingArea");
+    auto* handle = Fill(slidingArea->gameObject(), "Handle");
+    auto* knob = Solid(handle, kSand);
+    auto* bar = track->gameObject()->AddComponent<engine::Scrollbar>();
+    bar->SetHandleRect(handle);
+    bar->SetTargetGraphic(knob);
+    bar->SetDirection(engine::Scrollbar::Direction::BottomToTop);
+    scroll->SetVerticalScrollbar(bar);
 }
 
 void BuildTweens(GameObject* canvas) {
