@@ -180,9 +180,12 @@ TEST_F(AudioManagerTest, MusicPlaysOnceStopsPausesAndReportsMissingNames) {
     EXPECT_FALSE(mgr_->IsMusicPlaying("bg"));
     mgr_->StopMusic("hit");  // an effect is not music: nothing
 
-    for (auto op : {&AudioManager::StopMusic, &AudioManager::PauseMusic, &AudioManager::UnPauseMusic}) {
+    AudioManager* m = mgr_;
+    const std::function<void()> ops[] = {[m] { m->StopMusic("nope"); }, [m] { m->PauseMusic("nope"); },
+                                         [m] { m->UnPauseMusic("nope"); }};
+    for (const auto& op : ops) {
         log_.clear();
-        (mgr_->*op)("nope");
+        op();
         EXPECT_TRUE(Logged(LogLevel::Error, "Sound namenopenot found!"));
     }
     log_.clear();
