@@ -3,6 +3,7 @@
 
 #include "UIFixture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/Audio/Scripts/AudioManager.h"
 #include "framework/UI/Scripts/Base/UIAction.h"
 #include "framework/UI/Scripts/Base/UIBaseComponent.h"
 
@@ -83,4 +84,15 @@ TEST_F(UITest, UIActionInvokeOrderAndSound) {
     action.SoundName = "";
     action.Invoke(root, true, true, true);
     EXPECT_TRUE(order.empty());
+}
+
+TEST_F(UITest, UISoundGoesToTheAudioManagerWhenOneIsRegistered) {
+    Orvik::UISound::SetPlayer(nullptr);
+    UIAction action;
+    action.PlaySound();  // no audio manager: silent, no warning
+    EXPECT_EQ(CountLogged(engine::LogLevel::Warning), 0);
+    engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
+    action.SoundName = "no_such_sound";
+    action.PlaySound();
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Sound nameno_such_soundnot found!"));
 }

@@ -1,4 +1,5 @@
-// UISound: the seam through which UI elements play a sound by name (the audio manager sets it).
+// UISound: the one place UI elements play a sound by name: the audio manager's effects, or a player
+// installed in its place (tests, tools).
 #pragma once
 
 #include <functional>
@@ -9,11 +10,10 @@ namespace Orvik {
 class UISound {
   public:
     using Player = std::function<void(const std::string&)>;
-    // Plays `name` through the installed player; does nothing until one is set.
-    static void Play(const std::string& name) {
-        if (auto& p = PlayerRef()) p(name);
-    }
-    // Null restores the silent default.
+    // Through the installed player; without one, AudioManager::PlaySFX when an audio manager is
+    // registered, else nothing (scenes without sound stay silent, with no warning per click).
+    static void Play(const std::string& name);
+    // Null restores the audio manager.
     static void SetPlayer(Player player) { PlayerRef() = std::move(player); }
 
   private:
