@@ -291,17 +291,34 @@ void RunOp(Database& db, Op& op, std::vector<std::string>& errors) {
     if (!op.error.empty() && !reported) errors.push_back(op.error);
 }
 
+constexpr auto kSyncAfterIdle = std::chrono::milliseconds(50);
+
 void WriterMain(std::filesystem::path file) {
     auto& s = S();
     Database db;
     std::vector<std::string> errors;
     db.Open(file, errors);
+    bool unsynced = false;  // commits since the last checkpoint
     for (;;) {
         std::shared_ptr<Op> op;
         {
             std::unique_lock lock(s.mutex);
             for (auto& e : errors) s.errors.push_back(std::move(e));
             errors.clear();
+            if (unsynced && s.queue.empty()) {
+                // Once writes have paused for a moment, sync them so they also survive a power loss. The
+                // pause keeps the sync (an fsync, milliseconds) from delaying the commits of a burst.
+                s.writerIdle = true;
+                bool more = s.work.wait_for(lock, kSyncAfterIdle, [&] { return !s.queue.empty(); });
+                s.writerIdle = false;
+                if (more) continue;
+                lock.unlock();
+                std::string error = db.Checkpoint();
+                unsynced = false;
+                lock.lock();
+                if (!error.empty()) s.errors.push_back(std::move(error));
+                continue;
+            }
             s.writerIdle = true;
             s.work.wait(lock, [&] { return !s.queue.empty(); });
             s.writerIdle = false;
@@ -309,6 +326,9 @@ void WriterMain(std::filesystem::path file) {
             s.queue.pop_front();
         }
         RunOp(db, *op, errors);
+        if (op->kind == OpKind::Write || op->kind == OpKind::Aside || op->kind == OpKind::Setting)
+            unsynced = true;
+        if (op->kind == OpKind::Flush) unsynced = false;
         bool stop = op->kind == OpKind::Stop;
         if (stop) db.CloseNow();
         {

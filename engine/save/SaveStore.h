@@ -12,8 +12,9 @@
 // - Errors of the writer thread are logged on the main thread at the next frame.
 //
 // Durability: WAL with synchronous=NORMAL. A committed write survives the process being killed at any
-// moment; Flush/FlushNow also checkpoint (fsync), which makes everything before them survive a power
-// loss. The engine flushes at quit, and at process exit when Quit never ran.
+// moment. When writes have paused for 50 ms the writer checkpoints, which syncs them to the disk so they
+// also survive a power loss; Flush/FlushNow do the same at once. The engine flushes at
+// quit, and at process exit when Quit never ran.
 #pragma once
 
 #include <cstdint>
