@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/SafeArea.h"
 #include "framework/UI/Scripts/UICanvas/UICanvas.h"
+#include "framework/UI/Scripts/UIPopup/UIManager.h"
 
 using namespace Orvik;
 
@@ -108,4 +109,16 @@ TEST_F(UICanvasTest, ResolutionAndOrientationChanges) {
     EXPECT_TRUE(UICanvas::_isLandscape());
     Frames(1);  // the first canvas notices the rotation
     EXPECT_EQ(orientations, 1);
+}
+
+TEST_F(UICanvasTest, TheRegisteredUIManagerGivesItsCamera) {
+    EXPECT_FALSE(UICanvas::UIManagerCamera().has_value());
+    auto* cam = engine::GameObject::Create("UICam")->AddComponent<engine::Camera>();
+    auto* go = engine::GameObject::Create<engine::RectTransform>("UI");
+    go->SetActive(false);
+    go->AddComponent<UIManager>()->UICamera = cam;
+    go->SetActive(true);
+    ASSERT_TRUE(UICanvas::UIManagerCamera().has_value());
+    EXPECT_EQ(*UICanvas::UIManagerCamera(), cam);
+    EXPECT_EQ(MakeCanvas("Late")->_canvas->worldCamera(), cam);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "framework/UI/Scripts/UIPopup/UIManager.h"
 
 namespace Orvik {
 
@@ -64,7 +65,10 @@ void UICanvas::SetUIManagerLink(UIManagerLink link) {
     R().link = std::move(link);
 }
 std::optional<engine::Camera*> UICanvas::UIManagerCamera() {
-    return R().link ? R().link() : std::nullopt;
+    if (R().link) return R().link();
+    if (!UIManager::IsInstanceValid()) return std::nullopt;
+    UIManager* m = UIManager::Instance();
+    return m ? std::optional<engine::Camera*>(m->UICamera.Get()) : std::nullopt;
 }
 
 CallbackList& UICanvas::onOrientationChange() {

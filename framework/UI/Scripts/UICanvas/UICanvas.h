@@ -34,7 +34,7 @@ class UICanvas : public engine::Behaviour {
     UICanvas(const UICanvas&) = default;
 
     // The UI manager's side of the registry: none while no UI manager is registered, else its UI
-    // camera (which may be null). Set by the UI manager; none by default.
+    // camera (which may be null). By default the registered UIManager; a link set here replaces it.
     using UIManagerLink = std::function<std::optional<engine::Camera*>()>;
     static void SetUIManagerLink(UIManagerLink link);
     static std::optional<engine::Camera*> UIManagerCamera();
