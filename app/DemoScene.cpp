@@ -7,6 +7,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "app/DemoPopups.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -312,7 +313,8 @@ constexpr const char* kSurvivorSkeleton = R"({
   "animations": {"wave": {"duration": 1.2,
     "bones": {"hand": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.6, "x": 0.05, "y": 0.3},
                                      {"time": 1.2, "x": 0, "y": 0}]},
-              "body": {"rotate": [{"time": 0, "angle": -4}, {"time": 0.6, "angle": 4}, {"time": 1.2, "angle": -4}]}}}}
+              "body": {"rotate": [{"time": 0, "angle": -4}, {"time": 0.6, "angle": 4},
+                                  {"time": 1.2, "angle": -4}]}}}}
 })";
 
 void BuildSkeleton(GameObject* canvas) {
@@ -362,7 +364,7 @@ std::vector<DemoProbe> DemoProbes() {
 }
 
 void RegisterDemoScene() {
-    engine::SceneManager::Register("demo", [](engine::Scene&) {
+    auto build = [](engine::Scene&) {
         auto* cam = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         cam->SetBackgroundColor(kBackground);
         cam->gameObject()->SetTag("MainCamera");
@@ -389,7 +391,14 @@ void RegisterDemoScene() {
         BuildSkeleton(canvas);
         BuildSprites(canvas);
         BuildPalette(canvas);
+        BuildPopupGallery(canvas);
         engine::Debug::Log("demo scene built");
+    };
+    engine::SceneManager::Register("demo", build);
+    // The gallery with its popups opened at once (screenshot probes).
+    engine::SceneManager::Register("demo-popups", [build](engine::Scene& scene) {
+        OpenPopupGalleryOnStart();
+        build(scene);
     });
 }
 

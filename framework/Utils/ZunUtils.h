@@ -22,9 +22,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/task/Routine.h"
-#include "engine/platform/Random.h"
 #include "engine/task/Task.h"
 
 namespace engine {
@@ -142,7 +142,6 @@ class ZunUtils {
         std::vector<engine::Task<void>> tasks,
         std::function<void(const std::vector<engine::Task<void>>&)> reportProgressAction);
 
-
     // ---- scene hierarchy (children are direct children, in sibling order) ----
 
     // Detaches every child (they become top-level objects at once), destroys each at the end of the
@@ -172,14 +171,15 @@ class ZunUtils {
     template <class T>
     static T* InstantiateObject(const T* templateObject, engine::Transform* parent);
     static engine::GameObject* InstantiateGameObject(const engine::GameObject* templateObject,
-                                                     engine::Transform* parent, bool worldPositionStay = false);
+                                                     engine::Transform* parent,
+                                                     bool worldPositionStay = false);
     static engine::GameObject* LoadGameObject(std::string_view path);
     static engine::GameObject* LoadGameObject(engine::Transform* parent, std::string_view path);
     // Exactly `count` active rows in pool order; new rows are copies of the template under
     // `container`; rows beyond `count` are deactivated, never destroyed.
     template <class T>
-    static std::vector<T*> SetupUIPool(const T* templateObject, std::vector<T*>& pool, engine::Transform* container,
-                                       int count);
+    static std::vector<T*> SetupUIPool(const T* templateObject, std::vector<T*>& pool,
+                                       engine::Transform* container, int count);
 
     // ---- resources ----
 
@@ -199,20 +199,22 @@ class ZunUtils {
 
     // GET of a picture; network errors are retried (at most 9 requests); an error status or a body
     // that is not a picture gives null.
-    static engine::Routine LoadImageWWW(std::string url, std::function<void(std::shared_ptr<engine::Texture>)> callback);
+    static engine::Routine LoadImageWWW(std::string url,
+                                        std::function<void(std::shared_ptr<engine::Texture>)> callback);
     // Waits 1 s of scaled time and the end of the frame, then reads the screen pixels inside `rect`
     // (screen pixels, origin bottom-left). Null with an error line when the renderer keeps no pixels.
-    static engine::Routine TakeScreenShotToTexture(engine::Rect rect,
-                                                   std::function<void(std::shared_ptr<engine::Texture>)> callback);
+    static engine::Routine TakeScreenShotToTexture(
+        engine::Rect rect, std::function<void(std::shared_ptr<engine::Texture>)> callback);
     // PNG in the data folder as `filename`.png; a name with a path separator or ".." is refused.
     static bool SaveToFile(const engine::Texture& tex, std::string_view filename);
     // Multipart POST ("frameCount", "fileUpload" = name.png); the callback gets the real outcome
     // (an error status is a failure) after the request has run.
-    static engine::Routine UploadToServer(std::shared_ptr<engine::Texture> tex, std::string name, std::string serverUrl,
-                                          std::function<void(bool)> callback = {});
+    static engine::Routine UploadToServer(std::shared_ptr<engine::Texture> tex, std::string name,
+                                          std::string serverUrl, std::function<void(bool)> callback = {});
     // The callback reports the capture; the upload then runs on `mono` on its own.
-    static engine::Routine TakeScreenShotAndUpload(engine::Behaviour* mono, engine::Rect rect, std::string name,
-                                                   std::string serverUrl, std::function<void(bool)> callback);
+    static engine::Routine TakeScreenShotAndUpload(engine::Behaviour* mono, engine::Rect rect,
+                                                   std::string name, std::string serverUrl,
+                                                   std::function<void(bool)> callback);
     // PNG bytes of RGBA8 pixels (top row first); empty for a bad size.
     static std::vector<uint8_t> EncodeToPNG(const engine::Texture& tex);
 
@@ -288,7 +290,6 @@ void ZunUtils::BubbleSort(T (&array)[N], const std::type_identity_t<BubbleSortCo
     BubbleSortRange(array, N, compare);
 }
 
-
 template <class T>
 T* ZunUtils::FindComponentInParent(const engine::Transform* child) {
     for (auto* t = child ? child->parent() : nullptr; t; t = t->parent())
@@ -315,8 +316,8 @@ T* ZunUtils::InstantiateObject(const T* templateObject, engine::Transform* paren
 }
 
 template <class T>
-std::vector<T*> ZunUtils::SetupUIPool(const T* templateObject, std::vector<T*>& pool, engine::Transform* container,
-                                      int count) {
+std::vector<T*> ZunUtils::SetupUIPool(const T* templateObject, std::vector<T*>& pool,
+                                      engine::Transform* container, int count) {
     std::vector<T*> result;
     for (int i = 0; i < count; ++i) {
         T* row = i < static_cast<int>(pool.size()) ? pool[static_cast<size_t>(i)] : nullptr;
