@@ -339,35 +339,30 @@ class Writer {
     }
     void String(std::string_view s) {
         Sep();
-        out_ += '"';
+        // Room for the worst case (six bytes per input byte), written through a pointer, then cut.
+        size_t start = out_.size();
+        out_.resize(start + s.size() * 6 + 2);
+        char* p = out_.data() + start;
+        *p++ = '"';
         size_t i = 0;
         while (i < s.size()) {
-            // Plain runs are copied whole.
-            size_t run = i;
-            while (run < s.size()) {
-                auto c = static_cast<unsigned char>(s[run]);
-                if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
-                ++run;
-            }
-            out_.append(s.data() + i, run - i);
-            i = run;
-            if (i == s.size()) break;
             auto c = static_cast<unsigned char>(s[i]);
-            if (c < 0x80) {
-                Ascii(static_cast<char>(c));
+            if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+                *p++ = static_cast<char>(c);
                 ++i;
-                continue;
-            }
-            size_t len = Utf8Length(s, i);
-            if (len == 0) {
-                out_ += "\xEF\xBF\xBD";
+            } else if (c < 0x80) {
+                p = Escape(p, static_cast<char>(c));
                 ++i;
-            } else {
-                out_.append(s.data() + i, len);
+            } else if (size_t len = Utf8Length(s, i)) {
+                for (size_t k = 0; k < len; ++k) *p++ = s[i + k];
                 i += len;
+            } else {
+                for (char r : {'\xEF', '\xBF', '\xBD'}) *p++ = r;
+                ++i;
             }
         }
-        out_ += '"';
+        *p++ = '"';
+        out_.resize(static_cast<size_t>(p - out_.data()));
     }
     // A value already built as a tree.
     void Tree(const Json& j);
@@ -379,40 +374,44 @@ class Writer {
         char last = out_.back();
         if (last != '{' && last != '[' && last != ':') out_ += ',';
     }
-    void Ascii(char c) {
+    // Writes the escape of an ASCII character that needs one; gives the new end.
+    static char* Escape(char* p, char c) {
+        const char* two = nullptr;
         switch (c) {
             case '"':
-                out_ += "\\\"";
-                return;
+                two = "\\\"";
+                break;
             case '\\':
-                out_ += "\\\\";
-                return;
+                two = "\\\\";
+                break;
             case '\b':
-                out_ += "\\b";
-                return;
+                two = "\\b";
+                break;
             case '\f':
-                out_ += "\\f";
-                return;
+                two = "\\f";
+                break;
             case '\n':
-                out_ += "\\n";
-                return;
+                two = "\\n";
+                break;
             case '\r':
-                out_ += "\\r";
-                return;
+                two = "\\r";
+                break;
             case '\t':
-                out_ += "\\t";
-                return;
+                two = "\\t";
+                break;
             default:
                 break;
         }
-        if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out_ += "\\u00";
-            out_ += kHex[(c >> 4) & 0xF];
-            out_ += kHex[c & 0xF];
-            return;
+        if (two) {
+            *p++ = two[0];
+            *p++ = two[1];
+            return p;
         }
-        out_ += c;
+        static constexpr char kHex[] = "0123456789abcdef";
+        for (char h : {'\\', 'u', '0', '0'}) *p++ = h;
+        *p++ = kHex[(c >> 4) & 0xF];
+        *p++ = kHex[c & 0xF];
+        return p;
     }
     // Length of the well-formed UTF-8 sequence at s[i] (a byte >= 0x80), or 0.
     static size_t Utf8Length(std::string_view s, size_t i) {
