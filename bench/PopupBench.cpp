@@ -27,8 +27,8 @@ namespace {
 using namespace engine;
 
 // A popup of a typical screen's size: 40 images and 10 labels in its content.
-GameObject* BuildPopup(bool instant) {
-    auto* go = GameObject::Create<RectTransform>("template");
+GameObject* BuildPopup(Transform* parent, bool instant) {
+    auto* go = GameObject::Create<RectTransform>("template", parent);
     go->AddComponent<Canvas>();
     go->AddComponent<GraphicRaycaster>();
     go->AddComponent<CanvasGroup>();
@@ -68,8 +68,8 @@ Orvik::UIPopupManager* BuildScene() {
     auto* pm = GameObject::Create("PopupManager", ui->transform())->AddComponent<Orvik::UIPopupManager>();
     pm->popupsContainer = container->transform();
     auto db = std::make_shared<Orvik::UIPopupDatabase>();
-    db->database.push_back({"Instant", [] { return BuildPopup(true); }});
-    db->database.push_back({"Animated", [] { return BuildPopup(false); }});
+    db->database.push_back({"Instant", [](Transform* parent) { return BuildPopup(parent, true); }});
+    db->database.push_back({"Animated", [](Transform* parent) { return BuildPopup(parent, false); }});
     pm->database = db;
     ui->AddComponent<Orvik::UIManager>();
     return pm;

@@ -16,7 +16,7 @@ class MessageBoxTest : public PopupTest {
   protected:
     void SetUp() override {
         PopupTest::SetUp();
-        db->database.push_back({"MessageBox", [] { return BuildBox(); }});
+        db->database.push_back({"MessageBox", [](engine::Transform*) { return BuildBox(); }});
     }
     static engine::GameObject* BuildBox() {
         auto* go = Build<UIMessageBox>({});

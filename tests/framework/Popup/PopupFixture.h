@@ -76,7 +76,7 @@ class PopupTest : public UITest {
     // Registers `name` with a template of popup type T.
     template <class T = CountingPopup>
     void AddPopup(const std::string& name, PopupSpec spec = {}) {
-        db->database.push_back({name, [spec] { return Build<T>(spec); }});
+        db->database.push_back({name, [spec](engine::Transform*) { return Build<T>(spec); }});
     }
     template <class T>
     static engine::GameObject* Build(const PopupSpec& spec) {

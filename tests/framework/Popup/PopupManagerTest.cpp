@@ -219,7 +219,7 @@ TEST_F(PopupTest, MissingPopupOrControllerRaisesWithTheirTexts) {
     }
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "Not found popup in database: Nowhere"));
 
-    db->database.push_back({"Plain", [] {
+    db->database.push_back({"Plain", [](engine::Transform*) {
                                 auto* go = engine::GameObject::Create<engine::RectTransform>("plain");
                                 go->AddComponent<NoControllerPopup>();
                                 return go;

@@ -10,12 +10,15 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace Orvik {
 
-// Builds one popup's objects at the root of the active scene and returns the root (null on failure).
-using UIPopupTemplate = std::function<engine::GameObject*()>;
+// Builds one popup's objects under `parent` (the popup container, or null for the scene root) and
+// returns the popup's root (null on failure). Building in place matters for templates that hold
+// nested canvases: a canvas enabled outside any canvas takes the whole screen as its rectangle.
+using UIPopupTemplate = std::function<engine::GameObject*(engine::Transform* parent)>;
 
 struct UIPopupLink {
     std::string name;       // the popup name, compared exactly

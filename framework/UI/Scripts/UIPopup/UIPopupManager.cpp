@@ -39,7 +39,7 @@ UIPopupController* UIPopupManager::CreateDefaultPopup(const std::string& name) {
         engine::Debug::LogError("Not found popup in database: " + name);
         throw std::runtime_error(name + " Not found popup in database!");
     }
-    engine::GameObject* instance = link->popup ? link->popup() : nullptr;
+    engine::GameObject* instance = link->popup ? link->popup(popupsContainer.Get()) : nullptr;
     UIPopupController* controller = instance ? instance->GetComponent<UIPopupController>() : nullptr;
     if (!controller) {
         if (instance) engine::Object::DestroyImmediate(instance);
@@ -48,7 +48,7 @@ UIPopupController* UIPopupManager::CreateDefaultPopup(const std::string& name) {
     }
     controller->_popupManager = this;
     if (auto* container = popupsContainer.Get()) {
-        instance->transform()->SetParent(container, false);
+        if (instance->transform()->parent() != container) instance->transform()->SetParent(container, false);
         instance->transform()->SetAsLastSibling();
     }
     return controller;
