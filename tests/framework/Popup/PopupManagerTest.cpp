@@ -2,6 +2,7 @@
 // the visible list, stacking order, waiting for a hide, and the errors of missing popups.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "PopupFixture.h"
@@ -300,4 +301,25 @@ TEST_F(PopupTest, BackdropClickPlaysTheTapSoundAndHides) {
     button->Press();
     EXPECT_EQ(sounds, std::vector<std::string>{"TapButton"});
     EXPECT_EQ(p->VisibilityState, VisibilityState::Hiding);
+}
+
+TEST_F(PopupTest, DatabaseFromJsonResolvesRegisteredTemplates) {
+    Orvik::UIPopupDatabase::RegisterTemplate("ShopTemplate",
+                                             [](engine::Transform*) { return Build<CountingPopup>({}); });
+    auto json = nlohmann::json::parse(R"({"database": [{"name": "Shop", "template": "ShopTemplate"},
+                                                       {"name": "Ghost", "template": "NoSuchTemplate"},
+                                                       {"name": "Shop", "template": "NoSuchTemplate"}, {"x": 1}]})");
+    auto loaded = std::make_shared<Orvik::UIPopupDatabase>(Orvik::UIPopupDatabase::FromJson(json));
+    ASSERT_EQ(loaded->database.size(), 3u);
+    EXPECT_TRUE(
+        Logged(engine::LogLevel::Error, "Popup database: no popup template registered as NoSuchTemplate"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "Popup database: a row without a name is skipped"));
+    popups->database = loaded;
+    ShowAndSettle("Shop");  // the first row of a name wins
+    EXPECT_THROW(UIManager::ShowPopup("Ghost"), std::runtime_error);
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "Cannot instance Ghost"));
+
+    EXPECT_TRUE(Orvik::UIPopupDatabase::FromJson(nlohmann::json::array()).database.empty());
+    EXPECT_TRUE(
+        Logged(engine::LogLevel::Error, "Popup database: expected an object with a \"database\" array"));
 }
