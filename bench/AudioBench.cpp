@@ -32,7 +32,9 @@ std::shared_ptr<engine::AudioClip> Effect(float seconds, int seed) {
                    (static_cast<double>(r >> 9) / (1u << 23) - 0.5) * 0.3;
         s[i] = static_cast<int16_t>(v * std::exp(-3 * t) * 12000);
     }
-    return engine::AudioClip::FromSamples("effect" + std::to_string(seed), s, 44100);
+    std::string name = "effect";
+    name += std::to_string(seed);
+    return engine::AudioClip::FromSamples(name, s, 44100);
 }
 
 struct Scene {
@@ -44,8 +46,9 @@ struct Scene {
         engine::Engine::ResetForTests();
         for (int i = 0; i < kVoices; ++i) {
             clips.push_back(Effect(seconds, i % 8));
-            auto* s =
-                engine::GameObject::Create("s" + std::to_string(i))->AddComponent<engine::AudioSource>();
+            std::string name = "source";
+            name += std::to_string(i);
+            auto* s = engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();
             s->SetPlayOnAwake(false);
             sources.push_back(s);
         }
@@ -76,9 +79,9 @@ void CountMixed(void*, Uint8*, int len) {
     mixedBytes += len;
 }
 
-// SDL2_mixer mixing 64 overlapping one-shots of 1 s each, as fast as the "disk" driver takes them (written
-// to /dev/null with no delay). One iteration mixes the whole second; "realtime" is seconds of sound mixed
-// per second of wall time.
+// SDL2_mixer mixing 64 overlapping one-shots, as fast as the "disk" driver takes them (written to /dev/null
+// with no delay). One iteration is the wall time of mixing one second of sound while all 64 play;
+// "realtime" is seconds of sound mixed per second of wall time.
 void BM_Mix64OneShots(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
@@ -87,19 +90,28 @@ void BM_Mix64OneShots(benchmark::State& state) {
         state.SkipWithError("SDL audio does not open");
         return;
     }
-    Scene scene(1.0f);
+    Scene scene(4.0f);
     Mix_SetPostMix(CountMixed, nullptr);
     const int64_t oneSecond = 44100 * 2 * 2;  // stereo, 16 bits
+    auto waitMixed = [&](int64_t from, int64_t bytes) {
+        while (mixedBytes.load() - from < bytes) std::this_thread::yield();
+    };
+    // Decodes every clip once: a first play converts it to the device format.
+    scene.PlayAll();
+    for (auto* s : scene.sources) s->Stop();
     double mixedSeconds = 0, wall = 0;
     for (auto _ : state) {
+        scene.PlayAll();
+        waitMixed(mixedBytes.load(), oneSecond / 4);  // every voice is in the mix now
         int64_t from = mixedBytes.load();
         auto t0 = std::chrono::steady_clock::now();
-        scene.PlayAll();
-        while (mixedBytes.load() - from < oneSecond) std::this_thread::yield();
+        waitMixed(from, oneSecond);
         double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        state.SetIterationTime(took);
+        int64_t mixed = mixedBytes.load() - from;
+        state.SetIterationTime(took * oneSecond / static_cast<double>(mixed));
         wall += took;
-        mixedSeconds += static_cast<double>(mixedBytes.load() - from) / oneSecond;
+        mixedSeconds += static_cast<double>(mixed) / oneSecond;
+        if (engine::Audio::ActiveVoiceCount() != kVoices) state.SkipWithError("a voice ended early");
         for (auto* s : scene.sources) s->Stop();
     }
     Mix_SetPostMix(nullptr, nullptr);
