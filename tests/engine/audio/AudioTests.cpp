@@ -216,10 +216,17 @@ TEST_F(AudioTest, SdlDummyDriverPlaysAndFinishesAClip) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(Audio::UseSdlBackend());
     EXPECT_EQ(Audio::BackendName(), "SDL");
+    // Music tracks are chunks on channels: two play at once, each at its own volume (a cross-fade).
+    auto* music = GameObject::Create("music")->AddComponent<AudioSource>();
+    music->SetClip(Tone(0.5f));
+    music->SetLoop(true);
+    music->SetVolume(0.3f);
+    music->Play();
     src_->SetClip(Tone(0.2f));
     src_->Play();
     src_->PlayOneShot(Tone(0.1f), 0.5f);
     EXPECT_TRUE(src_->isPlaying());
+    EXPECT_EQ(Audio::ActiveVoiceCount(), 3);
     auto start = std::chrono::steady_clock::now();
     while (src_->isPlaying() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -227,7 +234,9 @@ TEST_F(AudioTest, SdlDummyDriverPlaysAndFinishesAClip) {
     EXPECT_FALSE(src_->isPlaying());
     EXPECT_GE(took, 0.15);
     EXPECT_LT(took, 2.0);
-    src_->Stop();
+    EXPECT_TRUE(music->isPlaying());  // the looping track plays on
+    music->Stop();
+    EXPECT_FALSE(music->isPlaying());
     Audio::UseNullBackend();
 }
 
