@@ -279,3 +279,20 @@ TEST_F(LocalPlayerDataTest, AccountInfoIsSavedUnderAccount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocalPlayerDataTest, StoresThatAreNotLoadedSaveNothingAndSayWhy) {
+    LocalPlayerData::Reset();
+    ASSERT_NE(LocalPlayerData::Currencies, nullptr);
+    EXPECT_EQ(Cur().GetLocalModel(), nullptr);
+    EXPECT_EQ(Cur().GetCurrency("Gold"), 0);
+    Cur().UpdateCurrency(CurrencyUpdateData{"Gold", 1});
+    Cur().Save();
+    LocalPlayerData::SetAccountInfo("PF", Tarnel::LoginType::Apple, "c");
+    EXPECT_EQ(CountLogged(engine::LogLevel::Error), 3);
+    EXPECT_FALSE(Await(SaveStore::Exists("Currency")));
+    EXPECT_FALSE(Await(SaveStore::Exists("Account")));
+}
+
+}  // namespace
