@@ -125,6 +125,7 @@ void AudioSource::Play() {
     }
     float base = mute_ ? 0 : volume_ * SpatialGain();
     main_.id = Audio::Start(*clip_, loop_, priority_, base);
+    if (main_.id) main_.clip = clip_;
 }
 
 void AudioSource::Stop() {
@@ -163,7 +164,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         return;
     }
     Prune();
-    Voice v{0, Clamp(volumeScale, 0, 1e6f)};
+    Voice v{0, Clamp(volumeScale, 0, 1e6f), clip};
     float base = mute_ ? 0 : volume_ * SpatialGain();
     v.id = Audio::Start(*clip, false, priority_, base * v.scale);
     if (v.id) oneShots_.push_back(v);

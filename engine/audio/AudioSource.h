@@ -73,6 +73,7 @@ class AudioSource : public Behaviour {
     struct Voice {
         uint64_t id = 0;
         float scale = 1;
+        std::shared_ptr<AudioClip> clip;  // kept alive while it plays (a freed clip stops its voices)
     };
     void ApplyVolumes();
     void Prune();
