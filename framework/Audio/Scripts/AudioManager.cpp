@@ -8,7 +8,6 @@
 #include "engine/save/Settings.h"
 #include "engine/time/Time.h"
 #include "framework/Audio/Scripts/AudioDataManager.h"
-#include "framework/UI/Scripts/Base/UISound.h"
 
 namespace Orvik {
 
@@ -20,10 +19,6 @@ AudioManager::AudioManager(const AudioManager& other) : ManualSingletonMono<Audi
 void AudioManager::Awake() {
     ManualSingletonMono<AudioManager>::Awake();
     if (Instance() != this) return;  // a second manager removes itself and sets nothing up
-    // The framework's UI elements play their sounds through the live manager.
-    UISound::SetPlayer([](const std::string& name) {
-        if (AudioManager* m = AudioManager::Instance()) m->PlaySFX(name);
-    });
     _isMuteMusic = engine::Settings::GetInt(MUTE_MUSIC_KEY, 0) == 1;
     _isMuteSfx = engine::Settings::GetInt(MUTE_SFX_KEY, 0) == 1;
     _listAudioData.clear();

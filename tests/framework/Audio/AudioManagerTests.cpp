@@ -138,7 +138,8 @@ TEST_F(AudioManagerTest, EffectsPlayAsOverlappingOneShotsOnOneSource) {
     Run(0.3f);
     EXPECT_FALSE(Source("hit")->isPlaying());
 
-    Orvik::UISound::Play("hit");  // the UI's sound seam plays through the manager
+    Orvik::UISound::SetPlayer(nullptr);
+    Orvik::UISound::Play("hit");  // the UI sound seam plays through the manager
     EXPECT_TRUE(Source("hit")->isPlaying());
 
     mgr_->PlaySFX("nope");
