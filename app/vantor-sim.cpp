@@ -8,6 +8,7 @@
 #include "app/DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "game/Config/ConfigManager.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!app::ApplyOptions(options)) return 2;
+    // Headless: no sound device is opened; sources keep their play state and timing.
+    engine::Audio::UseNullBackend();
     if (options.checkData) {
         // The tables read their texts from the assets folder; the instance only spares a warning.
         engine::GameObject::Create("ConfigManager")->AddComponent<Vantor::ConfigManager>();
