@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/platform/Format.h"
+#include "engine/platform/TextSplit.h"
 #include "game/Config/ConfigEquipment.h"
 #include "game/Config/ConfigEquipmentLevel.h"
 #include "game/Config/ConfigEquipmentRarity.h"
@@ -18,29 +19,10 @@ namespace Vantor {
 
 namespace {
 
-// Cuts text at every sep, empty pieces kept.
-std::vector<std::string_view> SplitKeepEmpty(std::string_view text, char sep) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(sep, start);
-        if (at == std::string_view::npos) {
-            out.push_back(text.substr(start));
-            return out;
-        }
-        out.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+using engine::SplitKeepEmpty;
 
-// An EquipmentType member by exact name or by the number of a member.
 std::optional<EquipmentType> ParseEquipmentType(std::string_view text) {
-    if (auto byName = engine::EnumParse<EquipmentType>(text)) return byName;
-    if (auto number = engine::ParseInt32(text)) {
-        const auto value = static_cast<EquipmentType>(*number);
-        if (engine::EnumIsDefined(value)) return value;
-    }
-    return std::nullopt;
+    return engine::EnumParseNameOrNumber<EquipmentType>(text);
 }
 
 }  // namespace

@@ -5,35 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Number.h"
+#include "engine/platform/TextSplit.h"
 
 namespace Vantor {
 
 namespace {
 
-// Cuts text at every sep, empty pieces kept.
-std::vector<std::string_view> SplitKeepEmpty(std::string_view text, char sep) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(sep, start);
-        if (at == std::string_view::npos) {
-            out.push_back(text.substr(start));
-            return out;
-        }
-        out.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+using engine::SplitKeepEmpty;
 
-// A member name in exact case, or the decimal number of a member.
 std::optional<EquipPerkType> ParsePerkType(std::string_view text) {
-    if (auto byName = engine::EnumParse<EquipPerkType>(text)) return byName;
-    if (auto number = engine::ParseInt32(text)) {
-        const auto value = static_cast<EquipPerkType>(*number);
-        if (engine::EnumIsDefined(value)) return value;
-    }
-    return std::nullopt;
+    return engine::EnumParseNameOrNumber<EquipPerkType>(text);
 }
 
 }  // namespace
