@@ -17,6 +17,13 @@ engine::Task<void> TutorialManager::Play(std::string startStep) {
         engine::Debug::LogError("CurrentStep is running");
         co_return;
     }
+    // The manager holds the chain, so it runs on when the caller drops this task.
+    engine::Task<void> chain = RunChain(std::move(startStep));
+    _chainTask = chain;
+    co_await chain;
+}
+
+engine::Task<void> TutorialManager::RunChain(std::string startStep) {
     engine::Ref<TutorialManager> self(this);
     const uint64_t chain = ++_chain;
     _currentStep = GetStep(startStep);

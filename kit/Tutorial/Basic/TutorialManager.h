@@ -33,7 +33,7 @@ class TutorialManager : public Orvik::ManualSingletonMono<TutorialManager> {
     // Plays the chain that starts at `startStep`, following each finished step's NextStep until
     // no listed step has it. Refused with an error line while a step is current; ends at once for
     // an unknown id. A failure inside a step is logged and ends the chain; CurrentStep is none
-    // again on every way out.
+    // again on every way out. The chain runs on when the returned task is dropped.
     engine::Task<void> Play(std::string startStep);
     // The first listed step whose id equals `stepType` exactly; null for an empty or unknown id.
     TutorialStep* GetStep(std::string_view stepType) const;
@@ -49,11 +49,14 @@ class TutorialManager : public Orvik::ManualSingletonMono<TutorialManager> {
     void RegisterEvent(std::function<void(std::string)> onCompleteStep);
 
   private:
+    engine::Task<void> RunChain(std::string startStep);
+
     engine::Ref<TutorialStep> _currentStep;
     engine::Ref<TutorialBridge> _tutInScene;
     // Advanced by each chain that starts; a chain that finds another one started since stops
     // without touching CurrentStep (its step was destroyed and a new chain began).
     uint64_t _chain = 0;
+    engine::Task<void> _chainTask;  // the latest chain; dies with the manager when nobody awaits it
 };
 
 }  // namespace Tarnel

@@ -171,6 +171,18 @@ TEST_F(TutorialTest, DestroyedStepEndsTheChainQuietly) {
     EXPECT_EQ(CountLogged(LogLevel::Exception), 0);
 }
 
+TEST_F(TutorialTest, ChainRunsOnWhenTheCallerDropsItsTask) {
+    auto* a = AddStep("A", "B");
+    auto* b = AddStep("B", "");
+    AddSetting(a, "slow", 0.2, 0.2);
+    (void)manager->Play("A");
+    ASSERT_TRUE(RunUntil([&] {
+        if (auto* s = manager->CurrentStep()) s->Next();
+        return b->State() == TutorialStepState::Hiden && manager->CurrentStep() == nullptr;
+    }));
+    EXPECT_EQ(Journal().back(), "B=Hiden");
+}
+
 TEST_F(TutorialTest, DestroyedManagerEndsItsChainQuietly) {
     auto* a = AddStep("A", "B");
     AddStep("B", "");
