@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "kit/Util/Utils/UI/AutoResizeSpriteRendererToScreen.h"
+#include "kit/Util/Utils/UI/BgAutoResizeFollowTypesetLabel.h"
 #include "kit/Util/Utils/UI/GroupRendererSortingByZ.h"
 #include "kit/Util/Utils/UI/TypesetSizer.h"
 #include "support/Headless.h"
@@ -69,6 +70,20 @@ TEST_F(LayoutComponentsTest, SpriteFitsTheCameraViewOnlyWhenSomethingChanged) {
     rend->SetSprite(nullptr);  // a renderer without a sprite is left as it is
     fit->Fit();
     EXPECT_EQ(bg->transform()->localScale(), (engine::Vector3{1, 1, 1}));
+}
+
+TEST_F(LayoutComponentsTest, BackgroundFollowsTheReportedLabelSize) {
+    auto* go = GameObject::Create("Bubble");
+    auto* rend = go->AddComponent<engine::SpriteRenderer>();
+    rend->SetSprite(std::make_shared<engine::Sprite>("bubble", nullptr, engine::Rect{0, 0, 100, 50}));
+    auto* labelGo = GameObject::Create<engine::RectTransform>("Label", go->transform());
+    auto* bg = go->AddComponent<Tarnel::BgAutoResizeFollowTypesetLabel>();
+    bg->_sprBg = rend;
+    bg->_rTransLabel = engine::RectTransform::Of(labelGo->transform());
+    bg->OnChangeSize({2.8f, 1.0f});  // drawn 3 x 1 units from a 1 x 0.5 sprite
+    EXPECT_NEAR(go->transform()->localScale().x, 3.f, 1e-5);
+    EXPECT_NEAR(go->transform()->localScale().y, 2.f, 1e-5);
+    EXPECT_EQ(bg->_rTransLabel->anchoredPosition(), (Vector2{0, 0.5f}));
 }
 
 class TypesetSizerTest : public testsupport::HeadlessTest {
