@@ -143,6 +143,24 @@ TEST_F(HudStackTest, ApplicationBlocksInputUntilEverySlideEndsAndReportsOnce) {
     EXPECT_EQ(Pos(top), (Vector2{0, 0}));
 }
 
+TEST_F(HudStackTest, ASecondApplicationTakesOverTheBlocksAndEachReportsOnceWithTheCurrentSetting) {
+    auto a = MakeSetting("A", {{"Top", true}});
+    auto b = MakeSetting("B", {{"Bottom", true}});
+    anim->Setup(a);
+    Frames(15);  // A's slides end at 0.5 s
+    anim->Setup(b);
+    Frames(20);  // A's waits are over: it reports while B's blocks still move
+    ASSERT_EQ(setups.size(), 1u);
+    EXPECT_EQ(setups[0], b);
+    EXPECT_TRUE(raycaster->enabled());
+    EXPECT_NE(Pos(bottom), (Vector2{0, 0}));
+    Frames(20);
+    ASSERT_EQ(setups.size(), 2u);
+    EXPECT_EQ(setups[1], b);
+    EXPECT_EQ(Pos(top), (Vector2{0, 300}));
+    EXPECT_EQ(Pos(bottom), (Vector2{0, 0}));
+}
+
 TEST_F(HudStackTest, BlockAlreadyAtItsTargetEndsAtOnce) {
     bool done = false;
     auto run = [&](engine::Task<void> t) {
