@@ -7,16 +7,17 @@ namespace Vantor {
 
 void ColorDefineDatabase::Init() {
     if (!_dctDatas.empty()) return;
-    for (const auto& d : _lstData) {
-        if (!_dctDatas.emplace(d.ColorKey(), &d).second)
-            engine::Debug::LogError("[ColorDefineDatabase]: duplicate color key " + d.ColorKey());
+    for (size_t i = 0; i < _lstData.size(); ++i) {
+        if (!_dctDatas.emplace(_lstData[i].ColorKey(), i).second)
+            engine::Debug::LogError("[ColorDefineDatabase]: duplicate color key " + _lstData[i].ColorKey());
     }
 }
 
 const ColorDefineData* ColorDefineDatabase::GetData(const std::string& key) {
     Init();
     auto it = _dctDatas.find(key);
-    return it == _dctDatas.end() ? nullptr : it->second;
+    if (it == _dctDatas.end() || it->second >= _lstData.size()) return nullptr;
+    return &_lstData[it->second];
 }
 
 }  // namespace Vantor

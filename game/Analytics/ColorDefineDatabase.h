@@ -31,11 +31,11 @@ class ColorDefineDatabase {
     // Fills the key map from the list once (while the map is empty). A repeated key is a data error:
     // logged, and the first entry of that key is kept.
     void Init();
-    // The entry of `key`, or null. Valid while the list is unchanged.
+    // The entry of `key`, or null (also when the list shrank since Init). Valid until the list changes.
     const ColorDefineData* GetData(const std::string& key);
 
   private:
-    std::unordered_map<std::string, const ColorDefineData*> _dctDatas;
+    std::unordered_map<std::string, size_t> _dctDatas;  // key -> index into _lstData
 };
 
 }  // namespace Vantor

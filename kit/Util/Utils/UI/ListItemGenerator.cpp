@@ -7,7 +7,8 @@
 namespace Tarnel {
 
 const std::vector<engine::Ref<engine::GameObject>>& ListItemGenerator::Setup(int totalItem) {
-    if (!Prepare(totalItem, true)) _lstActiveItems.clear();
+    static const std::vector<engine::Ref<engine::GameObject>> kNone;
+    if (!Prepare(totalItem, true)) return kNone;  // nothing else changes
     return _lstActiveItems;
 }
 

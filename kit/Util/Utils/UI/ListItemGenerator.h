@@ -17,7 +17,7 @@ class ListItemGenerator : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> _lstAllItems;  // [0] is the authored template row
 
     // Shows rows 0..totalItem-1 (cloning row 0 as needed) and hides the rest. Returns the shown rows;
-    // the same list object on every call, refilled by the next one.
+    // the same list object on every call, refilled by the next one (an empty one when there is no row 0).
     const std::vector<engine::Ref<engine::GameObject>>& Setup(int totalItem);
 
     // As Setup, but returns a new list of each shown row's T (null for a row without one). Does not
