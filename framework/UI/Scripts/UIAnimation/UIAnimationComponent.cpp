@@ -39,25 +39,7 @@ void UIAnimationComponent::GuardedOnShown() {
 }
 
 void UIAnimationComponent::RunParts(UIAnimationBehavior& b, bool instant) {
-    auto* rt = RectTransform();
-    if (!rt) return;
-    UIAnimation& a = b.Animation;
-    Vector3 moveFrom = UIAnimator::GetAnimationMoveFrom(rt, a, Vector3{});
-    Vector3 moveTo = UIAnimator::GetAnimationMoveTo(rt, a, Vector3{});
-    if (instant || !a.Move.Enabled) ResetPosition();
-    UIAnimator::Move(rt, a, moveFrom, moveTo, instant);
-    Vector3 rotFrom = UIAnimator::GetAnimationRotateFrom(a, Vector3{});
-    Vector3 rotTo = UIAnimator::GetAnimationRotateTo(a, Vector3{});
-    if (instant || !a.Rotate.Enabled) ResetRotation();
-    UIAnimator::Rotate(rt, a, rotFrom, rotTo, instant);
-    Vector3 scaleFrom = UIAnimator::GetAnimationScaleFrom(a, Vector3::one());
-    Vector3 scaleTo = UIAnimator::GetAnimationScaleTo(a, Vector3::one());
-    if (instant || !a.Scale.Enabled) ResetScale();
-    UIAnimator::Scale(rt, a, scaleFrom, scaleTo, instant);
-    float fadeFrom = UIAnimator::GetAnimationFadeFrom(a, 1.f);
-    float fadeTo = UIAnimator::GetAnimationFadeTo(a, 1.f);
-    if (instant || !a.Fade.Enabled) ResetAlpha();
-    UIAnimator::Fade(rt, a, fadeFrom, fadeTo, instant);
+    UIAnimator::PlayParts(*this, RectTransform(), b.Animation, instant);
 }
 
 void UIAnimationComponent::Show() {

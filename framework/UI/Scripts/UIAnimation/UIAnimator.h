@@ -49,6 +49,29 @@ class UIAnimator {
     static void Fade(RectTransform* target, UIAnimation& animation, float startValue, float endValue,
                      bool instantAction, Callback onStartCallback = {}, Callback onCompleteCallback = {});
 
+    // One show or hide run of all four parts on `target`. A part that is off, or an instant run,
+    // first returns the element to its start value (element: anything with the four Reset calls).
+    template <class Element>
+    static void PlayParts(Element& element, RectTransform* target, UIAnimation& a, bool instant) {
+        if (!target) return;
+        Vector3 moveFrom = GetAnimationMoveFrom(target, a, Vector3{});
+        Vector3 moveTo = GetAnimationMoveTo(target, a, Vector3{});
+        if (instant || !a.Move.Enabled) element.ResetPosition();
+        Move(target, a, moveFrom, moveTo, instant);
+        Vector3 rotFrom = GetAnimationRotateFrom(a, Vector3{});
+        Vector3 rotTo = GetAnimationRotateTo(a, Vector3{});
+        if (instant || !a.Rotate.Enabled) element.ResetRotation();
+        Rotate(target, a, rotFrom, rotTo, instant);
+        Vector3 scaleFrom = GetAnimationScaleFrom(a, Vector3::one());
+        Vector3 scaleTo = GetAnimationScaleTo(a, Vector3::one());
+        if (instant || !a.Scale.Enabled) element.ResetScale();
+        Scale(target, a, scaleFrom, scaleTo, instant);
+        float fadeFrom = GetAnimationFadeFrom(a, 1.f);
+        float fadeTo = GetAnimationFadeTo(a, 1.f);
+        if (instant || !a.Fade.Enabled) element.ResetAlpha();
+        Fade(target, a, fadeFrom, fadeTo, instant);
+    }
+
     // Loop runs (kind Loop only).
     static void MoveLoop(RectTransform* target, UIAnimation& animation, Vector3 startValue,
                          Callback onStartCallback = {}, Callback onCompleteCallback = {});

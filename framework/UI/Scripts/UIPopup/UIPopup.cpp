@@ -180,25 +180,7 @@ void UIPopup::Show(std::any p) {
 }
 
 void UIPopup::RunParts(UIPopupBehavior& b, bool instant) {
-    auto* rt = Container.RectTransform.Get();
-    if (!rt) return;
-    UIAnimation& a = b.Animation;
-    Vector3 moveFrom = UIAnimator::GetAnimationMoveFrom(rt, a, Vector3{});
-    Vector3 moveTo = UIAnimator::GetAnimationMoveTo(rt, a, Vector3{});
-    if (instant || !a.Move.Enabled) Container.ResetPosition();
-    UIAnimator::Move(rt, a, moveFrom, moveTo, instant);
-    Vector3 rotFrom = UIAnimator::GetAnimationRotateFrom(a, Vector3{});
-    Vector3 rotTo = UIAnimator::GetAnimationRotateTo(a, Vector3{});
-    if (instant || !a.Rotate.Enabled) Container.ResetRotation();
-    UIAnimator::Rotate(rt, a, rotFrom, rotTo, instant);
-    Vector3 scaleFrom = UIAnimator::GetAnimationScaleFrom(a, Vector3::one());
-    Vector3 scaleTo = UIAnimator::GetAnimationScaleTo(a, Vector3::one());
-    if (instant || !a.Scale.Enabled) Container.ResetScale();
-    UIAnimator::Scale(rt, a, scaleFrom, scaleTo, instant);
-    float fadeFrom = UIAnimator::GetAnimationFadeFrom(a, 1.f);
-    float fadeTo = UIAnimator::GetAnimationFadeTo(a, 1.f);
-    if (instant || !a.Fade.Enabled) Container.ResetAlpha();
-    UIAnimator::Fade(rt, a, fadeFrom, fadeTo, instant);
+    UIAnimator::PlayParts(Container, Container.RectTransform.Get(), b.Animation, instant);
 }
 
 // The content fade runs on unscaled time so a popup opened while the game is paused still appears,
