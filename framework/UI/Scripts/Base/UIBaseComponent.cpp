@@ -89,4 +89,14 @@ void UIBaseComponent::MoveToBack() {
     if (transform()) transform()->SetAsFirstSibling();
 }
 
+void UIBaseComponent::CallShownLoggingErrors(const std::function<void()>& onShown) const {
+    try {
+        onShown();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(e.what());
+    } catch (...) {
+        engine::Debug::LogError("unknown exception in OnShown of " + gameObject()->name());
+    }
+}
+
 }  // namespace Orvik

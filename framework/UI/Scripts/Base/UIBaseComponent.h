@@ -1,6 +1,8 @@
 // UIBaseComponent: base of animated UI elements: the start values resets return to, and sibling order.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -53,6 +55,8 @@ class UIBaseComponent : public engine::Behaviour {
 
   protected:
     engine::CanvasGroup* OwnCanvasGroup() const;
+    // Runs a shown callback; anything it throws is logged as an error and goes no further.
+    void CallShownLoggingErrors(const std::function<void()>& onShown) const;
 
   private:
     engine::Ref<engine::RectTransform> _rectTransform;

@@ -29,13 +29,7 @@ engine::CanvasGroup* UIAnimationComponent::CanvasGroup() {
 }
 
 void UIAnimationComponent::GuardedOnShown() {
-    try {
-        OnShown();
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(e.what());
-    } catch (...) {
-        engine::Debug::LogError("unknown exception in OnShown");
-    }
+    CallShownLoggingErrors([this] { OnShown(); });
 }
 
 void UIAnimationComponent::RunParts(UIAnimationBehavior& b, bool instant) {

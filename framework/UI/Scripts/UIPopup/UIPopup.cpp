@@ -101,13 +101,7 @@ void UIPopup::OnHidden() {
 }
 
 void UIPopup::GuardedOnShown() {
-    try {
-        OnShown();
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(e.what());
-    } catch (...) {
-        engine::Debug::LogError("unknown exception in OnShown of " + gameObject()->name());
-    }
+    CallShownLoggingErrors([this] { OnShown(); });
 }
 
 void UIPopup::Initialize(std::any p) {

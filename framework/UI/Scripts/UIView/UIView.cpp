@@ -61,13 +61,7 @@ void UIView::OnHidden() {
 }
 
 void UIView::GuardedOnShown() {
-    try {
-        OnShown();
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(e.what());
-    } catch (...) {
-        engine::Debug::LogError("unknown exception in OnShown of " + gameObject()->name());
-    }
+    CallShownLoggingErrors([this] { OnShown(); });
 }
 
 void UIView::InitOnce() {
