@@ -1,0 +1,58 @@
+// UIBattleDefeatPopup: "BattleDefeat": the lost run's chapter, day, best day and granted rewards.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/task/Task.h"
+#include "framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "game/VantorItemInfo.h"
+
+namespace engine {
+class SkeletonGraphic;
+class Text;
+}  // namespace engine
+namespace Tarnel {
+class ListItemGenerator;
+}
+
+namespace Vantor {
+
+class UIBattleDefeatPopup : public Orvik::UIPopup {
+  public:
+    struct Param {
+        int Chapter = 0;
+        int DayLose = 0;
+        int LongestDay = 0;
+        std::vector<VantorItemInfo> ListReward;  // already granted by the caller
+    };
+
+    UIBattleDefeatPopup() = default;
+    UIBattleDefeatPopup(const UIBattleDefeatPopup& o)
+        : UIPopup(o),
+          _tmpChapter(o._tmpChapter),
+          _tmpDaySurvivedDesc(o._tmpDaySurvivedDesc),
+          _tmpDaySurvived(o._tmpDaySurvived),
+          _tmpLongestDaySurvived(o._tmpLongestDaySurvived),
+          _lstItemGen(o._lstItemGen),
+          _spin(o._spin),
+          _param(o._param) {}
+
+    engine::Ref<engine::Text> _tmpChapter;
+    engine::Ref<engine::Text> _tmpDaySurvivedDesc;  // authored caption, never changed
+    engine::Ref<engine::Text> _tmpDaySurvived;
+    engine::Ref<engine::Text> _tmpLongestDaySurvived;
+    engine::Ref<Tarnel::ListItemGenerator> _lstItemGen;  // rows carry a UIVantorItem
+    engine::Ref<engine::SkeletonGraphic> _spin;          // "appear" then "idle"; may have no data
+    Param _param;
+
+    void OnShowing() override;
+    // Closes "Battle" when visible, hides, and loads "scene_main" unless it is the active scene.
+    void OnCloseClick() override;
+    void Setup();
+    void SetupReward();
+    // The banner, then the four labels growing one after the other (scaled time).
+    engine::Task<void> PlayAnim();
+};
+
+}  // namespace Vantor
