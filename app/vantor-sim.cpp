@@ -6,13 +6,14 @@
 
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "game/Config/ConfigManager.h"
 #include "game/DataCheck/DataCheck.h"
+#include "game/Scenes/SceneMainBuilder.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ int Screenshot(const app::AppOptions& options) {
     bool ok = r->Screenshot(options.screenshotPath);
     engine::Engine::Quit();
     if (!ok) return 1;
-    std::printf("screenshot %s: %s after %d frames, %.2f simulated seconds\n", options.screenshotScene.c_str(),
-                options.screenshotPath.c_str(), result.frames, result.simulatedSeconds);
+    std::printf("screenshot %s: %s after %d frames, %.2f simulated seconds\n",
+                options.screenshotScene.c_str(), options.screenshotPath.c_str(), result.frames,
+                result.simulatedSeconds);
     return 0;
 }
 
@@ -63,8 +65,9 @@ int main(int argc, char** argv) {
         return report.Passed() ? 0 : 1;
     }
     app::RegisterDemoScene();
+    Vantor::RegisterGameScenes();
     if (!options.screenshotScene.empty()) return Screenshot(options);
-    std::string scene = options.scene.empty() ? "demo" : options.scene;
+    std::string scene = !options.scene.empty() ? options.scene : options.demo ? "demo" : "scene_main";
     engine::HeadlessRunOptions run;
     run.scene = scene;
     run.maxFrames = options.frames;

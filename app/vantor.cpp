@@ -1,4 +1,4 @@
-// The game in a window. Until the game's scenes exist it shows the engine demo scene.
+// The game in a window: starts in scene_main (the UI gallery with --demo).
 #include <SDL.h>
 
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "game/Scenes/SceneMainBuilder.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -33,8 +34,16 @@ int main(int argc, char** argv) {
     engine::Renderer::Install(std::move(renderer));
     engine::Input::SetSource(std::make_unique<engine::SdlInputSource>());
     app::RegisterDemoScene();
+    Vantor::RegisterGameScenes();
     engine::Time::UseRealClock();
-    engine::SceneManager::LoadSceneNow(options.scene.empty() ? "demo" : options.scene);
+    // Only scene_main loads the tables and the player data: the game starts there.
+    const std::string scene = !options.scene.empty() ? options.scene : options.demo ? "demo" : "scene_main";
+    if (!engine::SceneManager::LoadSceneNow(scene)) {
+        engine::Engine::Quit();
+        engine::Renderer::Install(nullptr);
+        SDL_Quit();
+        return 1;
+    }
     while (!engine::Input::QuitRequested() && !r->QuitRequested()) {
         Uint64 begin = SDL_GetTicks64();
         engine::Engine::RunFrame();
