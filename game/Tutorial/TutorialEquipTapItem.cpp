@@ -1,10 +1,26 @@
 // TutorialEquipTapItem: a step script of the equipment tutorial.
 #include "game/Tutorial/TutorialEquipTapItem.h"
 
+#include "engine/core/GameObject.h"
+#include "framework/UI/Scripts/UIPopup/UIManager.h"
+#include "game/Tutorial/TutorialEquipCommon.h"
+#include "game/UI/Equipment/UIEquipmentPopup.h"
+
 namespace Vantor {
 
-void TutorialEquipTapItem::Awake() {}
-void TutorialEquipTapItem::OnBtnTapItem() {}
-void TutorialEquipTapItem::OnStateChanged(Tarnel::TutorialStepState) {}
+void TutorialEquipTapItem::Awake() {
+    if (!_tutorialStep) _tutorialStep = gameObject()->GetComponent<Tarnel::TutorialStep>();
+}
+
+void TutorialEquipTapItem::OnBtnTapItem() {
+    auto* popup = dynamic_cast<UIEquipmentPopup*>(Orvik::UIManager::GetVisiblePopup("Equipment"));
+    if (!popup) return;
+    popup->OnTutorialTapItem();
+    if (auto* step = _tutorialStep.Get()) step->Next();
+}
+
+void TutorialEquipTapItem::OnStateChanged(Tarnel::TutorialStepState state) {
+    TutorialEquip::ReportState(state, kAnalyticsStep);
+}
 
 }  // namespace Vantor

@@ -1,16 +1,61 @@
-// UIRewardPopup: the reward grid.
+// UIRewardPopup: the reward grid: rows of granted items in a recycled list.
 #include "game/UI/Reward/UIRewardPopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/RecycledListView.h"
+#include "framework/Audio/Scripts/AudioManager.h"
+#include "game/UI/Reward/UIRewardRow.h"
 
 namespace Vantor {
 
 void UIRewardPopup::OnShowing() {
+    auto* scroll = _scroll.Get();
+    if (!_isInit && scroll) {
+        _isInit = true;
+        if (auto* row = _rowTemplate.Get()) {
+            row->_uiPopup = this;
+            scroll->AddTemplate(row->gameObject()->name(), row->gameObject());
+        }
+        engine::Ref<UIRewardPopup> self(this);
+        scroll->onBindRow = [self](int index, engine::GameObject* row) {
+            if (auto* p = self.Get()) p->GetItemByIndex(p->_scroll.Get(), index, row);
+        };
+        scroll->SetItemCount(0);
+    }
     UIPopup::OnShowing();
+    if (auto* audio = Orvik::AudioManager::Instance()) audio->PlaySFX("sfx_reward");
+    const auto* p = ParameterAs<Param>();
+    _param = p ? *p : Param{};
+    const int perRow = _rowTemplate ? _rowTemplate->ItemCount() : 0;
+    if (perRow <= 0) {
+        engine::Debug::LogError("UIRewardPopup: the row template has no item cells");
+        _rowCount = 0;
+    } else {
+        const int total = TotalInfoCount();
+        _rowCount = total / perRow + (total % perRow != 0 ? 1 : 0);
+    }
+    if (!scroll) return;
+    if (scroll->itemCount() == _rowCount) {
+        scroll->Refresh();
+    } else {
+        scroll->SetItemCount(_rowCount);
+        scroll->ScrollToIndex(0);
+    }
 }
-std::optional<VantorItemInfo> UIRewardPopup::GetInfoByIndex(int) const {
-    return std::nullopt;
+
+std::optional<VantorItemInfo> UIRewardPopup::GetInfoByIndex(int index) const {
+    if (index < 0 || index >= TotalInfoCount()) return std::nullopt;
+    return _param.LstInfos[static_cast<size_t>(index)];
 }
-UIRewardRow* UIRewardPopup::GetItemByIndex(engine::RecycledListView*, int, engine::GameObject*) {
-    return nullptr;
+
+UIRewardRow* UIRewardPopup::GetItemByIndex(engine::RecycledListView*, int rowIndex, engine::GameObject* row) {
+    if (rowIndex < 0 || rowIndex >= _rowCount || !row) return nullptr;
+    auto* r = row->GetComponent<UIRewardRow>();
+    if (!r) return nullptr;
+    r->_uiPopup = this;
+    r->Setup(rowIndex);
+    return r;
 }
 
 }  // namespace Vantor
