@@ -20,7 +20,9 @@ void UIVantorButton::OnPointerUp(engine::PointerEventData& eventData) {
 void UIVantorButton::Update() {
     if (!UseHoldAction || !_isHeldDown) return;
     _interval += engine::Time::deltaTime();
-    if (_interval >= TimeStartHoldAction) {
+    // Frame times summed in float fall a hair short of whole periods (0.9 + 6 x 1/60 < 1).
+    constexpr float kSlack = 1e-4f;
+    if (_interval + kSlack >= TimeStartHoldAction) {
         _interval = TimeStartHoldAction - HoldActionInterval;
         HoldAction.Invoke();
     }
