@@ -88,6 +88,11 @@ class MenuPopupTest : public testsupport::SaveTest {
     template <class P>
     P* Show(const std::string& name) {
         Orvik::UIManager::ShowPopup(name);
+        return WaitShown<P>(name);
+    }
+    // Runs frames until the popup is Shown.
+    template <class P>
+    P* WaitShown(const std::string& name) {
         for (int i = 0; i < 300; ++i) {
             auto* p = popups->GetPopup(name);
             if (p && p->VisibilityState == Orvik::VisibilityState::Shown) return dynamic_cast<P*>(p);
@@ -95,11 +100,6 @@ class MenuPopupTest : public testsupport::SaveTest {
         }
         ADD_FAILURE() << name << " did not show";
         return nullptr;
-    }
-    bool IsShown(const std::string& name) const {
-        auto* p = popups->GetPopup(name);
-        return p && (p->VisibilityState == Orvik::VisibilityState::Shown ||
-                     p->VisibilityState == Orvik::VisibilityState::Showing);
     }
     // Texts of the toast alerts made so far.
     std::vector<std::string> AlertTexts() const {
