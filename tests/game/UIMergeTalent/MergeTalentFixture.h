@@ -129,7 +129,8 @@ class MenuPopupTest : public testsupport::SaveTest {
              "Hp_3\tHp\t3\t3\t1300\t200\n"
              "Atk_1\tAtk\t1\t1\t0\t0\n"
              "Atk_2\tAtk\t2\t1\t2.5\t100\n"
-             "Food_1\tFood\t1\t1\t10\t0\n"},
+             "Food_1\tFood\t1\t1\t10\t0\n"
+             "Food_2\tFood\t2\t1\t20\t0\n"},
             {"ConfigApprentice", "Point\tApprentice\tGoldReward\n0\t1\t0\n3\t2\t0\n6\t3\t0\n"},
             {"ConfigChapterDay",
              "DayMin\tDayMax\tChapter\tEvents\tIsSort\tIsShow\tIsNail\n1\t1\t1\tStart\ttrue\ttrue\tfalse\n"},

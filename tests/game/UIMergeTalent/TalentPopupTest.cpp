@@ -49,7 +49,7 @@ TEST_F(TalentPopupTest, RowsShowTypeLevelBonusAndTheNextCostOrTheMaximum) {
         const char* cost;
     };
     const Expect rows[] = {
-        {"Hp", "+1000", true, "100"}, {"Atk", "+0", true, "100"}, {"Food", "+10", false, ""}};
+        {"Hp", "+1000", true, "100"}, {"Atk", "+0", true, "100"}, {"Food", "+10", true, "0"}};
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(rows[i].type);
         UITalentItem* row = Row(popup, i);
@@ -58,7 +58,7 @@ TEST_F(TalentPopupTest, RowsShowTypeLevelBonusAndTheNextCostOrTheMaximum) {
         EXPECT_EQ(row->_txtLevel->text(), "Level 1");
         EXPECT_EQ(row->_txtBonus->text(), rows[i].bonus);
         EXPECT_EQ(row->_ztgCost->Visible(), rows[i].canBuy);
-        EXPECT_EQ(row->_ztgMax->Visible(), !rows[i].canBuy);  // Food has no level 2
+        EXPECT_EQ(row->_ztgMax->Visible(), !rows[i].canBuy);
         if (rows[i].canBuy) {
             EXPECT_EQ(row->_txtCost->text(), rows[i].cost);
         }
@@ -161,6 +161,18 @@ TEST_F(TalentPopupTest, ALevelTheStoreWouldRefuseTakesNoGold) {
     hp->OnBtnClick();
     EXPECT_EQ(data->Talent->GetLevel(TalentType::Hp), 2);
     EXPECT_DOUBLE_EQ(data->Gold->Value(), 500);
+}
+
+TEST_F(TalentPopupTest, AFreeLevelTakesNoGoldAndTheLastLevelShowsTheMaximum) {
+    auto* popup = ShowWithLevels({});
+    ASSERT_NE(popup, nullptr);
+    TapBuy(Row(popup, 2));  // Food_2 costs 0; the balance is 0
+    EXPECT_EQ(data->Talent->GetLevel(TalentType::Food), 2);
+    EXPECT_DOUBLE_EQ(data->Gold->Value(), 0);
+    EXPECT_TRUE(AlertTexts().empty());
+    UITalentItem* food = Row(popup, 2);
+    EXPECT_EQ(food->_txtBonus->text(), "+20");
+    EXPECT_TRUE(food->_ztgMax->Visible());  // no Food_3
 }
 
 }  // namespace
