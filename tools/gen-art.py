@@ -342,13 +342,14 @@ def glove_03():  # Tactical Gloves: black fingerless gloves with a knuckle guard
 
 def glove_04():  # Shock Knuckles: brass knuckles crackling with current.
     b = circle(80, 84, 62, TEAL_L, ' fill-opacity="0.16"')
-    rings = "".join(circle(x, 66, 17, YELLOW) for x in (38, 66, 94, 122))
-    b += ink(rings + p("M26 78 L134 78 Q136 104 112 116 Q80 126 48 116 Q24 104 26 78 Z", YELLOW)
-             + p("M52 112 Q80 122 108 112 L104 138 Q80 146 56 138 Z", YELLOW_D))
-    for x in (38, 66, 94, 122):
-        b += circle(x, 64, 9, INK)
-    b += shine("M30 84 Q80 90 128 84", 4, 0.6) + shine("M30 56 Q36 48 44 50", 3, 0.7)
-    bolt1, bolt2 = "M12 30 L32 46 L22 52 L44 70", "M148 26 L128 44 L140 50 L118 70"
+    rings = "".join(circle(x, 72, 19, YELLOW) for x in (36, 64, 96, 124))
+    metal = ink(rings + p("M22 86 L138 86 Q140 104 122 108 L38 108 Q20 104 22 86 Z", YELLOW)
+                + p("M56 106 L104 106 Q102 126 80 130 Q58 126 56 106 Z", YELLOW_D))
+    for x in (36, 64, 96, 124):
+        metal += circle(x, 70, 10, INK)
+    metal += shine("M30 96 L130 96", 4, 0.5) + shine("M24 62 Q30 54 38 54", 3, 0.7)
+    b += g(metal, "rotate(-12 80 86)")
+    bolt1, bolt2 = "M8 18 L26 32 L16 38 L30 50", "M152 16 L134 30 L144 36 L128 48"
     b += line(bolt1, TEAL_L, 6) + line(bolt2, TEAL_L, 6) + line(bolt1, "#ffffff", 2) + line(bolt2, "#ffffff", 2)
     b += line("M70 142 L62 154 M92 142 L100 154", TEAL_L, 4)
     return b
@@ -515,10 +516,11 @@ def rarity_frame(name):
     if rank >= 3:  # a crest top and bottom
         b += p(star(100, 12, 13, 6), light, f' stroke="{INK}" stroke-width="3"')
         b += p("M80 188 L100 198 L120 188 L100 182 Z", light, f' stroke="{INK}" stroke-width="3"')
-    if rank >= 4:  # flames on the sides
-        for x, s in ((10, 1), (190, -1)):
-            b += p(f"M{x} 120 Q{x + 8 * s} 100 {x} 84 Q{x + 12 * s} 96 {x + 10 * s} 72 "
-                   f"Q{x + 20 * s} 100 {x + 8 * s} 124 Z", light, f' stroke="{INK}" stroke-width="3"')
+    if rank >= 4:  # a bright double rim and studs along the sides
+        b += rect(30, 30, 140, 140, "none", 12, f' stroke="{light}" stroke-opacity="0.5" stroke-width="2"')
+        for y in (70, 100, 130):
+            for x in (12, 188):
+                b += circle(x, y, 5, light, f' stroke="{INK}" stroke-width="2.5"')
     return svg(200, 200, b, defs)
 
 
@@ -933,33 +935,32 @@ def write_bg_menu():
              '<stop offset="1" stop-color="#0c0806" stop-opacity="0.95"/></linearGradient>')
     defs += rad_grad("sun", [(0, "#fff0c0", 1), (0.25, "#ffd17a", 0.8), (1, "#f29a2e", 0)])
     b = rect(0, 0, W, H, "url(#sky)")
-    b += circle(640, 1040, 380, "url(#sun)") + circle(640, 1010, 80, "#ffe6a8", ' fill-opacity="0.95"')
+    b += circle(640, 760, 380, "url(#sun)") + circle(640, 730, 80, "#ffe6a8", ' fill-opacity="0.95"')
     # clouds and smoke
-    for cx, cy, rx, ry, op in ((200, 640, 260, 30, 0.25), (820, 760, 300, 26, 0.2), (540, 900, 380, 22, 0.2)):
+    for cx, cy, rx, ry, op in ((200, 420, 260, 30, 0.25), (820, 520, 300, 26, 0.2), (540, 640, 380, 22, 0.2)):
         b += f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#f2b56b" fill-opacity="{op}"/>'
     for i in range(6):
-        b += circle(240 + i * 26, 1000 - i * 90, 40 + i * 14, "#2b1b22", f' fill-opacity="{0.35 - i * 0.04:.2f}"')
-    # three layers of ruins, far to near
-    b += ruined_skyline(rnd, -40, W + 40, 1250, 160, 420, "#6a3540", None, 50, 110)
-    b += g(line("M860 830 L860 1250 M860 860 L1010 860 M1000 860 L1000 930", "#4a2630", 10)
-           + rect(960, 930, 70, 40, "#4a2630"), "")  # a crane
-    b += ruined_skyline(rnd, -40, W + 40, 1320, 120, 330, "#43222a", "#2c161c", 70, 150)
-    b += p("M150 1100 L170 1320 L130 1320 Z", "#43222a")
-    b += circle(140, 1060, 50, "#43222a") + rect(120, 1090, 40, 20, "#43222a")  # a water tower
-    b += line("M110 1100 L100 1320 M170 1100 L180 1320", "#43222a", 8)
-    b += ruined_skyline(rnd, -40, W + 40, 1400, 60, 200, "#2a1519", "#1a0c10", 90, 180)
+        b += circle(240 + i * 26, 760 - i * 80, 36 + i * 12, "#2b1b22", f' fill-opacity="{0.35 - i * 0.04:.2f}"')
+    # three layers of ruins, far to near; the ground line sits where the menu's hero stands (y 1080)
+    b += ruined_skyline(rnd, -40, W + 40, 960, 160, 420, "#6a3540", None, 50, 110)
+    b += line("M860 560 L860 960 M860 590 L1010 590 M1000 590 L1000 660", "#4a2630", 10)
+    b += rect(960, 660, 70, 40, "#4a2630")  # a crane
+    b += ruined_skyline(rnd, -40, W + 40, 1010, 120, 330, "#43222a", "#2c161c", 70, 150)
+    b += circle(140, 790, 50, "#43222a") + rect(120, 820, 40, 20, "#43222a")  # a water tower
+    b += line("M110 830 L100 1010 M170 830 L180 1010", "#43222a", 8)
+    b += ruined_skyline(rnd, -40, W + 40, 1070, 60, 200, "#2a1519", "#1a0c10", 90, 180)
     # ground, road, shelter and barricades
-    b += rect(0, 1380, W, 540, "url(#ground)")
-    b += p("M380 1920 L500 1400 L600 1400 L760 1920 Z", "#3a271c") + line("M550 1420 L570 1920", SAND_D, 6,
+    b += rect(0, 1050, W, 870, "url(#ground)")
+    b += p("M300 1920 L500 1060 L600 1060 L840 1920 Z", "#3a271c") + line("M550 1080 L590 1920", SAND_D, 6,
                                                                           ' stroke-dasharray="40 50"')
-    b += shelter(300, 1560, 0.9)
-    for x0 in (620, 760, 900):  # a spiked fence of planks
-        b += ink(p(f"M{x0} 1600 L{x0 + 120} 1480 M{x0} 1480 L{x0 + 120} 1600", "none"), 4)
-        b += line(f"M{x0} 1600 L{x0 + 120} 1480 M{x0} 1480 L{x0 + 120} 1600", "#8a5a3a", 14)
-        b += line(f"M{x0} 1600 L{x0 + 120} 1480 M{x0} 1480 L{x0 + 120} 1600", INK, 2)
-    b += ink(rect(820, 1640, 90, 110, RUST, 8) + rect(820, 1666, 90, 12, RUST_D) + rect(820, 1710, 90, 12, RUST_D), 5)
-    b += ink(f'<ellipse cx="150" cy="1760" rx="80" ry="30" fill="#24201e"/>'
-             f'<ellipse cx="150" cy="1760" rx="36" ry="12" fill="#110d0b"/>', 5)
+    b += shelter(250, 1300, 0.9)
+    for x0 in (640, 770, 900):  # a fence of crossed planks
+        b += line(f"M{x0} 1330 L{x0 + 120} 1210 M{x0} 1210 L{x0 + 120} 1330", INK, 18)
+        b += line(f"M{x0} 1330 L{x0 + 120} 1210 M{x0} 1210 L{x0 + 120} 1330", "#8a5a3a", 12)
+    b += ink(rect(860, 1420, 90, 110, RUST, 8) + rect(860, 1446, 90, 12, RUST_D) + rect(860, 1490, 90, 12, RUST_D), 5)
+    b += ink(f'<ellipse cx="140" cy="1520" rx="80" ry="30" fill="#24201e"/>'
+             f'<ellipse cx="140" cy="1520" rx="36" ry="12" fill="#110d0b"/>', 5)
+    b += f'<ellipse cx="540" cy="1082" rx="70" ry="12" fill="#000" fill-opacity="0.35"/>'  # the hero's shadow
     b += rect(0, 0, W, H, "url(#dark)")
     ui("bg_menu", W, H, b, defs)
 
@@ -1266,8 +1267,8 @@ def result_skeleton(victory):
             "defaultMix": 0.15,
             "bones": [{"name": "root"}, {"name": "rays", "parent": "root", "y": 0.3},
                       {"name": "ribbon", "parent": "root"},
-                      {"name": "star_l", "parent": "ribbon", "x": -3.3, "y": 0.95},
-                      {"name": "star_r", "parent": "ribbon", "x": 3.3, "y": 0.95}],
+                      {"name": "star_l", "parent": "ribbon", "x": -2.5, "y": 1.45},
+                      {"name": "star_r", "parent": "ribbon", "x": 2.5, "y": 1.45}],
             "slots": [{"name": "rays", "bone": "rays", "attachment": art + "victory_rays", "color": "ffffffcc"},
                       {"name": "ribbon", "bone": "ribbon", "attachment": art + "victory_ribbon"},
                       {"name": "star_l", "bone": "star_l", "attachment": art + "victory_star"},
@@ -1299,9 +1300,9 @@ def result_skeleton(victory):
     return {
         "defaultMix": 0.15,
         "bones": [{"name": "root"}, {"name": "ribbon", "parent": "root"},
-                  {"name": "skull", "parent": "ribbon", "y": 1.45}],
-        "slots": [{"name": "skull", "bone": "skull", "attachment": art + "defeat_skull"},
-                  {"name": "ribbon", "bone": "ribbon", "attachment": art + "defeat_ribbon"}],
+                  {"name": "skull", "parent": "ribbon", "y": 1.55}],
+        "slots": [{"name": "ribbon", "bone": "ribbon", "attachment": art + "defeat_ribbon"},
+                  {"name": "skull", "bone": "skull", "attachment": art + "defeat_skull"}],
         "animations": {
             "appear": {"duration": 1.0, "bones": {
                 "ribbon": {"translate": k_xy((0, 0, 3.0), (0.35, 0, 0), (0.5, 0, 0.15), (0.65, 0, 0)),
