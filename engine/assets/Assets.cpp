@@ -237,12 +237,13 @@ std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view name) {
     std::shared_ptr<Sprite> sprite;
     if (SafeName(name)) {
         std::optional<fs::path> path = Find(key, {"", ".png"});
-        if (!path && key.find('/') == std::string::npos) path = Find("art/" + key, {"", ".png"});
+        if (!path) path = Find("art/" + key, {"", ".png"});
         if (path) {
             if (auto tex = Texture::LoadFile(*path))
                 sprite = std::make_shared<Sprite>(fs::path(key).stem().string(), tex);
         } else if (size_t slash = key.rfind('/'); slash != std::string::npos) {
             std::string folder = key.substr(0, slash);
+            if (!Find(folder + "/atlas.json") && Find("art/" + folder + "/atlas.json")) folder = "art/" + folder;
             if (Find(folder + "/atlas.json")) {
                 if (auto atlas = LoadAtlas(folder)) sprite = atlas->GetSprite(key.substr(slash + 1));
             }

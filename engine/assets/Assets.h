@@ -22,11 +22,12 @@ struct TextAsset {
 };
 
 // A name is a path relative to an assets folder, with '/' separators and the extension optional
-// ("config/ConfigBattle", "art/zombie"). Sprites are also found by a bare name under "art/", and as
-// "atlas/sprite" inside an atlas folder. Folders are searched in order: Platform::AssetsFolder(), then the
-// build's generated folder (VANTOR_GENERATED_ASSETS: PNGs rendered from the SVG sources). Loaded assets are
-// cached by name. A missing asset gives null and the error line "Asset not found: " + name + " (" + type +
-// ")". Names with "..", a leading '/' or a backslash are refused the same way.
+// ("config/ConfigBattle", "art/zombie"). Sprites are also found by their name under "art/" ("zombie",
+// "ui/panel"), and as "atlas/sprite" inside an atlas folder. Folders are searched in order:
+// Platform::AssetsFolder(), then the build's generated folder (VANTOR_GENERATED_ASSETS: PNGs rendered from
+// the SVG sources). Loaded assets are cached by name. A missing asset gives null and the error line
+// "Asset not found: " + name + " (" + type + ")". Names with "..", a leading '/' or a backslash are
+// refused the same way.
 class Assets {
   public:
     static std::shared_ptr<const TextAsset> LoadText(std::string_view name);

@@ -108,6 +108,19 @@ TEST_F(AssetsTest, AtlasManifestCutsTheSheetAndSkipsBadEntries) {
     EXPECT_EQ(Assets::LoadSprite("ui/right")->rect(), (Rect{32, 0, 32, 32}));
 }
 
+TEST_F(AssetsTest, FolderedNamesAlsoLookUnderArt) {
+    WritePng(root_ / "b/art/banner/Chapter1.png", 4, 2, {0, 0, 1, 1});
+    WritePng(root_ / "b/art/menu/panel.9.png", 6, 6, {1, 1, 0, 1});
+    Write(root_ / "a/art/menu/atlas.json",
+          R"({"sprites": [{"name": "panel", "file": "panel.9.png", "border": [2, 2, 2, 2]}]})");
+    auto banner = Assets::LoadSprite("banner/Chapter1");
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->name(), "Chapter1");
+    auto panel = Assets::LoadSprite("menu/panel");  // an atlas folder under art/
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->border(), (Vector4{2, 2, 2, 2}));
+}
+
 TEST_F(AssetsTest, MissingOrUnsafeNamesGiveNullAndAnErrorLine) {
     struct Case {
         std::function<bool()> load;
