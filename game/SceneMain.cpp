@@ -19,11 +19,8 @@
 #include "game/ResourceManager.h"
 #include "game/UI/Main/TabBarGlobalManager.h"
 #include "game/UI/Main/UIVantorGlobal.h"
-#include "kit/Util/UI/UIGlobal/UIGlobalAnimationSetting.h"
-#if __has_include("game/UI/Reward/UIRewardPopup.h")
 #include "game/UI/Reward/UIRewardPopup.h"
-#define VANTOR_HAS_REWARD_POPUP 1
-#endif
+#include "kit/Util/UI/UIGlobal/UIGlobalAnimationSetting.h"
 
 namespace Vantor {
 namespace {
@@ -89,13 +86,9 @@ engine::Task<void> SceneMain::CheatTestRewardAsync() {
     if (!data) throw std::runtime_error("CheatTestReward: the player data is not loaded");
     std::vector<VantorItemInfo> granted =
         data->AddListItem("Gold:1000_2000;Gem:100;equipR_None_BattleChapter1:10;", SourceReason::Test);
-#ifdef VANTOR_HAS_REWARD_POPUP
     UIRewardPopup::Param param;
     param.LstInfos = std::move(granted);
     Orvik::UIManager::ShowPopup("Reward", std::any(std::move(param)));
-#else
-    Orvik::UIManager::ShowPopup("Reward");
-#endif
 }
 
 }  // namespace Vantor

@@ -27,10 +27,17 @@
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/ResourceManager.h"
 #include "game/SceneMain.h"
+#include "game/Scenes/AdventureTemplates.h"
 #include "game/Scenes/CommonTemplates.h"
+#include "game/Scenes/EquipmentTemplates.h"
 #include "game/Scenes/MainMenuShell.h"
+#include "game/Scenes/MergeTemplates.h"
+#include "game/Scenes/ResultTemplates.h"
+#include "game/Scenes/RewardTemplates.h"
 #include "game/Scenes/SceneBattleBuilder.h"
 #include "game/Scenes/SceneBuild.h"
+#include "game/Scenes/TalentTemplates.h"
+#include "game/Scenes/TutorialTemplates.h"
 #include "game/UI/Main/TabBarGlobalManager.h"
 #include "kit/Util/UI/UIGlobal/UIGlobal.h"
 #include "kit/Util/UI/UIGlobal/UIGlobalAnimation.h"
@@ -96,6 +103,12 @@ Tarnel::UIGlobalAnimationItem* AddHudBlock(GameObject* block, const std::string&
 
 void RegisterGameTemplates() {
     RegisterCommonTemplates();
+    RegisterEquipmentTemplates();
+    RegisterMergeTemplates();
+    RegisterTalentTemplates();
+    RegisterAdventureTemplates();
+    RegisterRewardTemplates();
+    RegisterResultTemplates();
 }
 
 void RegisterGameScenes() {
@@ -199,6 +212,8 @@ void BuildSceneMain(engine::Scene&) {
     hudGo->SetActive(true);
 
     FinishSceneUI(ui);
+    // Last, so the tutorial's steps draw above the popups and the HUD.
+    BuildEquipmentTutorial(ui.Canvas);
 
     auto* entryGo = GameObject::Create("SceneMain");
     auto* setting = entryGo->AddComponent<Tarnel::UIGlobalAnimationSetting>();
