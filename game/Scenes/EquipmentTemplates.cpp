@@ -48,7 +48,7 @@ namespace {
 // Layout of the Equipment popup (canvas units, centre origin).
 constexpr float kSlotSize = 180;
 constexpr float kSlotX = 380;
-constexpr std::array<float, 3> kSlotRows{600, 420, 240};
+constexpr std::array<float, 3> kSlotRows{620, 410, 200};
 constexpr float kListWidth = 1000;
 constexpr float kListTop = -60;
 constexpr float kListBottom = -740;
@@ -256,8 +256,9 @@ GameObject* BuildEquipmentPopup(engine::Transform* parent) {
     popup->_txtBonusAtk = Label(atk->gameObject(), "Value", -30, 0, 240, 80, "0",
                                 {44, kGold, engine::TextAnchor::MiddleRight, true, true}, {1, 0.5f});
 
-    // The hero between the slots; an empty figure when its skeleton is missing.
-    auto* hero = Box(content, "Hero", 0, 420, 460, 560);
+    // The hero between the slots, standing on y = 180 (the skeleton's origin is at its feet); an empty
+    // figure when its skeleton is missing.
+    auto* hero = Box(content, "Hero", 0, 180, 460, 560);
     auto* figure = hero->gameObject()->AddComponent<engine::SkeletonGraphic>();
     if (auto data = engine::Assets::LoadSkeletonData("hero")) {
         figure->SetSkeletonDataAsset(std::move(data));
