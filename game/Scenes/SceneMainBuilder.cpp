@@ -90,6 +90,8 @@ Tarnel::UIGlobalAnimationItem* AddHudBlock(GameObject* block, const std::string&
     auto* rt = RectTransform::Of(block->transform());
     // A block's own canvas is switched off while it is hidden.
     if (!block->GetComponent<engine::Canvas>()) block->AddComponent<engine::Canvas>();
+    // A nested canvas takes pointer hits only through its own raycaster.
+    if (!block->GetComponent<engine::GraphicRaycaster>()) block->AddComponent<engine::GraphicRaycaster>();
     auto* item = block->AddComponent<Tarnel::UIGlobalAnimationItem>();
     item->_name = name;
     item->_rTrans = rt;

@@ -28,7 +28,7 @@
 #include "game/UI/Main/TabBarItem.h"
 #include "game/UI/Main/UIVantorGlobal.h"
 #include "kit/LocalPlayerData/LocalPlayerData.h"
-#include "support/SaveFixture.h"
+#include "support/GameScene.h"
 
 namespace {
 
@@ -36,40 +36,8 @@ using engine::GameObject;
 using engine::SceneManager;
 using namespace Vantor;
 
-class SceneStartupTest : public testsupport::SaveTest {
+class SceneStartupTest : public testsupport::GameSceneTest {
   protected:
-    void SetUp() override {
-        SaveTest::SetUp();
-        engine::DataFolder::SetOverride(dir_);
-        Tarnel::LocalPlayerData::ResetForTests();
-        Orvik::GlobalData::ClearCacheForTests();
-        engine::Audio::UseNullBackend();
-        engine::Analytics::SetSink([this](const engine::AnalyticsEvent& e) { events_.push_back(e.name); });
-        RegisterGameScenes();
-    }
-    void TearDown() override {
-        engine::Analytics::ResetSink();
-        SaveTest::TearDown();
-        Tarnel::LocalPlayerData::ResetForTests();
-        Orvik::GlobalData::ClearCacheForTests();
-        engine::DataFolder::SetOverride({});
-    }
-
-    int Events(const std::string& name) const {
-        int n = 0;
-        for (const auto& e : events_) n += e == name;
-        return n;
-    }
-    // Runs frames (giving the save store's writer real time) until `done` holds; 10 s at most.
-    bool RunUntilReal(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Engine::RunFrame();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
     bool StartMain(int loadedBefore = 0) {
         if (!SceneManager::LoadSceneNow("scene_main")) return false;
         return RunUntilReal([&] { return Events("main_menu_loaded") > loadedBefore; });
@@ -81,8 +49,6 @@ class SceneStartupTest : public testsupport::SaveTest {
             if (l.level >= engine::LogLevel::Error) out.push_back(l.text);
         return out;
     }
-
-    std::vector<std::string> events_;
 };
 
 TEST_F(SceneStartupTest, FirstStartOnAnEmptyStoreOpensTheMenu) {
