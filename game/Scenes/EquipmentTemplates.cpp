@@ -247,6 +247,7 @@ GameObject* BuildEquipmentPopup(engine::Transform* parent) {
     SetTabPopupController(parts.controller);
     auto* popup = parts.root->AddComponent<UIEquipmentPopup>();
     GameObject* content = parts.content;
+    TabBackdrop(content);
 
     // Total attack.
     auto* atk = Box(content, "TotalAtk", 0, 745, 420, 80);

@@ -105,6 +105,14 @@ PopupParts PopupFrame(engine::Transform* parent, const std::string& name, float 
     return {root, content->gameObject(), c};
 }
 
+engine::Image* TabBackdrop(GameObject* content) {
+    auto* rt = Stretch(content, "Backdrop");
+    rt->SetSiblingIndex(0);
+    auto* img = AddImage(rt, "bg_menu", true);  // takes the taps that would reach the world below
+    img->SetColor({0.42f, 0.38f, 0.40f, 1});
+    return img;
+}
+
 engine::Button* CloseButton(GameObject* content, std::function<void()> onClick) {
     return MakeButton(content, "BtnClose", -10, -10, 96, 96, "btn_close", "", std::move(onClick), {}, {1, 1});
 }

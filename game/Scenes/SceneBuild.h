@@ -41,8 +41,8 @@ inline constexpr engine::Color kRarity[5] = {{0.62f, 0.62f, 0.60f, 1},
 std::shared_ptr<engine::Sprite> UISprite(const std::string& name);
 
 // A child rectangle with its anchor and pivot at `anchor` of the parent, at offset (x, y), size (w, h).
-engine::RectTransform* Box(engine::GameObject* parent, const std::string& name, float x, float y, float w, float h,
-                           engine::Vector2 anchor = {0.5f, 0.5f});
+engine::RectTransform* Box(engine::GameObject* parent, const std::string& name, float x, float y, float w,
+                           float h, engine::Vector2 anchor = {0.5f, 0.5f});
 // A child filling the parent, inset by `inset` on every side.
 engine::RectTransform* Stretch(engine::GameObject* parent, const std::string& name, float inset = 0);
 
@@ -87,6 +87,10 @@ struct PopupParts {
 };
 PopupParts PopupFrame(engine::Transform* parent, const std::string& name, float w, float h,
                       const std::string& panelSprite = "panel");
+
+// The opaque backdrop of a tab popup that covers the menu's world (banner, hero): the menu background,
+// dimmed, as the content's first child.
+engine::Image* TabBackdrop(engine::GameObject* content);
 
 // The close button ("X") at the panel's top-right corner, running `onClick`.
 engine::Button* CloseButton(engine::GameObject* content, std::function<void()> onClick);

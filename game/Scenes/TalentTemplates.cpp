@@ -28,7 +28,7 @@ using namespace Build;
 namespace {
 
 // Layout (canvas units, centre origin, y up); the content sits between y = -740 and y = +790.
-constexpr float kBannerY = 560, kBannerW = 900, kBannerH = 420;
+constexpr float kBannerY = 590, kBannerW = 900, kBannerH = 360;
 constexpr float kBarY = 280, kBarW = 820, kBarH = 48;
 constexpr float kRowsTop = 200, kRowW = 960, kRowH = 230, kRowGap = 30;
 
@@ -122,17 +122,18 @@ GameObject* BuildTalentPopup(engine::Transform* parent) {
     SetTabPopupController(parts.controller);
     auto* popup = parts.root->AddComponent<UITalentPopup>();
     GameObject* content = parts.content;
+    TabBackdrop(content);
 
-    // The chapter banner with the screen's title over its foot.
+    // The chapter banner, the screen's title under it.
     auto* banner = Box(content, "Chapter", 0, kBannerY, kBannerW, kBannerH);
     auto* bannerImg = banner->gameObject()->AddComponent<engine::Image>();
     bannerImg->SetPreserveAspect(true);
     bannerImg->SetRaycastTarget(false);
     popup->_imgChapter = bannerImg;
-    Label(content, "Title", 0, kBannerY - kBannerH / 2 + 50, 700, 90, "Talents", kTitle);
+    Label(content, "Title", 0, kBannerY - kBannerH / 2 - 55, 700, 80, "Talents", kTitle);
 
     // The bar toward the next apprentice rank.
-    Label(content, "ApprenticeCaption", -kBarW / 2, kBarY + 50, 500, 50, "Apprentice",
+    Label(content, "ApprenticeCaption", -kBarW / 2 + 250, kBarY + 42, 500, 40, "Apprentice",
           {30, kInkDim, engine::TextAnchor::MiddleLeft, true}, {0.5f, 0.5f});
     auto* barRt = Box(content, "ApprenticeBar", 0, kBarY, kBarW, kBarH);
     AddImage(barRt, "bar_bg");

@@ -1,0 +1,199 @@
+// Off-screen screenshots of the main menu's screens on a prepared store, each checked at known places
+// for known colours: the adventure tab, the equipment screen with items, the item info, the merge,
+// the talents and the milestone popup.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneTransition.h"
+#include "engine/time/Time.h"
+#include "framework/UI/Scripts/UIPopup/UIManager.h"
+#include "game/Config/ConfigEquipment.h"
+#include "game/Config/ConfigManager.h"
+#include "game/PlayerData/PlayerDataManager.h"
+#include "game/Scenes/SceneMainBuilder.h"
+#include "game/UI/Equipment/UIEquipmentItemInfoPopup.h"
+#include "game/UI/Main/TabBarGlobalManager.h"
+#include "game/UI/Main/UIVantorGlobal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Vantor;
+
+struct Probe {
+    const char* what;
+    int x, y;  // pixels from the top-left corner of the 1080 x 1920 shot
+    int r, g, b;
+};
+
+struct Shot {
+    const char* name;
+    std::vector<Probe> probes;
+};
+
+// Runs frames until `done` holds (the save store's writer works in real time); false after 10 s.
+bool RunUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 20000 && !done(); ++i) engine::Engine::RunFrame();
+    return done();
+}
+void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(std::lround(s * 60)); ++i) engine::Engine::RunFrame();
+}
+
+bool MenuReady() {
+    return Orvik::UIManager::GetVisiblePopup("Adventure") && !engine::SceneTransition::IsRunning();
+}
+
+void Tab(TabBarState state) {
+    UIVantorGlobal::Instance()->_uiMainMenu->OnTabChange(state);
+    Seconds(1);
+}
+
+// A store of a player some runs in: items of every slot and rarity, a few worn, talents bought,
+// currencies, progress in chapter 1, the tutorial done.
+void PrepareStore(PlayerDataManager& data) {
+    data.Profile->SetFirstTimeLogin(false);
+    data.Tutorial->SetEquipmentComplete(true);
+    const auto& rows = ConfigManager::Equipment()->Records();
+    for (size_t i = 0; i < rows.size(); i += 2) {
+        const auto rarity = static_cast<EquipmentRarity>(i % 5);
+        auto item = data.EquipInven->AddItem(rows[i].Id, rarity, 1 + static_cast<int>(i % 7), false);
+        if (i < 8) data.Equipment->Equip(rows[i].Type, item.Uid);
+    }
+    data.EquipInven->AddItem(rows[1].Id, EquipmentRarity::Rare, 3, false);
+    data.EquipInven->AddItem(rows[1].Id, EquipmentRarity::Rare, 1, true);
+    data.Gold->Add(12500, "Test");
+    data.Gem->Add(340, "Test");
+    data.EnhanceMat->Add(60, "Test");
+    data.Talent->LevelUp(TalentType::Hp);
+    data.MilestoneReward->Update(1, 14);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: menu-shots OUT_DIR [--no-probe]\n");
+        return 2;
+    }
+    const fs::path out = argv[1];
+    const bool probe = !(argc > 2 && std::string(argv[2]) == "--no-probe");
+    fs::remove_all(out / "data");
+    fs::create_directories(out / "data");
+    engine::DataFolder::SetOverride(out / "data");
+    engine::Random::SetGlobalSeed(7);
+    engine::Time::UseSimulatedClock(1.f / 60.f);
+    engine::Audio::UseNullBackend();
+    auto renderer = engine::CreateOffscreenRenderer(1080, 1920);
+    if (!renderer) return 2;
+    engine::Renderer* r = renderer.get();
+    engine::Renderer::Install(std::move(renderer));
+    RegisterGameScenes();
+
+    // The first launch goes on into the battle scene; its stores stay loaded for the preparation.
+    engine::SceneManager::LoadSceneNow("scene_main");
+    if (!RunUntil([] {
+            return engine::SceneManager::GetActiveScene().name() == "scene_battle" &&
+                   !engine::SceneTransition::IsRunning();
+        })) {
+        std::fprintf(stderr, "the first launch did not reach the battle scene\n");
+        return 1;
+    }
+    PrepareStore(*PlayerDataManager::GetReady());
+    engine::SceneTransition::LoadScene("scene_main");
+    if (!RunUntil(
+            [] { return engine::SceneManager::GetActiveScene().name() == "scene_main" && MenuReady(); })) {
+        std::fprintf(stderr, "the menu did not open\n");
+        return 1;
+    }
+    Seconds(1.5f);
+
+    const std::vector<Shot> shots = {
+        {"adventure",
+         {{"start button", 330, 1556, 242, 154, 46},
+          {"milestone button", 1002, 1332, 63, 143, 214},
+          {"chapter header", 158, 264, 178, 88, 47},
+          {"chapter banner sky", 800, 500, 191, 125, 86},
+          {"adventure tab selected", 211, 1780, 246, 172, 71}}},
+        {"equipment",
+         {{"merge button", 53, 898, 242, 154, 46},
+          {"sort button", 752, 898, 127, 191, 63},
+          {"item list panel", 60, 1300, 122, 86, 64},
+          {"equip tab selected", 311, 1767, 248, 180, 82}}},
+        {"iteminfo",
+         {{"equip button", 171, 1437, 127, 191, 63},
+          {"enhance button", 897, 1437, 63, 143, 214},
+          {"rare tag", 171, 659, 79, 154, 230},
+          {"locked perk row", 527, 884, 44, 30, 20}}},
+        {"merge",
+         {{"merge button", 382, 783, 127, 191, 63},
+          {"all-types filter", 356, 914, 63, 143, 214},
+          {"empty main slot", 132, 448, 47, 30, 20}}},
+        {"talents",
+         {{"upgrade button", 719, 870, 127, 191, 63},
+          {"talent row panel", 554, 1095, 122, 86, 64},
+          {"talents tab selected", 580, 1767, 248, 180, 82}}},
+        {"milestone",
+         {{"claim button", 343, 1424, 127, 191, 63},
+          {"title strip", 145, 448, 178, 88, 47},
+          {"current milestone node", 498, 669, 250, 168, 46}}},
+    };
+    int bad = 0;
+    auto take = [&](const Shot& shot) {
+        const fs::path file = out / (std::string(shot.name) + ".png");
+        engine::Engine::RunFrame();
+        if (!r->Screenshot(file)) {
+            ++bad;
+            return;
+        }
+        std::printf("shot %s\n", file.c_str());
+        if (!probe) return;
+        auto png = engine::Texture::LoadFile(file);
+        constexpr int kTolerance = 8;  // per channel; the software renderer is exact on flat fills
+        for (const Probe& p : shot.probes) {
+            auto c = png ? png->GetPixel(p.x, p.y) : std::nullopt;
+            const bool ok = c && std::abs(c->r - p.r) <= kTolerance && std::abs(c->g - p.g) <= kTolerance &&
+                            std::abs(c->b - p.b) <= kTolerance;
+            std::printf("  %s %s at (%d, %d): want %d %d %d, got %d %d %d\n", ok ? "ok  " : "FAIL", p.what,
+                        p.x, p.y, p.r, p.g, p.b, c ? c->r : -1, c ? c->g : -1, c ? c->b : -1);
+            bad += !ok;
+        }
+    };
+
+    take(shots[0]);
+    Tab(TabBarState::Equip);
+    take(shots[1]);
+    PlayerDataManager& data = *PlayerDataManager::GetReady();
+    UIEquipmentItemInfoPopup::Param info;
+    info.Info = data.EquipInven->Items().back();
+    Orvik::UIManager::ShowPopup("EquipmentItemInfo", info);
+    Seconds(1);
+    take(shots[2]);
+    if (auto* p = Orvik::UIManager::GetVisiblePopup("EquipmentItemInfo")) p->OnCloseClick();
+    Seconds(1);
+    Orvik::UIManager::ShowPopup("EquipmentMerge");
+    Seconds(1);
+    take(shots[3]);
+    if (auto* p = Orvik::UIManager::GetVisiblePopup("EquipmentMerge")) p->OnCloseClick();
+    Seconds(1);
+    Tab(TabBarState::Talents);
+    take(shots[4]);
+    Tab(TabBarState::Adventure);
+    Orvik::UIManager::ShowPopup("MilestoneReward");
+    Seconds(1);
+    take(shots[5]);
+    engine::Engine::Quit();
+    return bad == 0 ? 0 : 1;
+}
