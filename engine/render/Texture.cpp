@@ -5,7 +5,10 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "engine/render/detail/TextureListeners.h"
@@ -66,28 +69,80 @@ std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height) {
     return std::shared_ptr<Texture>(new Texture(width, height, true));
 }
 
-std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
+namespace {
+// Decodes a whole image file to RGBA8, top row first; false with an error line.
+bool DecodeFile(const std::filesystem::path& file, int& w, int& h, std::vector<uint8_t>& px) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (!loaded) {
         Debug::LogError("Cannot load image " + file.string() + ": " + IMG_GetError());
-        return nullptr;
+        return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
         Debug::LogError("Cannot convert image " + file.string() + ": " + SDL_GetError());
-        return nullptr;
+        return false;
     }
-    std::vector<uint8_t> px(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    px.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(px.data() + static_cast<size_t>(y) * rgba->w * 4,
                     static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    int w = rgba->w, h = rgba->h;
+    w = rgba->w;
+    h = rgba->h;
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+// The size in a PNG's header (signature, then the IHDR chunk), or none when the file is no PNG.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    uint8_t head[24];
+    FILE* f = std::fopen(file.string().c_str(), "rb");
+    if (!f) return std::nullopt;
+    const size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    if (n != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto be32 = [&](int at) {
+        return static_cast<int64_t>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
+    const int64_t w = be32(16), h = be32(20);
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+    return std::make_pair(static_cast<int>(w), static_cast<int>(h));
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
+    // A PNG is decoded when its pixels are first needed (a draw, a probe): headless runs and
+    // atlases of many pictures pay only for what they show.
+    if (auto size = PngSize(file)) {
+        std::shared_ptr<Texture> t(new Texture(size->first, size->second, false));
+        t->pendingFile_ = file;
+        return t;
+    }
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    if (!DecodeFile(file, w, h, px)) return nullptr;
     return Create(w, h, std::move(px));
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+    if (!pendingFile_.empty()) {
+        const std::filesystem::path file = std::move(pendingFile_);
+        pendingFile_.clear();
+        int w = 0, h = 0;
+        std::vector<uint8_t> px;
+        if (DecodeFile(file, w, h, px) && w == width_ && h == height_) {
+            pixels_ = std::move(px);
+        } else {
+            if (w || h) Debug::LogError("Image " + file.string() + " changed size since it was loaded");
+            pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);  // transparent
+        }
+    }
+    return pixels_;
 }
 
 bool Texture::SetPixels(std::vector<uint8_t> rgba) {
@@ -96,14 +151,16 @@ bool Texture::SetPixels(std::vector<uint8_t> rgba) {
                         std::to_string(height_) + " texture");
         return false;
     }
+    pendingFile_.clear();
     pixels_ = std::move(rgba);
     ++version_;
     return true;
 }
 
 std::optional<Color32> Texture::GetPixel(int x, int y) const {
-    if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
-    const uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
+    const std::vector<uint8_t>& px = pixels();
+    if (px.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
+    const uint8_t* p = px.data() + (static_cast<size_t>(y) * width_ + x) * 4;
     return Color32{p[0], p[1], p[2], p[3]};
 }
 

@@ -24,7 +24,9 @@ class Texture {
     // A render target of that size: drawn into between Renderer::BeginRenderTarget and EndRenderTarget,
     // then drawn like any texture. Holds no pixels in memory.
     static std::shared_ptr<Texture> CreateRenderTarget(int width, int height);
-    // PNG (or any format SDL2_image reads) from a file; null with an error line naming the file.
+    // PNG (or any format SDL2_image reads) from a file; null with an error line naming the file. A PNG's
+    // size comes from its header and its pixels are decoded on first use (main thread); a file that no
+    // longer decodes then gives transparent pixels and an error line.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
 
     int width() const { return width_; }
@@ -35,7 +37,7 @@ class Texture {
     uint32_t version() const { return version_; }
     bool isRenderTarget() const { return renderTarget_; }
     // Empty for render targets.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const;
     // Linear filtering when scaled (default); false: nearest texel (pixel art, exact probes).
     bool smooth() const { return smooth_; }
     void SetSmooth(bool smooth) {
@@ -57,7 +59,8 @@ class Texture {
     uint32_t version_ = 0;
     bool renderTarget_ = false;
     bool smooth_ = true;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::filesystem::path pendingFile_;  // set while a loaded PNG is not decoded yet
 };
 
 }  // namespace engine

@@ -174,6 +174,23 @@ TEST_F(OffscreenTest, ScreenshotWritesAnOpaquePng) {
     EXPECT_FALSE(Texture::LoadFile("/nonexistent/x.png"));
 }
 
+TEST_F(OffscreenTest, PngPixelsAreDecodedOnFirstUse) {
+    r_->FillRect({0, 0, 64, 48}, C(0, 200, 0));
+    const auto dir = std::filesystem::temp_directory_path() / "vantor-render-test";
+    ASSERT_TRUE(r_->Screenshot(dir / "late.png"));
+    ASSERT_TRUE(r_->Screenshot(dir / "broken.png"));
+    auto late = Texture::LoadFile(dir / "late.png");
+    auto broken = Texture::LoadFile(dir / "broken.png");
+    ASSERT_TRUE(late && broken);
+    EXPECT_EQ(broken->width(), 64);  // the size is read from the header
+    // Pixels come from the file as it is at first use; one cut after loading decodes to transparent.
+    std::filesystem::resize_file(dir / "broken.png", 40);
+    EXPECT_EQ(*late->GetPixel(3, 3), (Color32{0, 200, 0, 255}));
+    EXPECT_EQ(*broken->GetPixel(3, 3), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(broken->pixels().size(), 64u * 48u * 4u);
+    EXPECT_EQ(CountLogged(LogLevel::Error), 1);
+}
+
 TEST_F(OffscreenTest, FrameDrawsCamerasSpritesAndPasses) {
     auto* camGo = GameObject::Create("Camera");
     auto* cam = camGo->AddComponent<Camera>();
