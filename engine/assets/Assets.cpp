@@ -169,7 +169,7 @@ std::shared_ptr<const SpriteAtlas> Assets::LoadAtlas(std::string_view name) {
     std::shared_ptr<Texture> sheet;
     if (m.contains("texture") && m["texture"].is_string()) {
         auto p = Find(key + "/" + m["texture"].get<std::string>());
-        if (p) sheet = Texture::LoadFile(*p);
+        if (p) sheet = Texture::LoadFile(*p, true);
         if (!sheet)
             Debug::LogError("Atlas " + key + ": texture not found: " + m["texture"].get<std::string>());
     }
@@ -186,7 +186,7 @@ std::shared_ptr<const SpriteAtlas> Assets::LoadAtlas(std::string_view name) {
                 border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
             if (e.contains("file") && e["file"].is_string()) {
                 auto p = Find(key + "/" + e["file"].get<std::string>());
-                auto tex = p ? Texture::LoadFile(*p) : nullptr;
+                auto tex = p ? Texture::LoadFile(*p, true) : nullptr;
                 if (!tex) {
                     Debug::LogError("Atlas " + key +
                                     ": sprite file not found: " + e["file"].get<std::string>());
@@ -221,7 +221,7 @@ std::shared_ptr<const SpriteAtlas> Assets::LoadAtlas(std::string_view name) {
             for (auto& f : files) {
                 std::string stem = f.stem().string();
                 if (!seen.insert(stem).second) continue;
-                if (auto tex = Texture::LoadFile(f))
+                if (auto tex = Texture::LoadFile(f, true))
                     atlas->Add(std::make_shared<Sprite>(stem, tex, Rect{}, Vector2{0.5f, 0.5f}, ppu));
             }
         }
@@ -239,11 +239,12 @@ std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view name) {
         std::optional<fs::path> path = Find(key, {"", ".png"});
         if (!path) path = Find("art/" + key, {"", ".png"});
         if (path) {
-            if (auto tex = Texture::LoadFile(*path))
+            if (auto tex = Texture::LoadFile(*path, true))
                 sprite = std::make_shared<Sprite>(fs::path(key).stem().string(), tex);
         } else if (size_t slash = key.rfind('/'); slash != std::string::npos) {
             std::string folder = key.substr(0, slash);
-            if (!Find(folder + "/atlas.json") && Find("art/" + folder + "/atlas.json")) folder = "art/" + folder;
+            if (!Find(folder + "/atlas.json") && Find("art/" + folder + "/atlas.json"))
+                folder = "art/" + folder;
             if (Find(folder + "/atlas.json")) {
                 if (auto atlas = LoadAtlas(folder)) sprite = atlas->GetSprite(key.substr(slash + 1));
             }

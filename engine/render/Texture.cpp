@@ -115,10 +115,8 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
 }
 }  // namespace
 
-std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
-    // A PNG is decoded when its pixels are first needed (a draw, a probe): headless runs and
-    // atlases of many pictures pay only for what they show.
-    if (auto size = PngSize(file)) {
+std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, bool decodeOnFirstUse) {
+    if (auto size = decodeOnFirstUse ? PngSize(file) : std::nullopt) {
         std::shared_ptr<Texture> t(new Texture(size->first, size->second, false));
         t->pendingFile_ = file;
         return t;

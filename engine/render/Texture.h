@@ -24,10 +24,12 @@ class Texture {
     // A render target of that size: drawn into between Renderer::BeginRenderTarget and EndRenderTarget,
     // then drawn like any texture. Holds no pixels in memory.
     static std::shared_ptr<Texture> CreateRenderTarget(int width, int height);
-    // PNG (or any format SDL2_image reads) from a file; null with an error line naming the file. A PNG's
-    // size comes from its header and its pixels are decoded on first use (main thread); a file that no
-    // longer decodes then gives transparent pixels and an error line.
-    static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
+    // PNG (or any format SDL2_image reads) from a file; null with an error line naming the file.
+    // `decodeOnFirstUse` (for files that stay, such as assets): a PNG's size comes from its header and its
+    // pixels are decoded when first needed (main thread), so pictures never drawn cost no decoding; a
+    // file that no longer decodes then gives transparent pixels and an error line.
+    static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file,
+                                             bool decodeOnFirstUse = false);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -179,8 +179,8 @@ TEST_F(OffscreenTest, PngPixelsAreDecodedOnFirstUse) {
     const auto dir = std::filesystem::temp_directory_path() / "vantor-render-test";
     ASSERT_TRUE(r_->Screenshot(dir / "late.png"));
     ASSERT_TRUE(r_->Screenshot(dir / "broken.png"));
-    auto late = Texture::LoadFile(dir / "late.png");
-    auto broken = Texture::LoadFile(dir / "broken.png");
+    auto late = Texture::LoadFile(dir / "late.png", true);
+    auto broken = Texture::LoadFile(dir / "broken.png", true);
     ASSERT_TRUE(late && broken);
     EXPECT_EQ(broken->width(), 64);  // the size is read from the header
     // Pixels come from the file as it is at first use; one cut after loading decodes to transparent.
