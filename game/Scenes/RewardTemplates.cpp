@@ -95,8 +95,9 @@ GameObject* BuildMilestoneRewardPopup(engine::Transform* parent) {
     popup->_lstItems = {MilestoneNode(nodes->gameObject(), "Previous", -310, false),
                         MilestoneNode(nodes->gameObject(), "Current", 0, true),
                         MilestoneNode(nodes->gameObject(), "Next", 310, false)};
-    AddImage(Box(nodes->gameObject(), "Arrow1", -155, 40, 64, 64), "arrow_right");
-    AddImage(Box(nodes->gameObject(), "Arrow2", 155, 40, 64, 64), "arrow_right");
+    // Each arrow belongs to the outer node it points from or to, so it hides with that node.
+    AddImage(Box(popup->_lstItems[0]->gameObject(), "Arrow", 155, 40, 64, 64), "arrow_right");
+    AddImage(Box(popup->_lstItems[2]->gameObject(), "Arrow", -155, 40, 64, 64), "arrow_right");
 
     // The current milestone's rewards.
     auto* box = Box(content, "RewardsBox", 0, -110, 900, 340);
