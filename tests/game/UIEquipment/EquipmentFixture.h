@@ -30,6 +30,7 @@
 #include "game/ResourceManager.h"
 #include "game/Scenes/EquipmentTemplates.h"
 #include "kit/LocalPlayerData/LocalPlayerData.h"
+#include "support/MenuUI.h"
 #include "support/SaveFixture.h"
 
 namespace equipmenttest {
@@ -53,38 +54,13 @@ class EquipmentTest : public testsupport::SaveTest {
         for (const std::string& n : AtlasNames()) atlas->Add(std::make_shared<engine::Sprite>(n, nullptr));
         resources->_sprAtlasCommon.Atlas = atlas;
 
-        canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        engine::RectTransform::Of(canvas->transform())->SetSizeDelta({1080, 1920});
-        auto* container = engine::GameObject::Create<engine::RectTransform>("Popups", canvas->transform());
-        engine::RectTransform::Of(container->transform())->SetSizeDelta({1080, 1920});
-
-        auto* uiGo = engine::GameObject::Create("UIManager");
-        auto* pmGo = engine::GameObject::Create("PopupManager", uiGo->transform());
-        popups = pmGo->AddComponent<Orvik::UIPopupManager>();
-        popups->popupsContainer = container->transform();
         // The popups come from the registered templates, as the scene's database names them.
         Vantor::RegisterEquipmentTemplates();
-        auto db = std::make_shared<Orvik::UIPopupDatabase>();
-        for (const char* name : {"Equipment", "HeroStat", "EquipmentItemInfo"})
-            db->database.push_back({name, Orvik::UIPopupDatabase::FindTemplate(name)});
-        popups->database = db;
-        auto* manager = uiGo->AddComponent<Orvik::UIManager>();
-
-        auto* alertGo = engine::GameObject::Create("Alerts", uiGo->transform());
-        alerts = alertGo->AddComponent<Orvik::UIAlertEffectManager>();
-        auto* alertContainer =
-            engine::GameObject::Create<engine::RectTransform>("AlertContainer", canvas->transform());
-        alerts->alertContainer = alertContainer->transform();
-        auto* prefab = engine::GameObject::Create<engine::RectTransform>("AlertPrefab", canvas->transform());
-        auto* item = prefab->AddComponent<Orvik::UIAlertItemWithEffect>();
-        item->AlertBackground = prefab->AddComponent<engine::Image>();
-        auto* label = engine::GameObject::Create<engine::RectTransform>("Label", prefab->transform());
-        item->AlertMessage = label->AddComponent<engine::Text>();
-        prefab->SetActive(false);
-        alerts->alertPrefab = item;
-        manager->_alertEffectManager = alerts;
+        auto ui = testsupport::BuildMenuUI(
+            testsupport::RegisteredRows({"Equipment", "HeroStat", "EquipmentItemInfo"}), true);
+        canvas = ui.canvas;
+        popups = ui.popups;
+        alerts = ui.alerts;
         engine::Canvas::ForceUpdateCanvases();
         log_.clear();
     }

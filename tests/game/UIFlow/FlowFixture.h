@@ -34,6 +34,7 @@
 #include "game/Scenes/ResultTemplates.h"
 #include "game/Scenes/RewardTemplates.h"
 #include "kit/LocalPlayerData/LocalPlayerData.h"
+#include "support/MenuUI.h"
 #include "support/SaveFixture.h"
 
 namespace flowtest {
@@ -88,27 +89,14 @@ class FlowTest : public testsupport::SaveTest {
         data = engine::GameObject::Create("PlayerDataManager")->AddComponent<Vantor::PlayerDataManager>();
         engine::GameObject::Create("AudioManager")->AddComponent<Orvik::AudioManager>();
 
-        canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
-        canvas->AddComponent<engine::Canvas>();
+        auto ui = testsupport::BuildMenuUI(
+            testsupport::RegisteredRows({"Adventure", "MilestoneReward", "Reward", "BattleDefeat",
+                                         "BattleWin", "MessageBox", "Equipment", "EquipmentItemInfo",
+                                         "HeroStat"}),
+            false);
+        canvas = ui.canvas;
         canvas->AddComponent<engine::CanvasScaler>();
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        engine::RectTransform::Of(canvas->transform())->SetSizeDelta({1080, 1920});
-        auto* container = engine::GameObject::Create<engine::RectTransform>("Popups", canvas->transform());
-        auto* rt = engine::RectTransform::Of(container->transform());
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({1, 1});
-        rt->SetSizeDelta({0, 0});
-
-        auto* uiGo = engine::GameObject::Create("UIManager");
-        auto* pmGo = engine::GameObject::Create("PopupManager", uiGo->transform());
-        popups = pmGo->AddComponent<Orvik::UIPopupManager>();
-        popups->popupsContainer = container->transform();
-        auto db = std::make_shared<Orvik::UIPopupDatabase>();
-        for (const char* name : {"Adventure", "MilestoneReward", "Reward", "BattleDefeat", "BattleWin",
-                                 "MessageBox", "Equipment", "EquipmentItemInfo", "HeroStat"})
-            db->database.push_back({name, Orvik::UIPopupDatabase::FindTemplate(name)});
-        popups->database = db;
-        uiGo->AddComponent<Orvik::UIManager>();
+        popups = ui.popups;
     }
 
     // Shows a popup and runs frames until its show has finished.

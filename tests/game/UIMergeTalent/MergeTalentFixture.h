@@ -28,6 +28,7 @@
 #include "game/Scenes/MergeTemplates.h"
 #include "game/Scenes/TalentTemplates.h"
 #include "kit/LocalPlayerData/LocalPlayerData.h"
+#include "support/MenuUI.h"
 #include "support/SaveFixture.h"
 
 namespace mergetalenttest {
@@ -45,37 +46,13 @@ class MenuPopupTest : public testsupport::SaveTest {
         Await(data->Setup());
         ASSERT_TRUE(data->IsReady());
 
-        canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        engine::RectTransform::Of(canvas->transform())->SetSizeDelta({1080, 1920});
-        auto* container = engine::GameObject::Create<engine::RectTransform>("Popups", canvas->transform());
-        engine::RectTransform::Of(container->transform())->SetSizeDelta({1080, 1920});
-
-        auto* uiGo = engine::GameObject::Create("UIManager");
-        auto* pmGo = engine::GameObject::Create("PopupManager", uiGo->transform());
-        popups = pmGo->AddComponent<Orvik::UIPopupManager>();
-        popups->popupsContainer = container->transform();
-        auto db = std::make_shared<Orvik::UIPopupDatabase>();
-        db->database.push_back({"EquipmentMerge", Vantor::BuildEquipmentMergePopup});
-        db->database.push_back({"EquipmentItemInfo", Vantor::BuildEquipmentItemInfoPopup});
-        db->database.push_back({"Talent", Vantor::BuildTalentPopup});
-        popups->database = db;
-        auto* manager = uiGo->AddComponent<Orvik::UIManager>();
-
-        auto* alertGo = engine::GameObject::Create("Alerts", uiGo->transform());
-        alerts = alertGo->AddComponent<Orvik::UIAlertEffectManager>();
-        auto* alertContainer =
-            engine::GameObject::Create<engine::RectTransform>("AlertContainer", canvas->transform());
-        alerts->alertContainer = alertContainer->transform();
-        auto* prefab = engine::GameObject::Create<engine::RectTransform>("AlertPrefab", canvas->transform());
-        auto* item = prefab->AddComponent<Orvik::UIAlertItemWithEffect>();
-        item->AlertBackground = prefab->AddComponent<engine::Image>();
-        auto* label = engine::GameObject::Create<engine::RectTransform>("Label", prefab->transform());
-        item->AlertMessage = label->AddComponent<engine::Text>();
-        prefab->SetActive(false);
-        alerts->alertPrefab = item;
-        manager->_alertEffectManager = alerts;
+        auto ui = testsupport::BuildMenuUI({{"EquipmentMerge", Vantor::BuildEquipmentMergePopup},
+                                            {"EquipmentItemInfo", Vantor::BuildEquipmentItemInfoPopup},
+                                            {"Talent", Vantor::BuildTalentPopup}},
+                                           true);
+        canvas = ui.canvas;
+        popups = ui.popups;
+        alerts = ui.alerts;
         log_.clear();
     }
     void TearDown() override {
