@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FullStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -50,55 +51,11 @@ int64_t MonotonicNanos() {
     return int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
 }
 
-template <class T>
-void Drive(engine::Task<T>& task) {
-    while (!task.IsCompleted()) engine::Engine::RunFrame();
-}
-
 // A returning player with everything: many items, every talent levelled, milestones claimed, six slots
 // worn and a saved run in its middle.
 void FillStore(PlayerDataManager& m) {
-    const auto& rows = ConfigManager::Equipment()->Records();
-    for (int i = 0; i < kItems; ++i) {
-        const auto& row = rows[static_cast<size_t>(i) % rows.size()];
-        m.EquipInven->AddItem(row.Id, static_cast<EquipmentRarity>(i % 5), 1 + i % 10, false);
-    }
-    m.EquipInven->Save();
-    for (EquipmentType slot : Define::EquipmentSlotTypes)
-        for (const auto& item : m.EquipInven->Items())
-            if (ConfigManager::Equipment()->GetById(item.Id)->Type == slot) {
-                m.Equipment->Equip(slot, item.Uid);
-                break;
-            }
-    m.Gold->Add(1e9, "Test");
-    m.Gem->Add(5000, "Test");
-    m.EnhanceMat->Add(777, "Test");
-    for (int i = 0; i < 20; ++i)
-        for (TalentType t : {TalentType::Hp, TalentType::Atk, TalentType::Food}) m.Talent->LevelUp(t);
-    m.Energy->Add(17);
+    benchsupport::FillFullStore(m, kItems);
     for (int chapter = 1; chapter <= 3; ++chapter) m.MilestoneReward->Update(chapter, 30);
-    m.Profile->SetFirstTimeLogin(false);
-    m.Tutorial->SetEquipmentComplete(true);
-    auto days = std::make_shared<DaySystemSaveModel>();
-    days->CurrentDay = 25;
-    days->CurrentChapter = 3;
-    for (int32_t d = 1; d <= 60; ++d) {
-        DayEventModel e;
-        e.Day = d;
-        e.EventID = "Event_" + std::to_string(d);
-        e.IsShow = true;
-        days->DctDayEvent[d] = e;
-    }
-    for (int k = 0; k < 2; ++k) days->DctRandomEventRate[static_cast<RandomEventType>(k)] = 0.5f;
-    for (int k = 0; k < 4; ++k) days->DctFortuneRate[static_cast<RandomEventLuckType>(k)] = 1.f + k;
-    for (int k = 0; k < 3; ++k) days->DctChoiceEventRate[static_cast<ChoiceEventLuckType>(k)] = 2.f;
-    auto stats = std::make_shared<StatManagerSaveModel>();
-    stats->Level = 30;
-    for (int k = 0; k < 10; ++k) stats->ListBuffAll.push_back(static_cast<BuffId>(k % 3));
-    stats->DictTowerLevel = {{0, 3}, {1, 2}, {2, 1}, {3, 0}};
-    m.SaveData->SaveDayProgressData(days);
-    m.SaveData->SaveStatData(stats);
-    m.SaveData->SetUseSaveData(true);
 }
 
 bool Fill(const std::filesystem::path& dir) {
@@ -112,7 +69,7 @@ bool Fill(const std::filesystem::path& dir) {
     auto* manager = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
     {
         engine::Task<void> setup = manager->Setup();
-        Drive(setup);
+        benchsupport::Drive(setup);
     }
     if (!manager->IsReady()) return false;
     FillStore(*manager);
