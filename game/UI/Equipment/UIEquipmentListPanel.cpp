@@ -14,6 +14,7 @@
 #include "game/UI/Equipment/UIEquipmentItemInfoPopup.h"
 #include "game/UI/Equipment/UIEquipmentListPanelRow.h"
 #include "game/UI/Equipment/UIEquipmentPopup.h"
+#include "game/UI/RowGrid.h"
 
 namespace Vantor {
 
@@ -25,15 +26,11 @@ int UIEquipmentListPanel::ItemsPerRow() const {
 void UIEquipmentListPanel::InitScroll() {
     if (_isInit || !_scroll) return;
     _isInit = true;
-    if (_rowTemplate) {
-        auto* templ = _rowTemplate->gameObject();
-        _scroll->AddTemplate(templ->name(), templ);
-    }
     engine::Ref<UIEquipmentListPanel> self(this);
-    _scroll->onBindRow = [self](int index, engine::GameObject* row) {
-        if (self) self->OnGetRowByIndex(index, row);
-    };
-    _scroll->SetItemCount(0);
+    RowGrid::Init(*_scroll, _rowTemplate ? _rowTemplate->gameObject() : nullptr,
+                  [self](int index, engine::GameObject* row) {
+                      if (self) self->OnGetRowByIndex(index, row);
+                  });
 }
 
 void UIEquipmentListPanel::Setup() {
@@ -46,14 +43,8 @@ void UIEquipmentListPanel::Setup() {
     Sort();
     const int perRow = ItemsPerRow();
     const int count = static_cast<int>(_lstInfos.size());
-    _rowCount = count / perRow + (count % perRow != 0 ? 1 : 0);
-    if (!_scroll) return;
-    if (_scroll->itemCount() == _rowCount) {
-        _scroll->Refresh();
-    } else {
-        _scroll->SetItemCount(_rowCount);
-        _scroll->ScrollToIndex(0);
-    }
+    _rowCount = RowGrid::RowCount(count, perRow);
+    if (_scroll) RowGrid::Show(*_scroll, _rowCount);
 }
 
 std::optional<EquipItemInfo> UIEquipmentListPanel::GetInfoByIndex(int index) const {

@@ -9,6 +9,7 @@
 #include "game/UI/Equipment/UIEquipmentFilterPanel.h"
 #include "game/UI/Equipment/UIEquipmentMergePickRow.h"
 #include "game/UI/Equipment/UIEquipmentMergePopup.h"
+#include "game/UI/RowGrid.h"
 #include "game/VantorUtils.h"
 
 namespace Vantor {
@@ -21,15 +22,11 @@ int UIEquipmentMergePickPanel::ItemsPerRow() const {
 void UIEquipmentMergePickPanel::InitScroll() {
     if (_isInit || !_scroll) return;
     _isInit = true;
-    if (_rowTemplate) {
-        auto* templ = _rowTemplate->gameObject();
-        _scroll->AddTemplate(templ->name(), templ);
-    }
     engine::Ref<UIEquipmentMergePickPanel> self(this);
-    _scroll->onBindRow = [self](int index, engine::GameObject* row) {
-        if (self) self->OnGetRowByIndex(index, row);
-    };
-    _scroll->SetItemCount(0);
+    RowGrid::Init(*_scroll, _rowTemplate ? _rowTemplate->gameObject() : nullptr,
+                  [self](int index, engine::GameObject* row) {
+                      if (self) self->OnGetRowByIndex(index, row);
+                  });
 }
 
 void UIEquipmentMergePickPanel::Setup() {
@@ -59,14 +56,8 @@ void UIEquipmentMergePickPanel::Setup() {
     }
     const int perRow = ItemsPerRow();
     const int count = static_cast<int>(_lstInfos.size());
-    _rowCount = count / perRow + (count % perRow != 0 ? 1 : 0);
-    if (!_scroll) return;
-    if (_scroll->itemCount() == _rowCount) {
-        _scroll->Refresh();
-    } else {
-        _scroll->SetItemCount(_rowCount);
-        _scroll->ScrollToIndex(0);
-    }
+    _rowCount = RowGrid::RowCount(count, perRow);
+    if (_scroll) RowGrid::Show(*_scroll, _rowCount);
 }
 
 std::optional<EquipItemInfo> UIEquipmentMergePickPanel::GetInfoByIndex(int index) const {

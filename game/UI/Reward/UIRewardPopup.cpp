@@ -6,6 +6,7 @@
 #include "engine/ui/RecycledListView.h"
 #include "framework/Audio/Scripts/AudioManager.h"
 #include "game/UI/Reward/UIRewardRow.h"
+#include "game/UI/RowGrid.h"
 
 namespace Vantor {
 
@@ -13,15 +14,12 @@ void UIRewardPopup::OnShowing() {
     auto* scroll = _scroll.Get();
     if (!_isInit && scroll) {
         _isInit = true;
-        if (auto* row = _rowTemplate.Get()) {
-            row->_uiPopup = this;
-            scroll->AddTemplate(row->gameObject()->name(), row->gameObject());
-        }
+        auto* row = _rowTemplate.Get();
+        if (row) row->_uiPopup = this;
         engine::Ref<UIRewardPopup> self(this);
-        scroll->onBindRow = [self](int index, engine::GameObject* row) {
-            if (auto* p = self.Get()) p->GetItemByIndex(p->_scroll.Get(), index, row);
-        };
-        scroll->SetItemCount(0);
+        RowGrid::Init(*scroll, row ? row->gameObject() : nullptr, [self](int index, engine::GameObject* r) {
+            if (auto* p = self.Get()) p->GetItemByIndex(p->_scroll.Get(), index, r);
+        });
     }
     UIPopup::OnShowing();
     if (auto* audio = Orvik::AudioManager::Instance()) audio->PlaySFX("sfx_reward");
@@ -33,15 +31,9 @@ void UIRewardPopup::OnShowing() {
         _rowCount = 0;
     } else {
         const int total = TotalInfoCount();
-        _rowCount = total / perRow + (total % perRow != 0 ? 1 : 0);
+        _rowCount = RowGrid::RowCount(total, perRow);
     }
-    if (!scroll) return;
-    if (scroll->itemCount() == _rowCount) {
-        scroll->Refresh();
-    } else {
-        scroll->SetItemCount(_rowCount);
-        scroll->ScrollToIndex(0);
-    }
+    if (scroll) RowGrid::Show(*scroll, _rowCount);
 }
 
 std::optional<VantorItemInfo> UIRewardPopup::GetInfoByIndex(int index) const {
