@@ -248,7 +248,7 @@ struct TaskAccess;
 // of a suspended task goes, its frame is destroyed (locals destructed) and it never resumes.
 // A default-constructed Task is empty: complete, and awaiting an empty Task<T> throws.
 template <class T>
-class Task {
+class [[nodiscard]] Task {
   public:
     using promise_type = detail::TaskPromise<T>;
 
