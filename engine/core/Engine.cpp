@@ -244,6 +244,20 @@ void Engine::ForgetComponent(Component* c) {
     c->updateIndex_ = -1;
 }
 
+void Engine::OnNewLife(Object* obj, uint64_t oldId) {
+    auto& s = S();
+    const uint32_t slot = obj->SlotIndex();
+    const uint64_t id = obj->GetInstanceID();
+    auto follow = [&](Handle& h) {
+        if (h.slot == slot && h.id == oldId) h.id = id;
+    };
+    for (auto& h : s.startQueue) follow(h);
+    for (auto& h : s.destroyQueue) follow(h);
+    for (auto& d : s.delayedDestroys) follow(d.obj);
+    for (auto& e : s.invokes)
+        if (e.comp.slot == slot && e.comp.id == oldId) e.done = true;
+}
+
 size_t Engine::UpdateListSize() { return S().updateList.size() - S().holes + S().pendingUpdates.size(); }
 
 void Engine::QueueDestroy(Object* obj, float delay) {

@@ -56,6 +56,8 @@ public:
     static void CancelInvokes(const Component* c, const std::string* key);
     static bool HasInvokes(const Component* c, const std::string* key);
     static void ForgetComponent(Component* c);
+    // `obj` now carries a new id: its start and destroy requests follow it, old timed calls end.
+    static void OnNewLife(Object* obj, uint64_t oldId);
     static size_t UpdateListSize();
 
 private:

@@ -172,6 +172,15 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
     return raw;
 }
 
+void Object::StartNewLife(Object* obj) {
+    if (!obj) return;
+    auto& t = Table();
+    const uint64_t oldId = obj->id_;
+    obj->id_ = g_nextId++;
+    if (obj->slot_ < t.size() && t[obj->slot_].id == oldId) t[obj->slot_].id = obj->id_;
+    Engine::OnNewLife(obj, oldId);
+}
+
 void Object::DontDestroyOnLoad(Object* obj) {
     GameObject* go = dynamic_cast<GameObject*>(obj);
     if (!go)

@@ -46,6 +46,12 @@ public:
 
     static void DontDestroyOnLoad(Object* obj);
 
+    // Gives `obj` a fresh instance id (a new life, for pooled objects): every Ref and engine handle
+    // taken before reads as gone, and its pending timed calls are cancelled. The object itself, its
+    // place, state and pending destroy are untouched. Other objects (its components, children) keep
+    // their ids.
+    static void StartNewLife(Object* obj);
+
     // Liveness table.
     struct Slot {
         Object* ptr = nullptr;

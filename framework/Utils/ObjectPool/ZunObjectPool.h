@@ -1,6 +1,7 @@
 // Pool of scene objects copied from one template; last returned is first handed out.
 #pragma once
 
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -11,13 +12,14 @@ namespace Orvik {
 // T is a component type.
 template <class T>
 class ZunObjectPool {
-public:
+  public:
     // `preloads`: objects that already exist; each is deactivated and made free, not re-parented.
     ZunObjectPool(T* tmpl, engine::Transform* container, const std::vector<T*>* preloads = nullptr)
         : _template(tmpl), _container(container) {
         if (!preloads) return;
         for (T* obj : *preloads) {
-            if (!obj) continue;
+            if (!obj || free_.count(obj->GetInstanceID())) continue;
+            index_[obj->GetInstanceID()] = _allObjs.size();
             _allObjs.emplace_back(obj);
             obj->gameObject()->SetActive(false);
             PushFree(obj);
@@ -25,7 +27,9 @@ public:
     }
 
     // A free object (activated), or a new copy of the template under the container; null without a
-    // template. A reused object is not re-parented or reset: the caller positions it.
+    // template. A reused object is not re-parented or reset: the caller positions it. It starts a
+    // new life: the pooled component and its game object get new instance ids, so Refs to them
+    // taken in an earlier life read as gone (its other components and children keep theirs).
     T* Get() {
         T* obj = nullptr;
         while (!_inActiveObjs.empty() && !obj) {
@@ -34,9 +38,12 @@ public:
             free_.erase(top.InstanceId());
             obj = top.Get();  // skips objects destroyed while the pool held them
         }
-        if (!obj) {
+        if (obj) {
+            StartNewLife(obj);
+        } else {
             obj = MakeNew();
             if (!obj) return nullptr;
+            index_[obj->GetInstanceID()] = _allObjs.size();
             _allObjs.emplace_back(obj);
         }
         obj->gameObject()->SetActive(true);
@@ -66,7 +73,7 @@ public:
     size_t FreeCount() const { return _inActiveObjs.size(); }
     size_t TotalCount() const { return _allObjs.size(); }
 
-private:
+  private:
     T* MakeNew() {
         T* tmpl = _template.Get();
         if (!tmpl) return nullptr;
@@ -78,6 +85,17 @@ private:
         t->SetLocalPosition(engine::Vector3::zero());
         return copy;
     }
+    void StartNewLife(T* obj) {
+        const uint64_t oldId = obj->GetInstanceID();
+        engine::Object::StartNewLife(obj->gameObject());
+        engine::Object::StartNewLife(obj);
+        auto it = index_.find(oldId);
+        if (it == index_.end()) return;
+        const size_t at = it->second;
+        index_.erase(it);
+        index_[obj->GetInstanceID()] = at;
+        _allObjs[at] = obj;
+    }
     void PushFree(T* obj) {
         _inActiveObjs.emplace_back(obj);
         free_.insert(obj->GetInstanceID());
@@ -86,8 +104,9 @@ private:
     engine::Ref<T> _template;
     engine::Ref<engine::Transform> _container;
     std::vector<engine::Ref<T>> _allObjs;
-    std::vector<engine::Ref<T>> _inActiveObjs;  // stack: back is the top
-    std::unordered_set<uint64_t> free_;
+    std::vector<engine::Ref<T>> _inActiveObjs;    // stack: back is the top
+    std::unordered_set<uint64_t> free_;           // instance ids of the free objects
+    std::unordered_map<uint64_t, size_t> index_;  // instance id -> place in _allObjs
 };
 
 }  // namespace Orvik

@@ -14,7 +14,7 @@ class Item : public engine::Behaviour {};
 }  // namespace
 
 class Pool : public testsupport::HeadlessTest {
-protected:
+  protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         container = GameObject::Create("container");
@@ -93,12 +93,55 @@ TEST_F(Pool, SkipsObjectsDestroyedWhileFree) {
     EXPECT_EQ(pool.Get(), a);
 }
 
+TEST_F(Pool, AReusedObjectStartsANewLife) {
+    auto* aim = GameObject::Create("aim", tmpl->transform());
+    ZunObjectPool<Item> pool(tmpl, container->transform());
+    Item* unit = pool.Get();
+    engine::Ref<Item> holder = unit;
+    engine::Ref<GameObject> holderObject = unit->gameObject();
+    engine::Ref<engine::Transform> part = unit->transform()->GetChild(0);
+    pool.Remove(unit);    // the unit dies
+    EXPECT_TRUE(holder);  // parked, not gone: the same life until it is handed out again
+    Item* reused = pool.Get();
+    ASSERT_EQ(reused, unit);
+    EXPECT_FALSE(holder);
+    EXPECT_FALSE(holderObject);
+    EXPECT_TRUE(part);  // the object itself is kept whole
+    EXPECT_EQ(reused->transform()->childCount(), 1);
+    EXPECT_EQ(reused->transform()->GetChild(0)->name(), aim->name());
+    engine::Ref<Item> fresh = reused;
+    Frames(1);
+    EXPECT_EQ(fresh.Get(), reused);
+    pool.RemoveAll();  // the pool's own list follows the new life
+    EXPECT_EQ(pool.FreeCount(), 1u);
+    EXPECT_EQ(pool.Get(), reused);
+    EXPECT_EQ(pool.TotalCount(), 1u);
+}
+
+TEST_F(Pool, ATimerOfAnEarlierLifeDoesNotEndTheNextOne) {
+    auto* t = GameObject::Create("fx");
+    t->SetActive(false);
+    t->AddComponent<AutoDeleteObject>()->_timeLife = 0.5f;
+    auto pool = std::make_shared<ZunObjectPool<AutoDeleteObject>>(t->GetComponent<AutoDeleteObject>(),
+                                                                  container->transform());
+    AutoDeleteObject* fx = pool->Get();
+    fx->ObjectPool = pool;
+    Frames(10);
+    pool->Remove(fx);  // returned early by its owner; its timer was still pending
+    Frames(5);
+    ASSERT_EQ(pool->Get(), fx);
+    Frames(20);  // past the first life's timer
+    EXPECT_TRUE(fx->gameObject()->activeSelf());
+    Frames(10);  // 0.5 s after the second Get
+    EXPECT_FALSE(fx->gameObject()->activeSelf());
+}
+
 TEST_F(Pool, AutoDeleteReturnsAfterItsLifetimeAndForceDeleteCancelsTheTimer) {
     auto* t = GameObject::Create("fx");
     t->SetActive(false);
     t->AddComponent<AutoDeleteObject>()->_timeLife = 0.5f;
     auto pool = std::make_shared<ZunObjectPool<AutoDeleteObject>>(t->GetComponent<AutoDeleteObject>(),
-                                                                   container->transform());
+                                                                  container->transform());
     AutoDeleteObject* fx = pool->Get();
     fx->ObjectPool = pool;
     Frames(29);
