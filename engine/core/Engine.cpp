@@ -35,6 +35,8 @@ struct DelayedDestroy {
 };
 
 struct State {
+    // A behaviour switched off keeps its entry until the next flush, so one switched off and on
+    // again within a pass keeps its place; `holes` counts null and switched-off entries.
     std::vector<Component*> updateList;
     std::vector<Component*> pendingUpdates;
     size_t holes = 0;
@@ -67,6 +69,10 @@ static void FlushUpdateList() {
         for (size_t r = 0; r < s.updateList.size(); ++r) {
             Component* c = s.updateList[r];
             if (!c) continue;
+            if (!c->enabledInWorld_) {
+                c->updateIndex_ = -1;
+                continue;
+            }
             c->updateIndex_ = static_cast<int>(w);
             s.updateList[w++] = c;
         }
@@ -97,7 +103,7 @@ static void UpdatePass(F call) {
     size_t n = s.updateList.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = s.updateList[i];
-        if (!c || !c->HasStarted()) continue;
+        if (!c || !c->HasStarted() || !c->enabledInWorld_) continue;
         try {
             call(c);
         } catch (...) {
@@ -152,14 +158,24 @@ static void RunDestroys() {
     s.destroyQueue.clear();
 }
 
+// Handlers may add or destroy components and objects: walk Refs to what is there now.
 static void CallQuit(GameObject* go) {
+    std::vector<Ref<Component>> comps;
     for (auto& c : go->components())
-        if (c->IsBehaviour()) Engine::Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
-    for (auto& ch : go->children()) CallQuit(ch.get());
+        if (c->IsBehaviour()) comps.emplace_back(c.get());
+    std::vector<Ref<GameObject>> kids;
+    for (auto& ch : go->children()) kids.emplace_back(ch.get());
+    for (auto& r : comps)
+        if (Component* c = r.Get()) Engine::Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    for (auto& k : kids)
+        if (GameObject* ch = k.Get()) CallQuit(ch);
 }
 
 // Destroy sequence of a subtree: OnDisable (if enabled), then OnDestroy for awoken components.
+// The subtree's objects are marked first, so a destroy asked for inside it during the sequence
+// is left to this one (OnDestroy runs once).
 static void MarkDestroying(GameObject* go, std::vector<Ref<Component>>& awoken) {
+    go->destroying_ = true;
     for (auto& c : go->components())
         if (c->HasAwoken()) awoken.emplace_back(c.get());
     for (auto& ch : go->children()) MarkDestroying(ch.get(), awoken);
@@ -216,6 +232,9 @@ void Engine::OnComponentEnabled(Component* c) {
         if (c->updateIndex_ == -1) {
             c->updateIndex_ = kPending;
             s.pendingUpdates.push_back(c);
+        } else if (c->updateIndex_ >= 0 && static_cast<size_t>(c->updateIndex_) < s.updateList.size() &&
+                   s.updateList[c->updateIndex_] == c) {
+            --s.holes;  // switched off and on again before the flush: the entry is live again
         }
         if (!c->started_ && !c->inStartQueue_) {
             c->inStartQueue_ = true;
@@ -226,8 +245,17 @@ void Engine::OnComponentEnabled(Component* c) {
 }
 
 void Engine::OnComponentDisabled(Component* c) {
+    auto& s = S();
     c->enabledInWorld_ = false;
-    ForgetComponent(c);
+    if (c->updateIndex_ >= 0) {
+        // Kept until the next flush; the passes skip it.
+        if (static_cast<size_t>(c->updateIndex_) < s.updateList.size() && s.updateList[c->updateIndex_] == c)
+            ++s.holes;
+        else
+            c->updateIndex_ = -1;
+    } else {
+        ForgetComponent(c);
+    }
     Guard("OnDisable", [&] { c->OnDisable(); });
 }
 
@@ -236,7 +264,7 @@ void Engine::ForgetComponent(Component* c) {
     if (c->updateIndex_ >= 0) {
         if (static_cast<size_t>(c->updateIndex_) < s.updateList.size() && s.updateList[c->updateIndex_] == c) {
             s.updateList[c->updateIndex_] = nullptr;
-            ++s.holes;
+            if (c->enabledInWorld_) ++s.holes;  // a switched-off entry is counted already
         }
     } else if (c->updateIndex_ == kPending) {
         std::erase(s.pendingUpdates, c);
@@ -277,7 +305,6 @@ void Engine::DestroyNow(Object* obj) {
         Impl::MarkDestroying(go, awoken);
         if (go->activeInHierarchy()) go->UpdateHierarchyActive(false);
         if (!Object::IsAlive(slot, id)) return;
-        go->destroying_ = true;
         for (auto& r : awoken) {
             Component* c = r.Get();
             if (!c) continue;

@@ -78,21 +78,30 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
     activeInHierarchy_ = now;
     const uint32_t selfSlot = SlotIndex();
     const uint64_t selfId = GetInstanceID();
-    // Components may be added by callbacks: walk by index; new ones handle themselves in Attach.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
+    // Callbacks may add or destroy components: walk the ones there now, each read again through its
+    // Ref; new ones handle themselves in Attach.
+    std::vector<Ref<Component>> comps;
+    comps.reserve(components_.size());
+    for (auto& c : components_) comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        Component* c = ref.Get();
+        if (!c || c->gameObject_ != this) continue;
         if (now) {
             if (activeInHierarchy_ != now) return;  // a callback changed our state again
             if (!c->awoken_) {
                 c->awoken_ = true;
                 Engine::Guard("Awake", [&] { c->Awake(); });
+                if (!Object::IsAlive(selfSlot, selfId)) return;
+                c = ref.Get();
+                if (!c) continue;
             }
-            if (!Object::IsAlive(selfSlot, selfId)) return;
             if (activeInHierarchy_ && c->selfEnabled_ && !c->enabledInWorld_ && !c->destroying_)
                 Engine::OnComponentEnabled(c);
         } else {
             if (c->enabledInWorld_) Engine::OnComponentDisabled(c);
-            if (c->IsBehaviour())
+            if (!Object::IsAlive(selfSlot, selfId)) return;
+            c = ref.Get();
+            if (c && c->IsBehaviour())
                 if (auto* rc = static_cast<Behaviour*>(c)->routineContainer()) rc->StopAll();
         }
         if (!Object::IsAlive(selfSlot, selfId)) return;

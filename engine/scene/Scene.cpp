@@ -76,11 +76,21 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");
         return false;
     }
-    // Destroy sequence of the old scene's roots, then free it.
-    std::vector<Ref<GameObject>> roots;
-    for (auto& r : s.active->roots()) roots.emplace_back(r.get());
-    for (auto& r : roots)
-        if (GameObject* g = r.Get()) Engine::DestroyNow(g);
+    // Destroy sequence of the old scene's roots, then free it. Objects made during the teardown
+    // (an OnDestroy leaving an effect) join the old scene and go through the sequence in the next
+    // round; a teardown that keeps spawning is cut off after kTeardownRounds.
+    constexpr int kTeardownRounds = 64;
+    for (int round = 0; !s.active->roots().empty(); ++round) {
+        if (round == kTeardownRounds) {
+            Debug::LogError("Scene '" + s.active->name() + "' kept creating objects while unloading; " +
+                            std::to_string(s.active->roots().size()) + " freed without OnDestroy.");
+            break;
+        }
+        std::vector<Ref<GameObject>> roots;
+        for (auto& r : s.active->roots()) roots.emplace_back(r.get());
+        for (auto& r : roots)
+            if (GameObject* g = r.Get()) Engine::DestroyNow(g);
+    }
     s.active->loaded_ = false;
     s.active = std::make_unique<Scene>(name);
     Builder builder = it->second;

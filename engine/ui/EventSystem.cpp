@@ -90,9 +90,10 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     if (selected_.Get() == go) return;
     GameObject* old = selected_.Get();
     selected_ = go;
+    Ref<EventSystem> self(this);
     if (old) Send<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(nullptr); });
-    // A deselect handler may have selected something else already.
-    if (go && selected_.Get() == go) Send<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(nullptr); });
+    // A deselect handler may have selected something else already, or freed this event system.
+    if (go && self && selected_.Get() == go) Send<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(nullptr); });
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
@@ -108,23 +109,29 @@ std::vector<RaycastResult> EventSystem::RaycastScreenPoint(Vector2 screenPoint) 
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     for (auto& [id, d] : pointers_)
-        if ((pointerId < 0 || id == pointerId) && d.pointerEnter()) return true;
+        if ((pointerId < 0 || id == pointerId) && d->pointerEnter()) return true;
     return false;
 }
 
 const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
     auto it = pointers_.find(pointerId);
-    return it == pointers_.end() ? nullptr : &it->second;
+    return it == pointers_.end() ? nullptr : it->second.get();
 }
 
-PointerEventData& EventSystem::DataFor(int pointerId) {
-    auto [it, fresh] = pointers_.try_emplace(pointerId);
-    if (fresh) it->second.pointerId_ = pointerId;
-    return it->second;
+std::shared_ptr<PointerEventData> EventSystem::DataFor(int pointerId) {
+    auto& slot = pointers_[pointerId];
+    if (!slot) {
+        slot = std::make_shared<PointerEventData>();
+        slot->pointerId_ = pointerId;
+    }
+    return slot;
 }
 
 void EventSystem::ProcessPointerEvent(const PointerEvent& e) {
-    PointerEventData& d = DataFor(e.pointerId);
+    // Handlers may free this event system: `self` tells, and `data` keeps the pointer's data alive.
+    Ref<EventSystem> self(this);
+    std::shared_ptr<PointerEventData> data = DataFor(e.pointerId);
+    PointerEventData& d = *data;
     bool seen = d.position_ != Vector2{} || d.pressed_ || d.pointerEnter_;
     d.used_ = false;
     d.delta_ = seen ? e.position - d.position_ : Vector2{};
@@ -139,15 +146,16 @@ void EventSystem::ProcessPointerEvent(const PointerEvent& e) {
         case PointerPhase::Down:
             HandleEnterExit(d, hit);
             if (d.pressed_) ProcessRelease(d, true);  // a down without its up: end the old press first
+            if (!self) return;
             ProcessPress(d);
             break;
         case PointerPhase::Move:
             HandleEnterExit(d, hit);
-            if (d.pressed_) ProcessDrag(d);
+            if (d.pressed_ && self) ProcessDrag(d);
             break;
         case PointerPhase::Up:
             HandleEnterExit(d, hit);
-            if (d.pressed_) {
+            if (d.pressed_ && self) {
                 if (d.delta_.sqrMagnitude() > 0) ProcessDrag(d);
                 ProcessRelease(d, false);
             }
@@ -161,7 +169,8 @@ void EventSystem::ProcessPointerEvent(const PointerEvent& e) {
 }
 
 void EventSystem::ProcessWheelEvent(const WheelEvent& e) {
-    PointerEventData& d = DataFor(kMousePointerId);
+    std::shared_ptr<PointerEventData> data = DataFor(kMousePointerId);
+    PointerEventData& d = *data;
     d.position_ = e.position;
     d.scrollDelta_ = {0, e.amount};
     std::vector<RaycastResult> hits;
@@ -228,7 +237,7 @@ void EventSystem::ProcessPress(PointerEventData& d) {
 
     // Pressing elsewhere than the selected object clears the selection.
     if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit.Get()) != selected_.Get())
-        SetSelectedGameObject(nullptr);
+        SetSelectedGameObject(nullptr);  // last use of this event system: handlers may free it
 
     Ref<GameObject> press(ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         hit.Get(), [&d](IPointerDownHandler& h) { h.OnPointerDown(d); }));
@@ -272,6 +281,9 @@ void EventSystem::ProcessDrag(PointerEventData& d) {
 }
 
 void EventSystem::ProcessRelease(PointerEventData& d, bool cancelled) {
+    // Ended before any handler runs, so a release started by a handler (the event system switched
+    // off) does not send this press's up again.
+    d.pressed_ = false;
     Ref<GameObject> hit = d.currentRaycast_.gameObject;
     Ref<GameObject> press = d.pointerPress_;
     if (press) Send<IPointerUpHandler>(press.Get(), [&d](IPointerUpHandler& h) { h.OnPointerUp(d); });
@@ -295,11 +307,13 @@ void EventSystem::ProcessRelease(PointerEventData& d, bool cancelled) {
 }
 
 void EventSystem::ReleaseAll() {
-    for (auto& [id, d] : pointers_) {
-        if (d.pressed_) ProcessRelease(d, true);
-        HandleEnterExit(d, nullptr);
-    }
+    // Handlers run here: walk a list of our own.
+    auto all = std::move(pointers_);
     pointers_.clear();
+    for (auto& [id, d] : all) {
+        if (d->pressed_) ProcessRelease(*d, true);
+        HandleEnterExit(*d, nullptr);
+    }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,7 +31,9 @@ class GameObject;
 //   handler as the press; drop to the hit; end drag when dragging. Cancel sends up and end drag,
 //   never a click. A touch pointer (id > 0) also exits its hovered objects on up.
 // - Clicks within 0.3 s of the previous click on the same object count up clickCount.
-// Exceptions thrown by handlers are logged; routing goes on.
+// Exceptions thrown by handlers are logged; routing goes on. A handler may switch off, deactivate or
+// destroy the event system itself: the press it is inside is released once, and the rest of the
+// event goes on with the data it started with.
 class EventSystem : public Behaviour {
   public:
     EventSystem() = default;
@@ -70,7 +73,8 @@ class EventSystem : public Behaviour {
     void OnDisable() override;
 
   private:
-    PointerEventData& DataFor(int pointerId);
+    // Shared so that the data of an event being routed outlives a ReleaseAll run by a handler.
+    std::shared_ptr<PointerEventData> DataFor(int pointerId);
     void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
     void ProcessPress(PointerEventData& data);
     void ProcessRelease(PointerEventData& data, bool cancelled);
@@ -79,7 +83,7 @@ class EventSystem : public Behaviour {
 
     int pixelDragThreshold_ = 10;
     Ref<GameObject> selected_;
-    std::map<int, PointerEventData> pointers_;
+    std::map<int, std::shared_ptr<PointerEventData>> pointers_;
     Subscription pointerSub_;
     Subscription wheelSub_;
 };

@@ -270,6 +270,36 @@ TEST_F(EventSystemTest, HandlersThatDestroyObjectsMidRouteAreSafe) {
     EXPECT_EQ(es->GetPointerData(0)->pointerDrag(), nullptr);
 }
 
+TEST_F(EventSystemTest, AClickHandlerMayDeactivateOrDestroyTheEventSystem) {
+    std::vector<std::string> log;
+    Image* img = Box("A", {0, 0}, {200, 80});
+    img->gameObject()->AddComponent<Probe>(&log);
+    auto* button = img->gameObject()->AddComponent<Button>();
+    struct Case {
+        const char* name;
+        std::function<void(EventSystem*)> act;
+    };
+    const Case cases[] = {
+        {"deactivate", [](EventSystem* e) { e->gameObject()->SetActive(false); }},
+        {"disable", [](EventSystem* e) { e->SetEnabled(false); }},
+        {"destroy", [](EventSystem* e) { Object::DestroyImmediate(e->gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        Ref<EventSystem> self(es);
+        auto sub = button->onClick().Subscribe([&] { c.act(es); });
+        Pointer(PointerPhase::Move, Screen({0, 0}));
+        Tap(Screen({0, 0}));
+        button->onClick().Unsubscribe(sub);
+        // Each event once: the release the deactivation runs does not repeat the up or the exit.
+        EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:down", "A:up", "A:click1", "A:exit"}));
+        if (EventSystem* e = self.Get()) Object::DestroyImmediate(e->gameObject());
+        es = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        Frames(30);  // no double click across cases
+    }
+}
+
 TEST_F(EventSystemTest, TakesPointerEventsFromTheInputModule) {
     Image* img = Box("Button", {0, 0}, {200, 80});
     auto* button = img->gameObject()->AddComponent<Button>();
