@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -84,16 +85,22 @@ void Time::BeginFrame() {
     ++c.frame;
     c.udt = static_cast<float>(raw);
     c.unscaled += raw;
-    c.dt = std::min(static_cast<float>(raw), kMaxDelta) * c.scale;
+    // Capped after scaling, so no time scale makes a frame longer than kMaxDelta.
+    c.dt = std::min(static_cast<float>(raw) * c.scale, kMaxDelta);
     c.time += c.dt;
     c.fixedAccum += c.dt;
-    // Never more fixed steps than a capped frame needs.
+    // Enough fixed steps for a capped frame; time left over beyond them is dropped (see
+    // ConsumeFixedStep), so the steps never fall behind and a slow frame never spirals.
     c.fixedBudget = static_cast<int>(kMaxDelta / c.fixedDt) + 1;
 }
 
 bool Time::ConsumeFixedStep() {
     auto& c = C();
-    if (c.fixedBudget <= 0 || c.fixedAccum + 1e-9 < c.fixedDt) return false;
+    if (c.fixedAccum + 1e-9 < c.fixedDt) return false;
+    if (c.fixedBudget <= 0) {
+        c.fixedAccum = std::fmod(c.fixedAccum, static_cast<double>(c.fixedDt));
+        return false;
+    }
     c.fixedAccum -= c.fixedDt;
     --c.fixedBudget;
     return true;

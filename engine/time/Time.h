@@ -12,7 +12,7 @@ public:
     // Seconds of scaled time at the start of this frame.
     static float time();
     static double timeAsDouble();
-    // Scaled seconds of this frame (unscaledDeltaTime × timeScale), capped at maximumDeltaTime.
+    // Scaled seconds of this frame: unscaledDeltaTime × timeScale, then capped at maximumDeltaTime.
     static float deltaTime();
     static float unscaledTime();
     static double unscaledTimeAsDouble();

@@ -137,6 +137,9 @@ void TweenManager::Free(uint32_t index) {
     c->segments = std::move(segments);
     c->items = std::move(items);
     c->freed = true;
+    // A tween made during this step and freed in it (nested in a sequence killed there) still
+    // waits in pending_: drop it, or the slot's next tween would be listed twice.
+    std::erase(pending_, index);
     free_.push_back(index);
 }
 

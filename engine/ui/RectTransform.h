@@ -137,8 +137,6 @@ class RectTransform : public Transform {
     Vector2 sizeDelta_{100, 100};
 
     UISlots slots_;
-
-    static inline uint64_t layoutVersion_ = 1;
 };
 
 template <class T>

@@ -20,9 +20,9 @@ class Renderer;
 // enabled) and again, lazily, whenever a raycast or a draw finds that something changed since the
 // last run (RectTransform::LayoutVersion, the screen size, UI components enabled or disabled). The
 // renderer's UI pass (Renderer::AddPass, order kDrawOrder) draws the layers after the world cameras.
-// Changes the engine does not report (sibling order, re-parenting, transform scale and rotation) are
-// read by the next pass: every frame's render step, or Canvas::ForceUpdateCanvases at once. Hits are
-// tested against the lists of the last pass, i.e. against what was drawn.
+// Changes the engine does not report (transform scale and rotation) are read by the next pass:
+// every frame's render step, or Canvas::ForceUpdateCanvases at once. Hits are tested against
+// the lists of the last pass, i.e. against what was drawn.
 class UILayout {
   public:
     static constexpr int kDrawOrder = 100;

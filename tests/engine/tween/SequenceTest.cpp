@@ -159,3 +159,21 @@ TEST_F(SequenceTest, DestroyedTargetKillsTheSequenceQuietly) {
 }
 
 }  // namespace
+
+TEST_F(SequenceTest, ASequenceKilledAfterACallbackFilledItFreesItsTweensOnce) {
+    Sequence waiting = DOTween::Sequence().Pause();  // listed, not started
+    Frames(1);
+    // Inside a tween step: a tween made there joins the sequence, then the sequence is killed.
+    DOTween::To([] { return 0.f; }, [](float) {}, 1.f, 0.f).OnComplete([&] {
+        waiting.Append(T(a, 1, 1));
+        waiting.Kill();
+    });
+    Frames(1);
+    EXPECT_FALSE(waiting.IsActive());
+    // Tweens made later reuse the three freed slots; each advances once a frame.
+    float later[3] = {0, 0, 0};
+    for (float& v : later) T(v, 1, 1);
+    Frames(2);  // started at the first step: two frames of 1/60 s
+    for (float v : later) EXPECT_NEAR(v, 2.f / 60.f, 1e-4f);
+    EXPECT_EQ(a, 0);
+}

@@ -7,6 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/CameraTweens.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "support/Headless.h"
@@ -417,3 +419,25 @@ TEST_F(TweenTest, NullTransformGivesAnInactiveTween) {
 }
 
 }  // namespace
+
+TEST_F(TweenTest, OrthoSizeTweenFollowsTheCameraAndDiesWithIt) {
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    cam->SetOrthographicSize(5);
+    Tween t = TweenOrthoSize(cam, 7, 1).SetEase(Ease::Linear);
+    cam->SetOrthographicSize(6);  // read when the tween starts, not when it is made
+    Frames(30);
+    EXPECT_NEAR(cam->orthographicSize(), 6.5f, kTol);
+    EXPECT_EQ(DOTween::Kill(cam), 1);
+    EXPECT_FALSE(t.IsActive());
+
+    bool killed = false;
+    TweenOrthoSize(cam, 3, 1).OnKill([&] { killed = true; });
+    Frames(1);
+    Object::DestroyImmediate(cam->gameObject());
+    Frames(1);
+    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_FALSE(killed);  // died with its camera, without callbacks
+
+    EXPECT_FALSE(TweenOrthoSize(nullptr, 3, 1).IsActive());
+    EXPECT_TRUE(Logged(LogLevel::Error, "TweenOrthoSize: the camera is null"));
+}

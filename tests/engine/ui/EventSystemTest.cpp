@@ -102,6 +102,23 @@ TEST_F(EventSystemTest, HitOrderFollowsSiblingsGroupsTargetsAndSortOrder) {
     EXPECT_EQ(TopHit(centre), child->gameObject()->name());
 }
 
+TEST_F(EventSystemTest, HierarchyEditsChangeTheHitOrderAtOnce) {
+    Image* holder = Box("Holder", {400, 0}, {50, 50});
+    Image* back = Box("Back", {0, 0}, {400, 400});
+    Image* front = Box("Front", {0, 0}, {200, 200});
+    Vector2 centre = Screen({0, 0});
+    ASSERT_EQ(TopHit(centre), "Front");
+    // No frame and no forced pass in between: the next raycast sees each edit.
+    back->transform()->SetAsLastSibling();
+    EXPECT_EQ(TopHit(centre), "Back");
+    back->transform()->SetSiblingIndex(1);
+    EXPECT_EQ(TopHit(centre), "Front");
+    back->transform()->SetParent(front->transform(), true);
+    EXPECT_EQ(TopHit(centre), "Back");
+    back->transform()->SetParent(holder->transform(), true);
+    EXPECT_EQ(TopHit(centre), "Front");
+}
+
 TEST_F(EventSystemTest, NestedCanvasesAndMasks) {
     Image* panel = Box("Panel", {0, 0}, {400, 400});
     // A nested canvas without its own raycaster takes no hits; with one it does, and with
