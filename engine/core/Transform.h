@@ -52,13 +52,13 @@ public:
     Transform* root() const;
 
 protected:
-  // Raised by every change the UI layout reads: rect values (RectTransform), sibling order and
-  // parents. RectTransform::LayoutVersion reads it.
-  static inline uint64_t layoutVersion_ = 1;
+    // Raised by every change the UI layout reads: rect values (RectTransform), sibling order and
+    // parents. RectTransform::LayoutVersion reads it.
+    static inline uint64_t layoutVersion_ = 1;
 
-  Vector3 localPosition_{};
-  Vector3 localEuler_{};
-  Vector3 localScale_{1, 1, 1};
+    Vector3 localPosition_{};
+    Vector3 localEuler_{};
+    Vector3 localScale_{1, 1, 1};
 };
 
 }  // namespace engine
