@@ -79,7 +79,7 @@ void WriteReturningPlayer() {
 }
 
 // A store of a player some runs in: items of every slot and rarity, a few worn, talents bought,
-// currencies, progress in chapter 1.
+// currencies, progress in chapter 1 with its first milestone claimed.
 void PrepareStore(PlayerDataManager& data) {
     const auto& rows = ConfigManager::Equipment()->Records();
     for (size_t i = 0; i < rows.size(); i += 2) {
@@ -94,6 +94,7 @@ void PrepareStore(PlayerDataManager& data) {
     data.EnhanceMat->Add(60, "Test");
     data.Talent->LevelUp(TalentType::Hp);
     data.MilestoneReward->Update(1, 14);
+    data.MilestoneReward->Claim(1, 6);  // one claimed milestone, before the current one
 }
 
 }  // namespace
@@ -163,7 +164,8 @@ int main(int argc, char** argv) {
         {"milestone",
          {{"claim button", 343, 1424, 127, 191, 63},
           {"title strip", 145, 448, 178, 88, 47},
-          {"current milestone node", 498, 669, 250, 168, 46}}},
+          {"current milestone node", 498, 669, 250, 168, 46},
+          {"claimed milestone node", 188, 669, 78, 154, 46}}},
     };
     int bad = 0;
     auto take = [&](const Shot& shot) {
