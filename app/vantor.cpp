@@ -9,6 +9,7 @@
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "app/GameLoop.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputSource.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     engine::Renderer::Install(std::move(renderer));
     engine::Input::SetSource(std::make_unique<engine::SdlInputSource>());
     engine::Time::UseRealClock();
+    // The sound device opens before the scene sets the log filter, so "sound is off" is seen.
+    engine::Audio::Init();
     if (!engine::SceneManager::LoadSceneNow(scene)) {
         Shutdown();
         return 1;
