@@ -44,7 +44,8 @@ TEST_F(GameLoopTest, TheCloseButtonEndsTheLoopAndEveryWriteIsOnDisk) {
     EXPECT_TRUE(engine::Engine::IsQuitting());
     // Read on a separate connection while the store is still open: the quit itself flushed.
     EXPECT_EQ(Query("SELECT value FROM records WHERE key = 'Progress'"), std::vector<std::string>{"6"});
-    EXPECT_EQ(Query("SELECT value FROM records WHERE key = 'Farewell'"), std::vector<std::string>{"at frame 6"});
+    EXPECT_EQ(Query("SELECT value FROM records WHERE key = 'Farewell'"),
+              std::vector<std::string>{"at frame 6"});
 }
 
 }  // namespace
