@@ -1,30 +1,45 @@
-// Command-line options shared by the window and headless executables.
+// Command-line options of the window and headless executables, their help texts and the scene check.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
 
-struct AppOptions {
-    std::string scene;            // --scene NAME
-    std::optional<uint32_t> seed; // --seed N
-    std::string dataDir;          // --data-dir DIR
-    int frames = 600;             // --frames N (headless)
-    bool demo = false;            // --demo
-    bool checkData = false;       // --check-data
-    std::string screenshotScene;  // --screenshot SCENE OUT.png (vantor-sim)
-    std::string screenshotPath;
-    double seconds = 1.0;         // --seconds S: simulated time before the screenshot
-    bool fullscreen = false;      // --fullscreen (vantor)
-    bool help = false;            // --help
-    std::string error;            // set when the command line is malformed
+// Which executable parses: each accepts only its own options.
+enum class Program {
+    Game,  // vantor: the game in a window
+    Sim,   // vantor-sim: headless runs
 };
 
-AppOptions ParseOptions(const std::vector<std::string>& args);
-// Applies seed and data folder; returns false (after printing the error) when the options are bad.
-bool ApplyOptions(const AppOptions& options);
-const char* UsageText();
+struct AppOptions {
+    std::string scene;             // --scene NAME
+    std::optional<uint32_t> seed;  // --seed N
+    std::string dataDir;           // --data-dir DIR
+    int frames = 600;              // --frames N (vantor-sim)
+    bool demo = false;             // --demo
+    bool checkData = false;        // --check-data (vantor-sim)
+    std::string screenshotScene;   // --screenshot SCENE OUT.png (vantor-sim)
+    std::string screenshotPath;
+    // --seconds S (vantor-sim): simulated time before the screenshot. None: at least
+    // kScreenshotSeconds, and on until no scene transition runs, so the shot shows the opened scene.
+    std::optional<double> seconds;
+    bool fullscreen = false;  // --fullscreen (vantor)
+    bool help = false;        // --help
+    std::string error;        // set when the command line is malformed
+};
+
+constexpr double kScreenshotSeconds = 1.0;
+
+AppOptions ParseOptions(const std::vector<std::string>& args, Program program);
+// Applies seed and data folder; returns false (after printing the error and the usage) when the
+// options are bad.
+bool ApplyOptions(const AppOptions& options, Program program);
+// The --help text. Lists the registered scenes, so register them first.
+std::string UsageText(Program program);
+// True for a registered scene; otherwise prints a line naming it and listing the scenes.
+bool CheckSceneName(const std::string& name, Program program);
 
 }  // namespace app

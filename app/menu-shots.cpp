@@ -1,6 +1,6 @@
 // Off-screen screenshots of the main menu's screens on a prepared store, each checked at known places
 // for known colours: the adventure tab, the equipment screen with items, the item info, the merge,
-// the talents and the milestone popup.
+// the talents and the milestone popup. Exits non-zero when a probe fails or the run wrote an error line.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,20 +12,25 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/save/SaveStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTransition.h"
 #include "engine/time/Time.h"
 #include "framework/UI/Scripts/UIPopup/UIManager.h"
 #include "game/Config/ConfigEquipment.h"
 #include "game/Config/ConfigManager.h"
+#include "game/PlayerData/Model/ProfileModel.h"
+#include "game/PlayerData/Model/TutorialModel.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/Scenes/SceneMainBuilder.h"
 #include "game/UI/Equipment/UIEquipmentItemInfoPopup.h"
 #include "game/UI/Main/TabBarGlobalManager.h"
 #include "game/UI/Main/UIVantorGlobal.h"
+#include "kit/LocalPlayerData/LocalPlayerData.h"
 
 namespace {
 
@@ -61,11 +66,21 @@ void Tab(TabBarState state) {
     Seconds(1);
 }
 
+// A returning player whose equipment tutorial is done, written before the menu first opens: the menu
+// opens as it does for such a player, without a first launch's trip to the battle scene.
+void WriteReturningPlayer() {
+    ProfileModel profile;
+    profile.FirstTimeLogin = false;
+    Tarnel::LocalPlayerData::UpdatePlayerData("Profile", profile, nullptr);
+    TutorialModel tutorial;
+    tutorial.Equipment = true;
+    Tarnel::LocalPlayerData::UpdatePlayerData("Tutorial", tutorial, nullptr);
+    engine::SaveStore::FlushNow();
+}
+
 // A store of a player some runs in: items of every slot and rarity, a few worn, talents bought,
-// currencies, progress in chapter 1, the tutorial done.
+// currencies, progress in chapter 1 with its first milestone claimed.
 void PrepareStore(PlayerDataManager& data) {
-    data.Profile->SetFirstTimeLogin(false);
-    data.Tutorial->SetEquipmentComplete(true);
     const auto& rows = ConfigManager::Equipment()->Records();
     for (size_t i = 0; i < rows.size(); i += 2) {
         const auto rarity = static_cast<EquipmentRarity>(i % 5);
@@ -79,6 +94,7 @@ void PrepareStore(PlayerDataManager& data) {
     data.EnhanceMat->Add(60, "Test");
     data.Talent->LevelUp(TalentType::Hp);
     data.MilestoneReward->Update(1, 14);
+    data.MilestoneReward->Claim(1, 6);  // one claimed milestone, before the current one
 }
 
 }  // namespace
@@ -101,14 +117,14 @@ int main(int argc, char** argv) {
     engine::Renderer* r = renderer.get();
     engine::Renderer::Install(std::move(renderer));
     RegisterGameScenes();
+    int errors = 0;
+    engine::Debug::AddHook(
+        [&errors](const engine::LogLine& line) { errors += line.level >= engine::LogLevel::Error; });
 
-    // The first launch goes on into the battle scene; its stores stay loaded for the preparation.
+    WriteReturningPlayer();
     engine::SceneManager::LoadSceneNow("scene_main");
-    if (!RunUntil([] {
-            return engine::SceneManager::GetActiveScene().name() == "scene_battle" &&
-                   !engine::SceneTransition::IsRunning();
-        })) {
-        std::fprintf(stderr, "the first launch did not reach the battle scene\n");
+    if (!RunUntil([] { return PlayerDataManager::GetReady() && MenuReady(); })) {
+        std::fprintf(stderr, "the menu did not open for a returning player\n");
         return 1;
     }
     PrepareStore(*PlayerDataManager::GetReady());
@@ -148,7 +164,8 @@ int main(int argc, char** argv) {
         {"milestone",
          {{"claim button", 343, 1424, 127, 191, 63},
           {"title strip", 145, 448, 178, 88, 47},
-          {"current milestone node", 498, 669, 250, 168, 46}}},
+          {"current milestone node", 498, 669, 250, 168, 46},
+          {"claimed milestone node", 188, 669, 78, 154, 46}}},
     };
     int bad = 0;
     auto take = [&](const Shot& shot) {
@@ -195,5 +212,6 @@ int main(int argc, char** argv) {
     Seconds(1);
     take(shots[5]);
     engine::Engine::Quit();
-    return bad == 0 ? 0 : 1;
+    if (errors) std::printf("%d error lines\n", errors);
+    return bad == 0 && errors == 0 ? 0 : 1;
 }

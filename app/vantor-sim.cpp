@@ -11,14 +11,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "engine/scene/SceneTransition.h"
 #include "game/Config/ConfigManager.h"
 #include "game/DataCheck/DataCheck.h"
 #include "game/Scenes/SceneMainBuilder.h"
 
 namespace {
 
-// Builds `scene` off-screen at the portrait reference size, runs `seconds` of simulated time and writes
-// the last frame.
+int ErrorLines(const engine::HeadlessRunResult& result) {
+    int errors = 0;
+    for (const auto& line : result.log) errors += line.level >= engine::LogLevel::Error;
+    return errors;
+}
+
+// Builds `scene` off-screen at the portrait reference size, runs `seconds` of simulated time (by
+// default at least kScreenshotSeconds and until no scene transition runs) and writes the last frame.
+// Non-zero when the run wrote an error line, as a plain run.
 int Screenshot(const app::AppOptions& options) {
     auto renderer = engine::CreateOffscreenRenderer(1080, 1920);
     if (!renderer) return 1;
@@ -26,8 +34,17 @@ int Screenshot(const app::AppOptions& options) {
     engine::Renderer::Install(std::move(renderer));
     engine::HeadlessRunOptions run;
     run.scene = options.screenshotScene;
+    const double seconds = options.seconds.value_or(app::kScreenshotSeconds);
     // At least one frame, so there is a frame to write.
-    run.maxFrames = std::max(1, static_cast<int>(std::ceil(options.seconds / run.frameStep - 1e-6)));
+    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / run.frameStep - 1e-6)));
+    run.maxFrames = frames;
+    int ran = 0;  // frames run, counted by the stop test below
+    if (!options.seconds) {
+        // A scene that opens with a transition (a first launch goes on to the next scene) is shown
+        // once the circle has opened; a minute of simulated time at most.
+        run.maxFrames = frames + static_cast<int>(60 / run.frameStep);
+        run.until = [&ran, frames] { return ran++ >= frames && !engine::SceneTransition::IsRunning(); };
+    }
     engine::HeadlessRunResult result = engine::HeadlessRunner::Run(run);
     if (!result.sceneLoaded) {
         engine::Engine::Quit();
@@ -36,22 +53,25 @@ int Screenshot(const app::AppOptions& options) {
     bool ok = r->Screenshot(options.screenshotPath);
     engine::Engine::Quit();
     if (!ok) return 1;
-    std::printf("screenshot %s: %s after %d frames, %.2f simulated seconds\n",
+    const int errors = ErrorLines(result);
+    std::printf("screenshot %s: %s after %d frames, %.2f simulated seconds, %d error lines\n",
                 options.screenshotScene.c_str(), options.screenshotPath.c_str(), result.frames,
-                result.simulatedSeconds);
-    return 0;
+                result.simulatedSeconds, errors);
+    return errors ? 1 : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    app::AppOptions options = app::ParseOptions(args);
+    app::AppOptions options = app::ParseOptions(args, app::Program::Sim);
     if (options.help) {
-        std::printf("vantor-sim: headless runs\n%s", app::UsageText());
+        app::RegisterDemoScene();
+        Vantor::RegisterGameScenes();
+        std::printf("vantor-sim: headless runs\n\n%s", app::UsageText(app::Program::Sim).c_str());
         return 0;
     }
-    if (!app::ApplyOptions(options)) return 2;
+    if (!app::ApplyOptions(options, app::Program::Sim)) return 2;
     // Headless: no sound device is opened; sources keep their play state and timing.
     engine::Audio::UseNullBackend();
     if (options.checkData) {
@@ -66,16 +86,19 @@ int main(int argc, char** argv) {
     }
     app::RegisterDemoScene();
     Vantor::RegisterGameScenes();
-    if (!options.screenshotScene.empty()) return Screenshot(options);
+    if (!options.screenshotScene.empty()) {
+        if (!app::CheckSceneName(options.screenshotScene, app::Program::Sim)) return 2;
+        return Screenshot(options);
+    }
     std::string scene = !options.scene.empty() ? options.scene : options.demo ? "demo" : "scene_main";
+    if (!app::CheckSceneName(scene, app::Program::Sim)) return 2;
     engine::HeadlessRunOptions run;
     run.scene = scene;
     run.maxFrames = options.frames;
     engine::HeadlessRunResult result = engine::HeadlessRunner::Run(run);
     engine::Engine::Quit();
     if (!result.sceneLoaded) return 1;
-    int errors = 0;
-    for (auto& line : result.log) errors += line.level >= engine::LogLevel::Error;
+    const int errors = ErrorLines(result);
     std::printf("scene %s: %d frames, %.2f simulated seconds, %d error lines\n", scene.c_str(), result.frames,
                 result.simulatedSeconds, errors);
     return errors ? 1 : 0;

@@ -2,11 +2,14 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
+#include "app/GameLoop.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputSource.h"
@@ -15,45 +18,79 @@
 #include "engine/time/Time.h"
 #include "game/Scenes/SceneMainBuilder.h"
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    app::AppOptions options = app::ParseOptions(args);
-    if (options.help) {
-        std::printf("vantor: the game in a window\n%s", app::UsageText());
-        return 0;
-    }
-    if (!app::ApplyOptions(options)) return 2;
-    engine::WindowOptions window;
-    window.fullscreen = options.fullscreen;
-    auto renderer = engine::CreateWindowRenderer(window);
-    if (!renderer) {
-        std::fprintf(stderr, "vantor: no window could be opened (vantor-sim runs without one)\n");
-        return 1;
-    }
-    engine::Renderer* r = renderer.get();
-    engine::Renderer::Install(std::move(renderer));
-    engine::Input::SetSource(std::make_unique<engine::SdlInputSource>());
-    app::RegisterDemoScene();
-    Vantor::RegisterGameScenes();
-    engine::Time::UseRealClock();
-    // Only scene_main loads the tables and the player data: the game starts there.
-    const std::string scene = !options.scene.empty() ? options.scene : options.demo ? "demo" : "scene_main";
-    if (!engine::SceneManager::LoadSceneNow(scene)) {
-        engine::Engine::Quit();
-        engine::Renderer::Install(nullptr);
-        SDL_Quit();
-        return 1;
-    }
-    while (!engine::Input::QuitRequested() && !r->QuitRequested()) {
-        Uint64 begin = SDL_GetTicks64();
-        engine::Engine::RunFrame();
-        // Vsync may be ignored (off-screen, Xvfb): pace frames by the clock.
-        Uint64 spent = SDL_GetTicks64() - begin;
-        if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
-    }
+namespace {
+
+constexpr const char* kHeadlessHint = "For headless runs use vantor-sim (vantor-sim --help).";
+
+bool Set(const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+}
+
+// SDL falls back to an invisible off-screen driver by itself when there is no display: the game would
+// run unseen. A driver named in SDL_VIDEODRIVER is the user's choice and is kept.
+bool OffscreenByItself() {
+    if (Set("SDL_VIDEODRIVER")) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
+void Shutdown() {
     engine::Engine::Quit();
     engine::Input::SetSource(nullptr);
     engine::Renderer::Install(nullptr);
     SDL_Quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::AppOptions options = app::ParseOptions(args, app::Program::Game);
+    if (options.help) {
+        std::printf("vantor: the game in a window\n\n%s", app::UsageText(app::Program::Game).c_str());
+        return 0;
+    }
+    if (!app::ApplyOptions(options, app::Program::Game)) return 2;
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
+        std::fprintf(
+            stderr,
+            "vantor: no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY are unset). %s\n",
+            kHeadlessHint);
+        return 1;
+    }
+    app::RegisterDemoScene();
+    Vantor::RegisterGameScenes();
+    // Only scene_main loads the tables and the player data: the game starts there.
+    const std::string scene = !options.scene.empty() ? options.scene : options.demo ? "demo" : "scene_main";
+    if (!app::CheckSceneName(scene, app::Program::Game)) return 2;
+    engine::WindowOptions window;
+    window.fullscreen = options.fullscreen;
+    auto renderer = engine::CreateWindowRenderer(window);
+    if (!renderer) {
+        std::fprintf(stderr, "vantor: the game's window could not be opened. %s\n", kHeadlessHint);
+        SDL_Quit();
+        return 1;
+    }
+    if (OffscreenByItself()) {
+        std::fprintf(stderr,
+                     "vantor: no display to open the game's window on (SDL found only its %s driver). %s\n",
+                     SDL_GetCurrentVideoDriver(), kHeadlessHint);
+        renderer.reset();
+        SDL_Quit();
+        return 1;
+    }
+    engine::Renderer::Install(std::move(renderer));
+    engine::Input::SetSource(std::make_unique<engine::SdlInputSource>());
+    engine::Time::UseRealClock();
+    // The sound device opens before the scene sets the log filter, so "sound is off" is seen.
+    engine::Audio::Init();
+    if (!engine::SceneManager::LoadSceneNow(scene)) {
+        Shutdown();
+        return 1;
+    }
+    app::RunUntilQuit(true);
+    Shutdown();
     return 0;
 }

@@ -774,6 +774,11 @@ def ui_misc():
                                               'stroke-opacity="0.7"')
     b += line("M100 76 L100 124 M76 100 L124 100", SAND_D, 8, ' stroke-opacity="0.5"')
     ui("slot_empty", 200, 200, b)
+    # The merge's result: a solid gold frame and a star, unlike the dashed "+" slots that take items.
+    b = rect(4, 4, 192, 192, "#2a1c10", 24, ' fill-opacity="0.85"')
+    b += rect(10, 10, 180, 180, "none", 20, f' stroke="{YELLOW}" stroke-width="6"')
+    b += p(star(100, 100, 40, 17), YELLOW, ' fill-opacity="0.45"')
+    ui("slot_result", 200, 200, b)
     tick = "M14 34 L27 48 L52 16"
     ui("check", 64, 64, line(tick, INK, 14) + line(tick, "#8be04a", 7))
     b = rect(2, 2, 44, 44, INK, 10) + rect(5, 5, 38, 38, "#5fae3a", 8)
@@ -802,6 +807,11 @@ def ui_misc():
     b = circle(40, 40, 40, "url(#mg)") + circle(40, 40, 32, INK) + circle(40, 40, 26, "#faa82e")
     b += circle(40, 40, 18, "#ffd17a") + p(star(40, 40, 14, 6), "#ffffff", f' stroke="{INK}" stroke-width="2"')
     ui("milestone_node_active", 80, 80, b, defs)
+    # A claimed milestone: green with a tick, unlike the grey nodes not reached yet.
+    tick = "M26 41 L36 51 L55 29"
+    b = circle(40, 40, 36, INK) + circle(40, 40, 30, "#4e9a2e") + circle(40, 40, 20, "#6fc23f")
+    b += line(tick, INK, 11) + line(tick, "#ffffff", 6)
+    ui("milestone_node_claimed", 80, 80, b)
     ui("energy_bolt", 64, 64, ink(p(bolt_path(0.66, 0, 2), YELLOW), 4) + p(bolt_path(0.33, 13, 12), "#fff3b0"))
     defs = rad_grad("gl", [(0, "#fff4d6", 0.95), (0.35, "#ffd17a", 0.55), (1, "#faa82e", 0)])
     ui("glow", 256, 256, circle(128, 128, 128, "url(#gl)"), defs)

@@ -28,6 +28,7 @@ struct State {
     std::vector<Slot> slots;
     uint64_t serial = 0;
     bool hooked = false;
+    bool toldSoundOff = false;  // the "sound is off" line is written once
 };
 
 State& S() {
@@ -36,6 +37,7 @@ State& S() {
         s->hooked = true;
         Engine::AddResetHook([] {
             State& st = *s;
+            st.toldSoundOff = false;
             if (!st.backend) return;
             for (size_t ch = 0; ch < st.slots.size(); ++ch)
                 if (st.slots[ch].voice) st.backend->Halt(static_cast<int>(ch));
@@ -44,6 +46,14 @@ State& S() {
         Engine::AddQuitHook([] { Audio::Shutdown(); });
     }
     return *s;
+}
+
+// Says once that nothing will be heard when the device opened is not audible.
+void TellIfSoundIsOff(const AudioBackend& b) {
+    State& s = S();
+    if (b.Audible() || s.toldSoundOff) return;
+    s.toldSoundOff = true;
+    Debug::LogWarning("No sound device: sound is off");
 }
 
 void Install(std::unique_ptr<AudioBackend> b) {
@@ -80,12 +90,9 @@ float Clamp01(float v) {
 
 void Audio::Init() {
     if (S().backend) return;
-    if (auto sdl = OpenSdlAudioBackend()) {
-        Install(std::move(sdl));
-    } else {
-        Debug::LogWarning("No audio device: sound is off");
-        Install(MakeNullAudioBackend());
-    }
+    auto sdl = OpenSdlAudioBackend();
+    Install(sdl ? std::move(sdl) : MakeNullAudioBackend());
+    TellIfSoundIsOff(*S().backend);
 }
 
 void Audio::UseNullBackend() {
@@ -97,6 +104,7 @@ bool Audio::UseSdlBackend() {
     auto sdl = OpenSdlAudioBackend();
     bool ok = static_cast<bool>(sdl);
     Install(ok ? std::move(sdl) : MakeNullAudioBackend());
+    TellIfSoundIsOff(*S().backend);
     return ok;
 }
 

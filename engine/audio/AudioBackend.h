@@ -25,9 +25,12 @@ class AudioBackend {
     virtual bool Busy(int channel) = 0;
     // The clip's decoded copy is no longer needed.
     virtual void ForgetClip(uint64_t clipId) = 0;
+    // False when nothing can be heard (a driver that plays into nothing, the null device).
+    virtual bool Audible() const = 0;
 };
 
-// Opens SDL2_mixer on the default driver, then on the dummy driver; null when neither opens.
+// Opens SDL2_mixer on the default driver, then on the dummy driver (not audible); null when neither
+// opens. Logs nothing: the caller says that sound is off.
 std::unique_ptr<AudioBackend> OpenSdlAudioBackend();
 // Keeps play state and timing: a clip is busy for its length of real time (loops until halted).
 std::unique_ptr<AudioBackend> MakeNullAudioBackend();

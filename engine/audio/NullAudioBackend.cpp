@@ -41,6 +41,7 @@ class NullAudioBackend final : public AudioBackend {
         return c.busy;
     }
     void ForgetClip(uint64_t) override {}
+    bool Audible() const override { return false; }
 
   private:
     struct Channel {

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
@@ -46,6 +47,11 @@ class SdlAudioBackend final : public AudioBackend {
     void Resume(int ch) override { Mix_Resume(ch); }
     void SetVolume(int ch, float v) override { Mix_Volume(ch, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f)); }
     bool Busy(int ch) override { return Mix_Playing(ch) != 0; }
+    bool Audible() const override {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        const std::string name = driver ? driver : "";
+        return name != "dummy" && name != "disk";
+    }
     void ForgetClip(uint64_t id) override {
         auto it = chunks_.find(id);
         if (it == chunks_.end()) return;
@@ -75,10 +81,7 @@ std::unique_ptr<AudioBackend> OpenSdlAudioBackend() {
         // No sound card: try again on SDL's dummy driver, which plays in real time into nothing.
         // Override: a driver named in SDL_AUDIODRIVER would otherwise win over the hint.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        if (!OpenDevice()) {
-            Debug::LogWarning(std::string("Audio: no device opens (") + SDL_GetError() + ")");
-            return nullptr;
-        }
+        if (!OpenDevice()) return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
     return std::make_unique<SdlAudioBackend>();

@@ -137,7 +137,8 @@ void RoundHalfUp(Decimal& d, int pos) {
             int i = pos;
             while (i > 0 && d.digits[i - 1] == '9') --i;
             if (i == 0) {
-                d.digits = "1";
+                // One character, not a literal: GCC 12 warns (-Wrestrict) about a literal copy here.
+                d.digits.assign(1, '1');
                 ++d.scale;
             } else {
                 d.digits.resize(i);

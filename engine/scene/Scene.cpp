@@ -47,6 +47,12 @@ void SceneManager::Register(const std::string& name, Builder builder) { SS().bui
 
 bool SceneManager::IsRegistered(const std::string& name) { return SS().builders.count(name) > 0; }
 
+std::vector<std::string> SceneManager::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : SS().builders) names.push_back(name);
+    return names;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
     if (!IsRegistered(name)) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");

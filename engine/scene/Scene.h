@@ -49,6 +49,8 @@ public:
     // Registers (or replaces) the builder of a scene name.
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
+    // The registered scene names, sorted.
+    static std::vector<std::string> RegisteredNames();
 
     // Replaces the active scene at the end of this frame (step 11). An unknown name logs an error
     // and loads nothing.

@@ -452,7 +452,7 @@ std::string ZunUtils::CreatShortUID() {
 void ZunUtils::InitSystemCulture() {
     try {
         CultureInfo culture = CultureInfo::EnUS();
-        culture.NumberDecimalSeparator = ".";
+        culture.NumberDecimalSeparator.assign(1, '.');  // a literal copy warns (-Wrestrict) in GCC 12
         culture.LongDatePattern = "MM/dd/yyyy HH:mm:ss";
         culture.ShortDatePattern = "MM/dd/yyyy";
         CultureInfo::SetCurrent(std::move(culture));

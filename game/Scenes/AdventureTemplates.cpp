@@ -50,10 +50,11 @@ GameObject* BuildAdventurePopup(engine::Transform* parent) {
     });
     GameObject* ms = milestone->gameObject();
     AddImage(Box(ms, "Icon", -110, 0, 100, 100), "milestone_node_active");
-    Label(ms, "Caption", 50, 28, 220, 50, "Milestone", {.size = 30, .colour = kInk, .bold = true});
+    Label(ms, "Caption", 45, 28, 200, 50, "Milestone", {.size = 30, .colour = kInk, .bold = true});
     popup->_txtMilestoneDay =
         Label(ms, "TxtMilestoneDay", 50, -26, 220, 50, "", {.size = 36, .colour = kGold});
-    auto* badge = Box(ms, "Badge", -8, -8, 40, 40, {1, 1});
+    // Centred on the button's top-right corner, off the caption.
+    auto* badge = Box(ms, "Badge", 20, 20, 40, 40, {1, 1});
     AddImage(badge, "badge");
     auto* noti = ms->AddComponent<NotiMilestoneReward>();
     noti->_objIcon = badge->gameObject();

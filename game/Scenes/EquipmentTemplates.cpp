@@ -61,7 +61,8 @@ static_assert(kTutorialFirstItemPos.y == kListTop - kRowHeight / 2);
 
 // Layout of the item-info popup.
 constexpr float kInfoWidth = 960;
-constexpr float kInfoHeight = 1560;
+// Fits between the currency row (170 units) and the tab bar (220 units) of the 1920-unit screen.
+constexpr float kInfoHeight = 1470;
 constexpr float kButtonsY = -480;
 constexpr float kActionX = -220;
 static_assert(kTutorialEquipButtonPos.x == kActionX && kTutorialEquipButtonPos.y == kButtonsY);
@@ -318,6 +319,10 @@ GameObject* BuildEquipmentPopup(engine::Transform* parent) {
     }
     rowRt->gameObject()->SetActive(false);  // a template: the list makes the shown rows from it
     panel->_rowTemplate = row;
+    auto* empty =
+        Label(listRt->gameObject(), "TxtEmpty", 0, 0, kListWidth - 60, 120, "No items yet", {38, kInkDim});
+    empty->gameObject()->SetActive(false);
+    panel->_txtEmpty = empty;
 
     // Buttons between the hero and the grid.
     constexpr float kBtnY = 60, kBtnW = 240, kBtnH = 96;
@@ -372,7 +377,7 @@ GameObject* BuildEquipmentItemInfoPopup(engine::Transform* parent) {
     CloseButton(content, Bind<Orvik::UIPopup>(popup, &Orvik::UIPopup::OnCloseClick));
 
     // Title ribbon with the name.
-    auto* title = Box(content, "Title", 0, 680, 600, 110);
+    auto* title = Box(content, "Title", 0, 655, 600, 110);
     auto* titleImg = title->gameObject()->AddComponent<engine::Image>();
     titleImg->SetRaycastTarget(false);
     popup->_imgTitle = titleImg;
@@ -424,7 +429,7 @@ GameObject* BuildEquipmentItemInfoPopup(engine::Transform* parent) {
     perk->_txtStat = Label(perkRt->gameObject(), "Stat", 30, 0, 500, 90, "", kBodyLeft, {0, 0.5f});
     perk->_txtBonus = Label(perkRt->gameObject(), "Bonus", -110, 0, 200, 90, "", kBodyRight, {1, 0.5f});
     auto* lock = Stretch(perkRt->gameObject(), "Lock");
-    AddColour(lock, {0, 0, 0, 0.55f});
+    AddImage(lock, "panel_light")->SetColor({0, 0, 0, 0.55f});  // the row's rounded shape, not a square
     auto* lockIcon = Box(lock->gameObject(), "Icon", -24, 0, 64, 64, {1, 0.5f});
     auto* lockImg = lockIcon->gameObject()->AddComponent<engine::Image>();
     lockImg->SetPreserveAspect(true);

@@ -58,13 +58,15 @@ struct Pill {
 Pill BuildPill(GameObject* parent, const std::string& name, float x, float y, std::function<void()> onPlus) {
     auto* rt = Box(parent, name, x, y, kPillWidth, kPillHeight);
     AddImage(rt, "pill");
-    auto* iconRt = Box(rt->gameObject(), "Icon", -100, 0, 80, 80);
+    // The icon inside the pill's left end: at -100 an 80-unit icon stuck out of the pill, and the
+    // leftmost pill's out of the screen.
+    auto* iconRt = Box(rt->gameObject(), "Icon", -82, 0, 68, 68);
     auto* icon = iconRt->gameObject()->AddComponent<engine::Image>();
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
-    auto* value = Label(rt->gameObject(), "Value", 6, 0, 128, kPillHeight, "0",
+    auto* value = Label(rt->gameObject(), "Value", 10, 0, 116, kPillHeight, "0",
                         {30, kInk, engine::TextAnchor::MiddleCenter, true, true});
-    MakeButton(rt->gameObject(), "BtnPlus", 100, 0, 56, 56, "btn_plus", "", std::move(onPlus));
+    MakeButton(rt->gameObject(), "BtnPlus", 94, 0, 56, 56, "btn_plus", "", std::move(onPlus));
     return {rt->gameObject(), icon, value};
 }
 

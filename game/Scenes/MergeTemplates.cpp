@@ -34,11 +34,12 @@ namespace {
 
 // Panel layout (canvas units, the panel's centre as origin, y up).
 constexpr float kPanelW = 1000;
-constexpr float kPanelH = 1640;
+// Fits between the currency row (170 units) and the tab bar (220 units) of the 1920-unit screen.
+constexpr float kPanelH = 1470;
 constexpr float kChosenY = 470;  // the row of the main item, the foods and the preview
 constexpr float kChosenSize = 180;
 constexpr float kMainX = -360, kFood1X = -165, kFood2X = 30, kPreviewX = 330;
-constexpr float kListTop = -40, kListBottom = -780, kListW = 920;
+constexpr float kListTop = -40, kListBottom = -700, kListW = 920;
 constexpr int kCellsPerRow = 4;
 constexpr float kCellSize = 180, kCellPitch = 220, kRowHeight = 210;
 
@@ -79,15 +80,15 @@ GameObject* BuildEquipmentMergePopup(engine::Transform* parent) {
     auto* popup = parts.root->AddComponent<UIEquipmentMergePopup>();
     GameObject* content = parts.content;
     CloseButton(content, Bind<Orvik::UIPopup>(popup, &Orvik::UIPopup::OnCloseClick));
-    Label(content, "Title", 0, 730, 700, 100, "Merge", kTitle);
-    Label(content, "Rule", 0, 630, 900, 60, "Three of the same item make one of the next rarity",
+    Label(content, "Title", 0, 670, 700, 100, "Merge", kTitle);
+    Label(content, "Rule", 0, 592, 900, 60, "Three of the same item make one of the next rarity",
           {30, kInkDim});
 
     // The main item, its two foods and, past the arrow, the result.
     EmptySlot(content, "SlotMain", kMainX, kChosenY, kChosenSize);
     EmptySlot(content, "SlotFood1", kFood1X, kChosenY, kChosenSize);
     EmptySlot(content, "SlotFood2", kFood2X, kChosenY, kChosenSize);
-    EmptySlot(content, "SlotResult", kPreviewX, kChosenY, kChosenSize);
+    AddImage(Box(content, "SlotResult", kPreviewX, kChosenY, kChosenSize, kChosenSize), "slot_result");
     AddImage(Box(content, "Arrow", (kFood2X + kPreviewX) / 2, kChosenY, 80, 80), "arrow_right");
 
     auto* main = BuildEquipmentItemCell(content, "MainItem", kMainX, kChosenY, kChosenSize, true, false);

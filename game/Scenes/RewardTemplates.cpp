@@ -62,10 +62,16 @@ Orvik::ZunToggle* AddToggle(GameObject* go, Orvik::ZunToggleGroup* group) {
     return t;
 }
 
-UIMilestoneRewardItem* MilestoneNode(GameObject* parent, const std::string& name, float x, bool current) {
+// The nodes before the current milestone are claimed ones, those after it not reached yet.
+enum class NodeState { Claimed, Current, Ahead };
+
+UIMilestoneRewardItem* MilestoneNode(GameObject* parent, const std::string& name, float x, NodeState state) {
+    const bool current = state == NodeState::Current;
     auto* rt = Box(parent, name, x, 0, 250, 250);
-    AddImage(Box(rt->gameObject(), "Node", 0, 40, 150, 150),
-             current ? "milestone_node_active" : "milestone_node");
+    AddImage(Box(rt->gameObject(), "Node", 0, 40, 150, 150), current ? "milestone_node_active"
+                                                             : state == NodeState::Claimed
+                                                                 ? "milestone_node_claimed"
+                                                                 : "milestone_node");
     auto* item = rt->gameObject()->AddComponent<UIMilestoneRewardItem>();
     item->_txtChapter =
         Label(rt->gameObject(), "TxtChapter", 0, -60, 250, 44, "", {.size = 30, .colour = kInkDim});
@@ -92,9 +98,9 @@ GameObject* BuildMilestoneRewardPopup(engine::Transform* parent) {
 
     // Previous, current and next milestone along one line.
     auto* nodes = Box(content, "Nodes", 0, 250, 960, 260);
-    popup->_lstItems = {MilestoneNode(nodes->gameObject(), "Previous", -310, false),
-                        MilestoneNode(nodes->gameObject(), "Current", 0, true),
-                        MilestoneNode(nodes->gameObject(), "Next", 310, false)};
+    popup->_lstItems = {MilestoneNode(nodes->gameObject(), "Previous", -310, NodeState::Claimed),
+                        MilestoneNode(nodes->gameObject(), "Current", 0, NodeState::Current),
+                        MilestoneNode(nodes->gameObject(), "Next", 310, NodeState::Ahead)};
     // Each arrow belongs to the outer node it points from or to, so it hides with that node.
     AddImage(Box(popup->_lstItems[0]->gameObject(), "Arrow", 155, 40, 64, 64), "arrow_right");
     AddImage(Box(popup->_lstItems[2]->gameObject(), "Arrow", -155, 40, 64, 64), "arrow_right");

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RecycledListView.h"
+#include "engine/ui/Text.h"
 #include "framework/UI/Scripts/UIPopup/UIManager.h"
 #include "game/Config/ConfigEquipment.h"
 #include "game/Config/ConfigEquipmentLevel.h"
@@ -45,6 +46,12 @@ void UIEquipmentListPanel::Setup() {
     const int count = static_cast<int>(_lstInfos.size());
     _rowCount = RowGrid::RowCount(count, perRow);
     if (_scroll) RowGrid::Show(*_scroll, _rowCount);
+    if (auto* empty = _txtEmpty.Get()) {
+        empty->gameObject()->SetActive(count == 0);
+        const auto* data = PlayerDataManager::GetReady();
+        const bool owned = data && !data->EquipInven->Items().empty();
+        empty->SetText(owned ? "Every item you own is worn" : "No items yet");
+    }
 }
 
 std::optional<EquipItemInfo> UIEquipmentListPanel::GetInfoByIndex(int index) const {

@@ -12,6 +12,7 @@
 namespace engine {
 class GameObject;
 class RecycledListView;
+class Text;
 }  // namespace engine
 
 namespace Vantor {
@@ -29,6 +30,8 @@ class UIEquipmentListPanel : public engine::Behaviour {
     engine::Ref<UIEquipmentPopup> _uiPopup;
     engine::Ref<engine::RecycledListView> _scroll;
     engine::Ref<UIEquipmentListPanelRow> _rowTemplate;  // its cell count is the items per row
+    // The line shown while no item is listed: none owned yet, or every owned item worn.
+    engine::Ref<engine::Text> _txtEmpty;
     bool _isInit = false;
     std::vector<EquipItemInfo> _lstInfos;  // shown items, in display order
     int _rowCount = 0;

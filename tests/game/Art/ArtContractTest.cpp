@@ -107,6 +107,7 @@ TEST_F(ArtContractTest, UiSpritesLoadAndSlicedOnesHaveBorders) {
         {"icon_tab_talents", false, 110, 110},
         {"icon_tab_shop", false, 110, 110},
         {"slot_empty", false, 200, 200},
+        {"slot_result", false, 200, 200},
         {"check", false},
         {"equipped", false},
         {"badge", false, 40, 40},
@@ -118,6 +119,7 @@ TEST_F(ArtContractTest, UiSpritesLoadAndSlicedOnesHaveBorders) {
         {"hand", false},
         {"milestone_node", false},
         {"milestone_node_active", false},
+        {"milestone_node_claimed", false},
         {"energy_bolt", false},
         {"glow", false},
     };

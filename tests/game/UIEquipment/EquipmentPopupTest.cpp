@@ -56,10 +56,14 @@ TEST_F(EquipmentPopupTest, GridHasOneRowPerFourUnwornItems) {
         int worn;  // the first ones of those are worn (at most 4: one per slot type)
         int rows;
         int lastRowCells;
+        const char* emptyLine;  // the line over an empty grid; null: hidden
     };
     const Case cases[] = {
-        {"nothing owned", 0, 0, 0, 0}, {"everything worn", 2, 2, 0, 0},          {"one full row", 4, 0, 1, 4},
-        {"nine items", 9, 0, 3, 1},    {"worn items are left out", 10, 2, 2, 4},
+        {"nothing owned", 0, 0, 0, 0, "No items yet"},
+        {"everything worn", 2, 2, 0, 0, "Every item you own is worn"},
+        {"one full row", 4, 0, 1, 4, nullptr},
+        {"nine items", 9, 0, 3, 1, nullptr},
+        {"worn items are left out", 10, 2, 2, 4, nullptr},
     };
     const char* ids[] = {"Helmet_01", "Armor_01", "Shoes_01", "Glove_01"};
     const EquipmentType types[] = {EquipmentType::Helmet, EquipmentType::Armor, EquipmentType::Shoes,
@@ -81,6 +85,12 @@ TEST_F(EquipmentPopupTest, GridHasOneRowPerFourUnwornItems) {
             EXPECT_EQ(Cells(p, c.rows - 1).size(), static_cast<size_t>(c.lastRowCells));
         }
         for (const auto& uid : Listed(p)) EXPECT_FALSE(data->Equipment->IsEquipped(uid));
+        auto* empty = p->_lstPanel->_txtEmpty.Get();
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(empty->gameObject()->activeInHierarchy(), c.emptyLine != nullptr);
+        if (c.emptyLine) {
+            EXPECT_EQ(empty->text(), c.emptyLine);
+        }
     }
 }
 

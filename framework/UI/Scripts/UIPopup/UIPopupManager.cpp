@@ -4,11 +4,44 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
 #include "framework/UI/Scripts/UIPopup/UIPopupController.h"
 
 namespace Orvik {
+
+void UIPopupManager::OnEnable() {
+    engine::Ref<UIPopupManager> self(this);
+    backButton_ = engine::Input::OnBack().Subscribe([self] {
+        if (auto* m = self.Get()) m->OnBackButton();
+    });
+}
+
+void UIPopupManager::OnDisable() {
+    engine::Input::OnBack().Unsubscribe(backButton_);
+    backButton_ = {};
+}
+
+bool UIPopupManager::OnBackButton() {
+    auto open = [](UIPopup* p) {
+        return p && p->gameObject()->activeInHierarchy() &&
+               (p->VisibilityState == VisibilityState::Shown ||
+                p->VisibilityState == VisibilityState::Showing);
+    };
+    UIPopup* top = nullptr;
+    // The container's sibling order is the stack as drawn; without a container, the visible list's.
+    if (auto* container = popupsContainer.Get()) {
+        for (int i = container->childCount() - 1; i >= 0 && !top; --i) {
+            auto* p = container->GetChild(i)->gameObject()->GetComponent<UIPopup>();
+            if (open(p)) top = p;
+        }
+    } else {
+        for (auto it = _visiblePopups.rbegin(); it != _visiblePopups.rend() && !top; ++it)
+            if (open(it->Get())) top = it->Get();
+    }
+    return top && top->OnBackClick();
+}
 
 void UIPopupManager::ShowPopup(const std::string& popupName, std::any ps) {
     UIPopupController* controller = GetPopupFromCacheOrCreate(popupName, ps);

@@ -38,6 +38,12 @@ class UIPopupManager : public engine::Behaviour {
     engine::Ref<engine::Transform> popupsContainer;
 
     void Initialize() {}
+    // The back button (Escape) reaches the popups while the manager is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+    // The back button: OnBackClick of the topmost popup that is showing or shown (popups that are
+    // hiding or hidden are passed over); nothing when no popup is open. True when a popup took it.
+    bool OnBackButton();
 
     // Throws std::runtime_error when the name is not in the database or its template has no controller.
     void ShowPopup(const std::string& popupName, std::any ps = {});
@@ -76,6 +82,7 @@ class UIPopupManager : public engine::Behaviour {
     tsl::ordered_map<std::string, engine::Ref<UIPopup>> _dictPopup;
     tsl::ordered_map<std::string, engine::Ref<UIPopupController>> _dictPopupControllers;
     std::vector<engine::Ref<UIPopup>> _visiblePopups;
+    engine::Subscription backButton_;
 };
 
 }  // namespace Orvik
