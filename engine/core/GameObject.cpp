@@ -75,9 +75,16 @@ void GameObject::SetActive(bool active) {
 void GameObject::UpdateHierarchyActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
     const uint32_t selfSlot = SlotIndex();
     const uint64_t selfId = GetInstanceID();
+    if (!now) {
+        // Still active here; the hooks' callbacks may change that, or free this object.
+        Engine::NotifyDeactivating(this);
+        if (!Object::IsAlive(selfSlot, selfId)) return;
+        now = (parent_ ? parent_->activeInHierarchy_ : true) && activeSelf_;
+        if (now == activeInHierarchy_) return;
+    }
+    activeInHierarchy_ = now;
     // Components may be added by callbacks: walk by index; new ones handle themselves in Attach.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
