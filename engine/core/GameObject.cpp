@@ -81,7 +81,7 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
         // Still active here; the hooks' callbacks may change that, or free this object.
         Engine::NotifyDeactivating(this);
         if (!Object::IsAlive(selfSlot, selfId)) return;
-        now = (parent_ ? parent_->activeInHierarchy_ : true) && activeSelf_;
+        now = parentActive && activeSelf_;
         if (now == activeInHierarchy_) return;
     }
     activeInHierarchy_ = now;

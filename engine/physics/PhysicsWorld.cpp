@@ -144,10 +144,17 @@ bool PhysicsWorld::Meets(int layerA, int layerB) {
     return (LayerRow(layerA) >> (layerB & 31)) & 1u;
 }
 
+void PhysicsWorld::Refilter(ColliderLive& L) {
+    L.fixture->Refilter();
+    // Box2D looks for the new pairs of a refiltered fixture only after a move (or a solver step).
+    L.body->SetTransform(L.body->GetPosition(), L.body->GetAngle());
+    L.body->SetAwake(true);
+}
+
 void PhysicsWorld::RefilterAll() {
     for (auto& w : P().worlds)
         for (Collider2D* c : w->colliders_)
-            if (c->live_.fixture) c->live_.fixture->Refilter();
+            if (c->live_.fixture) Refilter(c->live_);
 }
 
 ColliderPose PhysicsWorld::PoseOf(const Transform* start) {
@@ -408,7 +415,7 @@ void PhysicsWorld::Sync() {
         const int layer = c->gameObject()->layer() & 31;
         if (layer != L.layer) {
             L.layer = layer;
-            L.fixture->Refilter();
+            Refilter(L);
         }
         if (cur.scale != L.pose.scale) L.dirtyShape = true;
         if (cur.position != L.pose.position || cur.angle != L.pose.angle) Push(c, cur);

@@ -70,6 +70,7 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter {
     static void MakeShape(const ColliderShape& s, b2CircleShape& circle, b2PolygonShape& box, b2Shape*& out);
     static bool Meets(int layerA, int layerB);
     static void RefilterAll();
+    static void Refilter(ColliderLive& L);
 
   private:
     struct PairEvent {
