@@ -40,15 +40,15 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 p) const {
-    return live_.fixture && live_.fixture->TestPoint({p.x, p.y});
+    return live_.fixture && live_.fixture->TestPoint(detail::ToPhys(p));
 }
 
 Rect Collider2D::bounds() const {
     if (!live_.fixture) return {};
     b2AABB box;
     live_.fixture->GetShape()->ComputeAABB(&box, live_.body->GetTransform(), 0);
-    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
-            box.upperBound.y - box.lowerBound.y};
+    const Vector2 lo = detail::FromPhys(box.lowerBound), hi = detail::FromPhys(box.upperBound);
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 std::vector<Collider2D*> Collider2D::GetTouching() const {

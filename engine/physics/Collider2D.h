@@ -61,6 +61,8 @@ struct ColliderLive {
     bool movedThisStep = false;
     int layer = 0;
     int index = -1;           // place in the world's collider list
+    uint32_t sweepStamp = 0;  // last swept test that looked at this collider
+    ColliderShape shape;      // as the fixture has it
     ColliderPose pose;        // last read from the transform (and pushed to the body)
     ColliderPose stepPose;    // where the last step saw it
     ColliderPose sweepStart;  // where the step before saw it: the start of this step's swept test

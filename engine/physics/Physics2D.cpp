@@ -99,7 +99,7 @@ class RayGather final : public b2RayCastCallback {
         if (!InMask(c, mask)) return -1;  // skip, keep the ray whole
         RaycastHit2D h;
         h.collider = c;
-        h.point = {point.x, point.y};
+        h.point = detail::FromPhys(point);
         h.normal = {normal.x, normal.y};
         h.fraction = fraction;
         hits.push_back(h);
@@ -123,7 +123,25 @@ void Physics2D::SetGravity(Vector2 g) {
         return;
     }
     detail::G().gravity = g;
-    for (auto& w : PhysicsWorld::All()) w->world().SetGravity({g.x, g.y});
+    for (auto& w : PhysicsWorld::All()) w->world().SetGravity(detail::ToPhys(g));
+}
+
+float Physics2D::lengthUnitsPerMeter() {
+    return detail::g_physicsScale.unitsPerMeter;
+}
+
+void Physics2D::SetLengthUnitsPerMeter(float units) {
+    PhysicsWorld::EnsureHooked();
+    if (!std::isfinite(units) || units <= 0) {
+        Debug::LogError("SetLengthUnitsPerMeter: " + std::to_string(units) + " is not a positive length.");
+        return;
+    }
+    if (ColliderCount() > 0 || PhysicsWorld::AnyBodies()) {
+        Debug::LogError("SetLengthUnitsPerMeter: set it before any collider or body joins a world.");
+        return;
+    }
+    detail::g_physicsScale = {units, 1 / units};
+    PhysicsWorld::DropEmpty();
 }
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -168,13 +186,13 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 p, uint32_t mask) {
     std::vector<Collider2D*> out;
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return out;
     b2AABB box;
-    box.lowerBound = {p.x, p.y};
-    box.upperBound = {p.x, p.y};
+    box.lowerBound = detail::ToPhys(p);
+    box.upperBound = box.lowerBound;
     for (auto& w : PhysicsWorld::All()) {
         Gather g;
         w->world().QueryAABB(&g, box);
         for (b2Fixture* f : g.found)
-            if (InMask(ColliderOf(f), mask) && f->TestPoint({p.x, p.y})) out.push_back(ColliderOf(f));
+            if (InMask(ColliderOf(f), mask) && f->TestPoint(box.lowerBound)) out.push_back(ColliderOf(f));
     }
     SortById(out);
     return out;
@@ -189,8 +207,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
     if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) || radius < 0)
         return {};
     b2CircleShape probe;
-    probe.m_radius = radius;
-    return Overlap(probe, b2Transform({center.x, center.y}, b2Rot(0)), mask);
+    probe.m_radius = detail::ToPhys(radius);
+    return Overlap(probe, b2Transform(detail::ToPhys(center), b2Rot(0)), mask);
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, uint32_t mask) {
@@ -216,8 +234,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
         out.push_back(h);
     }
     if (reach > 0) {
-        const b2Vec2 from{origin.x, origin.y};
-        const b2Vec2 to{origin.x + dir.x * reach, origin.y + dir.y * reach};
+        const b2Vec2 from = detail::ToPhys(origin);
+        const b2Vec2 to = detail::ToPhys(Vector2{origin.x + dir.x * reach, origin.y + dir.y * reach});
         for (auto& w : PhysicsWorld::All()) {
             RayGather g;
             g.mask = mask;

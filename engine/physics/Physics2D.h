@@ -32,6 +32,12 @@ class Physics2D {
     static Vector2 gravity();
     static void SetGravity(Vector2 gravity);
 
+    // World units per Box2D meter; 1 by default. Box2D's tolerances (the broad phase's 0.1 margin, the
+    // contact slop) are sized for objects of 0.1 to 10 of its units: a world measured in pixels should set
+    // about 100. Set it before any collider or body exists; later changes are refused with an error.
+    static float lengthUnitsPerMeter();
+    static void SetLengthUnitsPerMeter(float units);
+
     // Which layers meet which (symmetric; all by default). Layers are 0 to 31.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);

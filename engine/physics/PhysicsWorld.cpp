@@ -11,6 +11,9 @@
 #include "engine/time/Time.h"
 
 namespace engine::detail {
+
+PhysicsScale g_physicsScale;
+
 namespace {
 
 struct PhysicsState {
@@ -29,7 +32,7 @@ Collider2D* ColliderOf(const b2Fixture* f) {
 }
 
 b2Vec2 V(Vector2 v) {
-    return {v.x, v.y};
+    return ToPhys(v);
 }
 
 // Sends the exit of one told pair to the sides that heard its enter, lower id first.
@@ -52,18 +55,10 @@ bool IsTouchingInBox2D(const b2Fixture* mine, const b2Fixture* theirs) {
 
 // Point `local` of a shape frame placed at `pose` (rotation only; the scale is already in the shape).
 Vector2 Place(const ColliderPose& pose, Vector2 local) {
+    if (pose.angle == 0) return pose.position + local;
     float c = std::cos(pose.angle), s = std::sin(pose.angle);
     return {pose.position.x + c * local.x - s * local.y, pose.position.y + s * local.x + c * local.y};
 }
-
-class Gather final : public b2QueryCallback {
-  public:
-    std::vector<b2Fixture*>* out = nullptr;
-    bool ReportFixture(b2Fixture* f) override {
-        out->push_back(f);
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -98,7 +93,7 @@ void PhysicsWorld::RemoveFromList(Collider2D* c) {
     }
 }
 
-PhysicsWorld::PhysicsWorld(Scene* scene) : scene_(scene), world_(V(CurrentGravity())) {
+PhysicsWorld::PhysicsWorld(Scene* scene) : scene_(scene), world_(ToPhys(CurrentGravity())) {
     world_.SetContactListener(this);
     world_.SetContactFilter(this);
 }
@@ -129,6 +124,12 @@ PhysicsWorld& PhysicsWorld::For(Scene* scene) {
 
 const std::vector<std::unique_ptr<PhysicsWorld>>& PhysicsWorld::All() {
     return P().worlds;
+}
+
+bool PhysicsWorld::AnyBodies() {
+    for (auto& w : P().worlds)
+        if (!w->bodies_.empty()) return true;
+    return false;
 }
 
 void PhysicsWorld::DropEmpty() {
@@ -187,11 +188,12 @@ void PhysicsWorld::MakeShape(const ColliderShape& s, b2CircleShape& circle, b2Po
                              b2Shape*& out) {
     if (s.kind == ColliderShape::Kind::Circle) {
         circle.m_p = V(s.center);
-        circle.m_radius = s.radius;
+        circle.m_radius = ToPhys(s.radius);
         out = &circle;
     } else {
         // A box of no width still needs an area for Box2D; a tiny one touches nothing in practice.
-        box.SetAsBox(std::max(s.halfExtents.x, 1e-6f), std::max(s.halfExtents.y, 1e-6f), V(s.center), 0);
+        box.SetAsBox(std::max(ToPhys(s.halfExtents.x), 1e-6f), std::max(ToPhys(s.halfExtents.y), 1e-6f),
+                     V(s.center), 0);
         box.m_radius = 0;  // the exact rectangle, no skin
         out = &box;
     }
@@ -230,7 +232,8 @@ void PhysicsWorld::Attach(Collider2D* c) {
     b2CircleShape circle;
     b2PolygonShape box;
     b2Shape* shape = nullptr;
-    MakeShape(c->Shape(L.pose.scale), circle, box, shape);
+    L.shape = c->Shape(L.pose.scale);
+    MakeShape(L.shape, circle, box, shape);
     b2FixtureDef def;
     def.shape = shape;
     def.isSensor = c->isTrigger_;
@@ -434,15 +437,17 @@ void PhysicsWorld::Push(Collider2D* c, const ColliderPose& pose) {
 void PhysicsWorld::UpdateShape(Collider2D* c) {
     ColliderLive& L = c->live_;
     L.dirtyShape = false;
-    const ColliderShape s = c->Shape(L.pose.scale);
+    L.shape = c->Shape(L.pose.scale);
+    const ColliderShape& s = L.shape;
     b2Shape* shape = L.fixture->GetShape();
     if (shape->GetType() == b2Shape::e_circle) {
         auto* circle = static_cast<b2CircleShape*>(shape);
         circle->m_p = V(s.center);
-        circle->m_radius = s.radius;
+        circle->m_radius = ToPhys(s.radius);
     } else {
         auto* box = static_cast<b2PolygonShape*>(shape);
-        box->SetAsBox(std::max(s.halfExtents.x, 1e-6f), std::max(s.halfExtents.y, 1e-6f), V(s.center), 0);
+        box->SetAsBox(std::max(ToPhys(s.halfExtents.x), 1e-6f), std::max(ToPhys(s.halfExtents.y), 1e-6f),
+                      V(s.center), 0);
         box->m_radius = 0;
     }
     // Refreshes the broad-phase boxes of the body's fixtures.
@@ -477,9 +482,9 @@ void PhysicsWorld::Step(float dt) {
         for (Rigidbody2D* rb : bodies_) {
             if (rb->type_ == RigidbodyType2D::Static) continue;
             BodyLive& L = rb->live_;
-            const b2Vec2 p = L.body->GetPosition();
+            const Vector2 p = FromPhys(L.body->GetPosition());
             const float angle = L.body->GetAngle();
-            if (Vector2{p.x, p.y} == L.position && angle == L.angle) continue;
+            if (p == L.position && angle == L.angle) continue;
             Transform* t = rb->transform();
             t->SetPosition({p.x, p.y, t->position().z});
             Vector3 e = t->eulerAngles();
@@ -493,72 +498,174 @@ void PhysicsWorld::Step(float dt) {
     Deliver();
 }
 
+namespace {
+
+float Thinnest(const ColliderShape& s) {
+    return s.kind == ColliderShape::Kind::Circle ? s.radius : std::min(s.halfExtents.x, s.halfExtents.y);
+}
+
+// World box of a shape placed at `pose`.
+void BoundsOf(const ColliderShape& s, const ColliderPose& pose, Vector2& lo, Vector2& hi) {
+    const Vector2 c = Place(pose, s.center);
+    Vector2 e{s.radius, s.radius};
+    if (s.kind == ColliderShape::Kind::Box && pose.angle == 0) {
+        e = s.halfExtents;
+    } else if (s.kind == ColliderShape::Kind::Box) {
+        const float cs = std::fabs(std::cos(pose.angle)), sn = std::fabs(std::sin(pose.angle));
+        e = {cs * s.halfExtents.x + sn * s.halfExtents.y, sn * s.halfExtents.x + cs * s.halfExtents.y};
+    }
+    lo = c - e;
+    hi = c + e;
+}
+
+uint64_t CellKey(int64_t x, int64_t y) {
+    return (static_cast<uint64_t>(x) << 32) ^ static_cast<uint32_t>(y);
+}
+size_t HashCell(uint64_t key) {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 29);
+}
+
+}  // namespace
+
+bool PhysicsWorld::SweptTouches(const ColliderShape& s, const ColliderPose& pose, Vector2 from, Vector2 to,
+                                Collider2D* o) {
+    // The moved shape is the hull of its two places (a capsule for a circle); GJK takes the point cloud.
+    b2Vec2 pts[8];
+    int n = 0;
+    float radius = 0;
+    if (s.kind == ColliderShape::Kind::Circle) {
+        pts[n++] = V(from);
+        pts[n++] = V(to);
+        radius = ToPhys(s.radius);
+    } else {
+        const float cs = std::cos(pose.angle), sn = std::sin(pose.angle);
+        for (int k = 0; k < 4; ++k) {
+            const float hx = (k & 1) ? s.halfExtents.x : -s.halfExtents.x;
+            const float hy = (k & 2) ? s.halfExtents.y : -s.halfExtents.y;
+            const b2Vec2 corner = V({cs * hx - sn * hy, sn * hx + cs * hy});
+            pts[n++] = V(from) + corner;
+            pts[n++] = V(to) + corner;
+        }
+    }
+    b2DistanceInput in;
+    in.proxyA.Set(pts, n, radius);
+    in.proxyB.Set(o->live_.fixture->GetShape(), 0);
+    in.transformA.SetIdentity();
+    in.transformB = ToB2(o->live_.pose);
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance < 10.0f * b2_epsilon;  // as b2TestOverlap decides
+}
+
 void PhysicsWorld::SweepFastMovers() {
     swept_.clear();
-    std::vector<b2Fixture*> found;
-    Gather gather;
-    gather.out = &found;
+    // The movers whose step is long against their size: the shapes at the two ends may leave a gap.
+    // A move under half the thinnest extent keeps the end shapes overlapping, so the test at the end
+    // of the step sees anything the path could cross.
+    fast_.clear();
+    uint32_t meets = 0;
+    float cell = 0;
     for (Collider2D* c : colliders_) {
         ColliderLive& L = c->live_;
         if (!L.movedThisStep) continue;
-        const ColliderShape s = c->Shape(L.pose.scale);
-        const float thin =
-            s.kind == ColliderShape::Kind::Circle ? s.radius : std::min(s.halfExtents.x, s.halfExtents.y);
+        const float thin = Thinnest(L.shape);
         const Vector2 move = L.pose.position - L.sweepStart.position;
-        // A move under half the thinnest extent leaves the start and end shapes overlapping: the
-        // end test of the step sees anything the path could cross.
         if (move.sqrMagnitude() <= 0.25f * thin * thin) continue;
-        const float reach = s.kind == ColliderShape::Kind::Circle ? s.radius : s.halfExtents.magnitude();
+        fast_.push_back(c);
+        meets |= LayerRow(L.layer);
+        Vector2 lo, hi;
+        BoundsOf(L.shape, L.pose, lo, hi);
+        cell = std::max({cell, hi.x - lo.x + std::fabs(move.x), hi.y - lo.y + std::fabs(move.y)});
+    }
+    if (fast_.empty()) return;
+    // A grid of the colliders a fast mover may meet, by their box at this step; cells about one swept
+    // box wide, so a sweep looks at a few cells.
+    const float inv = 1 / std::max(cell, 1e-6f);
+    grid_.clear();
+    big_.clear();
+    for (Collider2D* o : colliders_) {
+        ColliderLive& L = o->live_;
+        if (!((meets >> L.layer) & 1u)) continue;
+        Vector2 lo, hi;
+        BoundsOf(L.shape, L.pose, lo, hi);
+        const int64_t x0 = static_cast<int64_t>(std::floor(lo.x * inv)),
+                      x1 = static_cast<int64_t>(std::floor(hi.x * inv));
+        const int64_t y0 = static_cast<int64_t>(std::floor(lo.y * inv)),
+                      y1 = static_cast<int64_t>(std::floor(hi.y * inv));
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+            big_.push_back(o);  // looked at by every sweep
+            continue;
+        }
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t y = y0; y <= y1; ++y) grid_.push_back({CellKey(x, y), o, -1});
+    }
+    // Chained hash of the cells: heads by hash, entries linked in place.
+    size_t buckets = 16;
+    while (buckets < grid_.size() * 2) buckets *= 2;
+    heads_.assign(buckets, -1);
+    for (size_t i = 0; i < grid_.size(); ++i) {
+        int& head = heads_[HashCell(grid_[i].key) & (buckets - 1)];
+        grid_[i].next = head;
+        head = static_cast<int>(i);
+    }
+
+    for (Collider2D* c : fast_) {
+        ColliderLive& L = c->live_;
+        const ColliderShape& s = L.shape;
+        const Vector2 move = L.pose.position - L.sweepStart.position;
         const Vector2 centerEnd = Place(L.pose, s.center);
         const Vector2 centerStart = centerEnd - move;
-        b2AABB box;
-        box.lowerBound = {std::min(centerStart.x, centerEnd.x) - reach,
-                          std::min(centerStart.y, centerEnd.y) - reach};
-        box.upperBound = {std::max(centerStart.x, centerEnd.x) + reach,
-                          std::max(centerStart.y, centerEnd.y) + reach};
-        found.clear();
-        world_.QueryAABB(&gather, box);
-        for (b2Fixture* f : found) {
-            Collider2D* o = ColliderOf(f);
+        Vector2 lo, hi;
+        BoundsOf(s, L.pose, lo, hi);
+        lo = {std::min(lo.x, lo.x - move.x), std::min(lo.y, lo.y - move.y)};
+        hi = {std::max(hi.x, hi.x - move.x), std::max(hi.y, hi.y - move.y)};
+        ++sweepStamp_;
+        candidates_.clear();
+        auto consider = [&](Collider2D* o) {
+            if (o->live_.sweepStamp == sweepStamp_) return;
+            o->live_.sweepStamp = sweepStamp_;
+            Vector2 olo, ohi;
+            BoundsOf(o->live_.shape, o->live_.pose, olo, ohi);
+            if (olo.x > hi.x || olo.y > hi.y || ohi.x < lo.x || ohi.y < lo.y) return;
+            candidates_.push_back(o);
+        };
+        const int64_t x0 = static_cast<int64_t>(std::floor(lo.x * inv)),
+                      x1 = static_cast<int64_t>(std::floor(hi.x * inv));
+        const int64_t y0 = static_cast<int64_t>(std::floor(lo.y * inv)),
+                      y1 = static_cast<int64_t>(std::floor(hi.y * inv));
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t y = y0; y <= y1; ++y) {
+                const uint64_t key = CellKey(x, y);
+                for (int i = heads_[HashCell(key) & (heads_.size() - 1)]; i >= 0; i = grid_[i].next)
+                    if (grid_[i].key == key) consider(grid_[i].collider);
+            }
+        for (Collider2D* o : big_) consider(o);
+        for (Collider2D* o : candidates_) {
             if (o == c || o->gameObject() == c->gameObject()) continue;
             if (!c->isTrigger_ && !o->isTrigger_) continue;
             if (!Meets(L.layer, o->live_.layer)) continue;
             const uint64_t ka = std::min(c->GetInstanceID(), o->GetInstanceID());
             const uint64_t kb = std::max(c->GetInstanceID(), o->GetInstanceID());
             if (std::find(swept_.begin(), swept_.end(), std::make_pair(ka, kb)) != swept_.end()) continue;
-            if (FindContact(c, o) || IsTouchingInBox2D(L.fixture, f)) continue;
+            if (FindContact(c, o) || IsTouchingInBox2D(L.fixture, o->live_.fixture)) continue;
             // The path relative to the other collider, placed where it ends the step.
             const Vector2 otherMove =
                 o->live_.movedThisStep ? o->live_.pose.position - o->live_.sweepStart.position : Vector2{};
             const Vector2 from = centerStart + otherMove;
-            b2Vec2 pts[8];
-            int n = 0;
-            float radius = 0;
-            if (s.kind == ColliderShape::Kind::Circle) {
-                pts[n++] = V(from);
-                pts[n++] = V(centerEnd);
-                radius = s.radius;
-            } else {
-                const float cs = std::cos(L.pose.angle), sn = std::sin(L.pose.angle);
-                for (int k = 0; k < 4; ++k) {
-                    const float hx = (k & 1) ? s.halfExtents.x : -s.halfExtents.x;
-                    const float hy = (k & 2) ? s.halfExtents.y : -s.halfExtents.y;
-                    const b2Vec2 corner{cs * hx - sn * hy, sn * hx + cs * hy};
-                    pts[n++] = V(from) + corner;
-                    pts[n++] = V(centerEnd) + corner;
-                }
+            const ColliderShape& os = o->live_.shape;
+            if (s.kind == ColliderShape::Kind::Circle && os.kind == ColliderShape::Kind::Circle) {
+                // Circle against circle: the distance from the other centre to the path.
+                const Vector2 oc = Place(o->live_.pose, os.center), path = centerEnd - from;
+                const float len2 = path.sqrMagnitude();
+                const float t = len2 > 0 ? std::clamp(Vector2::Dot(oc - from, path) / len2, 0.f, 1.f) : 0.f;
+                const float both = s.radius + os.radius;
+                if ((from + path * t - oc).sqrMagnitude() > both * both) continue;
+            } else if (!SweptTouches(s, L.pose, from, centerEnd, o)) {
+                continue;
             }
-            b2DistanceInput in;
-            in.proxyA.Set(pts, n, radius);
-            in.proxyB.Set(f->GetShape(), 0);
-            in.transformA.SetIdentity();
-            in.transformB = ToB2(o->live_.pose);
-            in.useRadii = true;
-            b2SimplexCache cache;
-            cache.count = 0;
-            b2DistanceOutput out;
-            b2Distance(&out, &cache, &in);
-            if (out.distance >= 10.0f * b2_epsilon) continue;
             swept_.emplace_back(ka, kb);
             Collider2D* a = ka == c->GetInstanceID() ? c : o;
             Collider2D* b = a == c ? o : c;
@@ -570,10 +677,16 @@ void PhysicsWorld::SweepFastMovers() {
 
 void PhysicsWorld::Deliver() {
     if (events_.empty()) return;
+    // Pair order, then as recorded (a swept touch's enter before its exit). The list is taken out, so
+    // callbacks that record more events do not disturb this walk; its storage is kept for the next step.
     std::vector<PairEvent> list;
+    list.swap(delivering_);
+    list.clear();
     list.swap(events_);
-    std::stable_sort(list.begin(), list.end(), [](const PairEvent& x, const PairEvent& y) {
-        return x.ka != y.ka ? x.ka < y.ka : x.kb < y.kb;
+    for (size_t i = 0; i < list.size(); ++i) list[i].seq = static_cast<uint32_t>(i);
+    std::sort(list.begin(), list.end(), [](const PairEvent& x, const PairEvent& y) {
+        if (x.ka != y.ka) return x.ka < y.ka;
+        return x.kb != y.kb ? x.kb < y.kb : x.seq < y.seq;
     });
     for (auto& ev : list) {
         Collider2D* a = ev.a.Get();
@@ -600,6 +713,8 @@ void PhysicsWorld::Deliver() {
             SendExit(a, b, aHeard, bHeard);
         }
     }
+    list.clear();
+    delivering_.swap(list);
 }
 
 void PhysicsWorld::Record(b2Contact* contact, bool enter) {

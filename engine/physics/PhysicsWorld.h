@@ -20,6 +20,25 @@ class Transform;
 
 namespace engine::detail {
 
+// World units per Box2D unit (Physics2D::SetLengthUnitsPerMeter) and its inverse.
+struct PhysicsScale {
+    float unitsPerMeter = 1;
+    float metersPerUnit = 1;
+};
+extern PhysicsScale g_physicsScale;
+inline float ToPhys(float v) {
+    return v * g_physicsScale.metersPerUnit;
+}
+inline b2Vec2 ToPhys(Vector2 v) {
+    return {ToPhys(v.x), ToPhys(v.y)};
+}
+inline float FromPhys(float v) {
+    return v * g_physicsScale.unitsPerMeter;
+}
+inline Vector2 FromPhys(b2Vec2 v) {
+    return {FromPhys(v.x), FromPhys(v.y)};
+}
+
 // Main thread only. Colliders and bodies register while enabled and leave in OnDisable or their
 // destructor. Box2D's own contact events are kept only while Step runs (our removals are quiet: the
 // contact lists here are the truth the game was told).
@@ -37,6 +56,7 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter {
     static PhysicsWorld& For(Scene* scene);
     static const std::vector<std::unique_ptr<PhysicsWorld>>& All();
     static void DropEmpty();
+    static bool AnyBodies();
     // Drops every world and the settings (engine reset).
     static void ResetAll();
     // Registers the physics step, the reset and the deactivation hook with the engine, once.
@@ -77,6 +97,12 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter {
         Ref<Collider2D> a, b;  // a has the lower instance id
         uint64_t ka = 0, kb = 0;
         bool enter = false;
+        uint32_t seq = 0;
+    };
+    struct CellEntry {
+        uint64_t key;
+        Collider2D* collider;
+        int next;
     };
 
     void BeginContact(b2Contact* contact) override;
@@ -91,6 +117,9 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter {
     void Push(Collider2D* c, const ColliderPose& pose);
     void UpdateShape(Collider2D* c);
     void SweepFastMovers();
+    // Whether shape `s` (turned as `pose`) moved from centre `from` to `to` touches `o` where it is now.
+    static bool SweptTouches(const ColliderShape& s, const ColliderPose& pose, Vector2 from, Vector2 to,
+                             Collider2D* o);
     void Deliver();
     b2Body* MakeHiddenBody(Collider2D* c);
 
@@ -102,6 +131,11 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter {
     std::vector<PairEvent> events_;
     std::vector<PairEvent> delivering_;
     std::vector<std::pair<uint64_t, uint64_t>> swept_;
+    // Swept test scratch, kept between steps so a step does not allocate.
+    std::vector<Collider2D*> fast_, big_, candidates_;
+    std::vector<CellEntry> grid_;
+    std::vector<int> heads_;
+    uint32_t sweepStamp_ = 0;
 };
 
 // Sends OnTriggerEnter2D / OnTriggerExit2D to every enabled behaviour of `self`'s object, about `other`.

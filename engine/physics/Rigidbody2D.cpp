@@ -37,15 +37,14 @@ void Rigidbody2D::SetGravityScale(float scale) {
 
 Vector2 Rigidbody2D::velocity() const {
     if (!live_.body) return velocity_;
-    b2Vec2 v = live_.body->GetLinearVelocity();
-    return {v.x, v.y};
+    return detail::FromPhys(live_.body->GetLinearVelocity());
 }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
     if (!std::isfinite(v.x) || !std::isfinite(v.y)) v = {};
     velocity_ = v;
     if (live_.body) {
-        live_.body->SetLinearVelocity({v.x, v.y});
+        live_.body->SetLinearVelocity(detail::ToPhys(v));
         live_.body->SetAwake(true);
     }
 }
