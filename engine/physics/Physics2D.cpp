@@ -35,6 +35,7 @@ Vector2 CurrentGravity() {
 }
 void ResetSettings() {
     G() = Settings();
+    g_physicsScale = PhysicsScale();
 }
 
 }  // namespace detail

@@ -145,6 +145,20 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Triggers, ABehaviourAheadOfTheColliderStillHearsTheExitOfItsDeactivation) {
+    // The behaviour's OnDisable comes before the collider's: the exits go out before either.
+    GameObject* radar = Circle("radar", {0, 0}, 3);
+    auto* enemy = GameObject::Create("enemy");
+    Log(enemy);
+    auto* c = enemy->AddComponent<CircleCollider2D>();
+    c->SetIsTrigger(true);
+    Step();
+    calls.clear();
+    enemy->SetActive(false);
+    EXPECT_EQ(calls, (Lines{"radar.Exit(enemy)", "enemy.Exit(radar)"}));
+    (void)radar;
+}
+
 TEST_F(Triggers, DestroyingTheColliderAloneReportsItsExitToBothObjects) {
     GameObject* radar = Circle("radar", {0, 0}, 3);
     GameObject* enemy = Circle("enemy", {0, 0}, 0.5f);
@@ -241,9 +255,47 @@ TEST_F(Triggers, TheLayerMatrixDecidesWhichPairsAreTested) {
 TEST_F(Triggers, SettingsReturnToDefaultsAfterAnEngineReset) {
     Physics2D::IgnoreLayerCollision(4, 5);
     Physics2D::SetGravity({0, 3});
+    Physics2D::SetLengthUnitsPerMeter(100);
     engine::Engine::ResetForTests();
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(4, 5));
     EXPECT_EQ(Physics2D::gravity(), Vector2(0, -9.81f));
+    EXPECT_EQ(Physics2D::lengthUnitsPerMeter(), 1);
+}
+
+TEST_F(Triggers, LengthUnitsChangeNothingTheGameSeesAndAreFixedOnceCollidersExist) {
+    // A pixel-sized world: the same contacts, queries and sweeps in world units.
+    Physics2D::SetLengthUnitsPerMeter(100);
+    Circle("enemy", {500, 500}, 12.8f);
+    GameObject* shot = Circle("shot", {485, 515}, 4);
+    Step();
+    MoveTo(shot, {515, 515});  // 30 in one step, through the edge of the enemy
+    Step();
+    EXPECT_EQ(calls, (Lines{"enemy.Enter(shot)", "shot.Enter(enemy)", "enemy.Exit(shot)", "shot.Exit(enemy)"}));
+    EXPECT_EQ(Physics2D::OverlapPointAll({500, 512.7f}).size(), 1u);
+    EXPECT_EQ(Physics2D::OverlapPointAll({500, 512.9f}).size(), 0u);
+    auto hit = Physics2D::Raycast({400, 500}, {1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.point.x, 487.2f, 1e-3f);
+    EXPECT_NEAR(hit.distance, 87.2f, 1e-3f);
+    EXPECT_NEAR(GameObject::Find("enemy")->GetComponent<Collider2D>()->bounds().width, 25.6f, 1e-3f);
+
+    Physics2D::SetLengthUnitsPerMeter(1);
+    EXPECT_EQ(Physics2D::lengthUnitsPerMeter(), 100);
+    EXPECT_TRUE(Logged(engine::LogLevel::Error,
+                       "SetLengthUnitsPerMeter: set it before any collider or body joins a world."));
+}
+
+TEST_F(Triggers, GravityAndVelocityAreInWorldUnitsWhateverTheLengthUnits) {
+    Physics2D::SetLengthUnitsPerMeter(100);
+    Physics2D::SetGravity({0, -981});
+    auto* go = GameObject::Create("body");
+    go->AddComponent<CircleCollider2D>()->SetRadius(10);
+    auto* rb = go->AddComponent<engine::Rigidbody2D>();
+    rb->SetVelocity({50, 0});
+    EXPECT_EQ(rb->velocity(), Vector2(50, 0));
+    for (int i = 0; i < 25; ++i) Step();
+    EXPECT_NEAR(go->transform()->position().x, 25, 0.1f);
+    EXPECT_NEAR(go->transform()->position().y, -127.5f, 1.f);  // as at one unit a meter, times 100
 }
 
 // A small fast trigger crossing a larger one within one 0.02 s step: both ends of the move are
