@@ -117,6 +117,8 @@ class Radar : public Behaviour {
         inside -= other->gameObject()->layer() == kEnemyLayer;
     }
     void Update() override { readings += inside; }
+    void FixedUpdate() override { ++steps; }
+    static inline int steps = 0;  // fixed steps seen by radar behaviours, over all radars
 };
 
 class Projectile : public Behaviour {
@@ -213,6 +215,7 @@ double ThreadCpuMs() {
 
 Figures Measure() {
     for (int i = 0; i < kWarmFrames; ++i) Engine::RunFrame();
+    Radar::steps = 0;
     std::vector<double> ms, cpu;
     ms.reserve(kMeasuredFrames);
     cpu.reserve(kMeasuredFrames);
@@ -253,7 +256,13 @@ bool Run(const std::string& name) {
     std::printf("%-10s median %.3f ms  p95 %.3f ms  (cpu median %.3f ms)\n", name.c_str(), f.median, f.p95,
                 f.cpuMedian);
     bool ok = true;
-    if (name == "triggers") ok = CheckRadars();
+    if (name == "triggers") {
+        // One physics step a frame: every radar saw one fixed step in each measured frame.
+        const int frames = kMeasuredFrames;
+        const int radars = static_cast<int>(g_radars.size());
+        std::printf("  fixed steps: %d for %d frames\n", Radar::steps / radars, frames);
+        ok = CheckRadars() && Radar::steps == frames * radars;
+    }
     Engine::ResetForTests();
     return ok;
 }

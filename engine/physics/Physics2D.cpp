@@ -142,7 +142,8 @@ void Physics2D::SetLengthUnitsPerMeter(float units) {
         return;
     }
     detail::g_physicsScale = {units, 1 / units};
-    PhysicsWorld::DropEmpty();
+    // Worlds left empty keep running: their gravity follows the new units.
+    for (auto& w : PhysicsWorld::All()) w->world().SetGravity(detail::ToPhys(detail::G().gravity));
 }
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
