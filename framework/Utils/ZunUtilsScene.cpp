@@ -2,8 +2,8 @@
 #include <cmath>
 #include <map>
 
-#include "engine/platform/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RendererComponent.h"
@@ -195,7 +195,8 @@ bool ZunUtils::PolyContainsPoint(const std::vector<engine::Vector2>& poly, engin
     return inside;
 }
 
-void ZunUtils::ResizeBoxCollider2dFollowSpriteRenderer(engine::BoxCollider2D* box, engine::SpriteRenderer* sr) {
+void ZunUtils::ResizeBoxCollider2dFollowSpriteRenderer(engine::BoxCollider2D* box,
+                                                       engine::SpriteRenderer* sr) {
     if (!box || !sr) return;
     const engine::Rect b = sr->bounds();
     Transform* t = sr->transform();
