@@ -393,6 +393,7 @@ void PhysicsWorld::ReportExits(Collider2D* c, bool quiet) {
 }
 
 void PhysicsWorld::OnObjectDeactivating(GameObject* go) {
+    if (P().worlds.empty()) return;
     std::vector<Ref<Collider2D>> mine;
     for (auto& comp : go->components())
         if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && !c->live_.contacts.empty())

@@ -104,6 +104,10 @@ struct LeaveCase {
     std::function<void(GameObject* enemy)> back;  // null: gone for good
 };
 
+void PrintTo(const LeaveCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
 class LeaveTest : public Triggers, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(LeaveTest, ReportsTheExitAtOnceAndEntersAgainWhenBack) {
@@ -167,6 +171,31 @@ TEST_F(Triggers, DestroyingTheColliderAloneReportsItsExitToBothObjects) {
     Object::DestroyImmediate(enemy->GetComponent<Collider2D>());
     EXPECT_EQ(calls, (Lines{"radar.Exit(enemy)", "enemy.Exit(radar)"}));
     EXPECT_TRUE(radar->GetComponent<Collider2D>()->GetTouching().empty());
+}
+
+TEST_F(Triggers, ChangingTheBodyBehindAColliderExitsNowAndEntersAfterTheStep) {
+    // The trigger flag and a new rigidbody both remake the collider's body.
+    GameObject* radar = Circle("radar", {0, 0}, 3);
+    GameObject* enemy = Circle("enemy", {0, 0}, 0.5f);
+    Step();
+    calls.clear();
+    const std::function<void()> changes[] = {
+        [&] { enemy->GetComponent<Collider2D>()->SetIsTrigger(false); },
+        [&] {
+            auto* rb = enemy->AddComponent<engine::Rigidbody2D>();
+            rb->SetGravityScale(0);
+        },
+        [&] { engine::Object::DestroyImmediate(enemy->GetComponent<engine::Rigidbody2D>()); },
+    };
+    for (auto& change : changes) {
+        change();
+        EXPECT_EQ(calls, (Lines{"radar.Exit(enemy)", "enemy.Exit(radar)"}));
+        calls.clear();
+        Step();
+        EXPECT_EQ(calls, (Lines{"radar.Enter(enemy)", "enemy.Enter(radar)"}));
+        calls.clear();
+    }
+    EXPECT_EQ(radar->GetComponent<Collider2D>()->GetTouching().size(), 1u);
 }
 
 TEST_F(Triggers, DeferredDestroyReportsTheExitWhenItTakesEffect) {
@@ -270,7 +299,8 @@ TEST_F(Triggers, LengthUnitsChangeNothingTheGameSeesAndAreFixedOnceCollidersExis
     Step();
     MoveTo(shot, {515, 515});  // 30 in one step, through the edge of the enemy
     Step();
-    EXPECT_EQ(calls, (Lines{"enemy.Enter(shot)", "shot.Enter(enemy)", "enemy.Exit(shot)", "shot.Exit(enemy)"}));
+    EXPECT_EQ(calls,
+              (Lines{"enemy.Enter(shot)", "shot.Enter(enemy)", "enemy.Exit(shot)", "shot.Exit(enemy)"}));
     EXPECT_EQ(Physics2D::OverlapPointAll({500, 512.7f}).size(), 1u);
     EXPECT_EQ(Physics2D::OverlapPointAll({500, 512.9f}).size(), 0u);
     auto hit = Physics2D::Raycast({400, 500}, {1, 0});
@@ -306,6 +336,10 @@ struct CrossCase {
     float sideways;  // distance of the path from the target's centre
     bool boxTarget;
 };
+
+void PrintTo(const CrossCase& k, std::ostream* os) {
+    *os << k.name;
+}
 
 class FastCross : public Triggers, public ::testing::WithParamInterface<CrossCase> {};
 
