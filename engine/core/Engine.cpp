@@ -47,6 +47,7 @@ struct State {
     std::map<FrameStep, std::vector<std::function<void()>>> hooks;
     std::vector<std::function<void()>> resetHooks;
     std::vector<std::function<void()>> quitHooks;
+    std::vector<std::function<void(GameObject*)>> deactivateHooks;
     bool quitting = false;
 };
 
@@ -204,6 +205,14 @@ void Engine::Guard(const char*, const std::function<void()>& fn) {
 void Engine::AddStepHook(FrameStep step, std::function<void()> hook) { S().hooks[step].push_back(std::move(hook)); }
 void Engine::AddResetHook(std::function<void()> hook) { S().resetHooks.push_back(std::move(hook)); }
 void Engine::AddQuitHook(std::function<void()> hook) { S().quitHooks.push_back(std::move(hook)); }
+void Engine::AddDeactivateHook(std::function<void(GameObject*)> hook) {
+    S().deactivateHooks.push_back(std::move(hook));
+}
+
+void Engine::NotifyDeactivating(GameObject* go) {
+    auto& hooks = S().deactivateHooks;
+    for (size_t i = 0; i < hooks.size(); ++i) Guard("OnDisable", [&] { hooks[i](go); });
+}
 
 void Engine::RunFrame() {
     Time::BeginFrame();

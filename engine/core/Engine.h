@@ -39,6 +39,10 @@ public:
     static void Quit();
     static bool IsQuitting();
     static void AddQuitHook(std::function<void()> hook);
+    // Runs when an object is about to become inactive in the hierarchy, before any OnDisable under it,
+    // while everything on it is still enabled (physics reports trigger exits here).
+    static void AddDeactivateHook(std::function<void(GameObject*)> hook);
+    static void NotifyDeactivating(GameObject* go);
 
     // Tests: frees every object at once without callbacks, clears every queue and clock.
     static void ResetForTests();

@@ -75,9 +75,16 @@ void GameObject::SetActive(bool active) {
 void GameObject::UpdateHierarchyActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
     const uint32_t selfSlot = SlotIndex();
     const uint64_t selfId = GetInstanceID();
+    if (!now) {
+        // Still active here; the hooks' callbacks may change that, or free this object.
+        Engine::NotifyDeactivating(this);
+        if (!Object::IsAlive(selfSlot, selfId)) return;
+        now = parentActive && activeSelf_;
+        if (now == activeInHierarchy_) return;
+    }
+    activeInHierarchy_ = now;
     // Callbacks may add or destroy components: walk the ones there now, each read again through its
     // Ref; new ones handle themselves in Attach.
     std::vector<Ref<Component>> comps;

@@ -28,6 +28,7 @@
 #include "engine/task/Task.h"
 
 namespace engine {
+class BoxCollider2D;
 class Camera;
 class Image;
 class SpriteRenderer;
@@ -224,6 +225,11 @@ class ZunUtils {
     static void FitImageSprite(engine::Image* img, float maxWidth, float maxHeight);
     // Even-odd rule; a point on a right edge counts as inside, on a left edge as outside.
     static bool PolyContainsPoint(const std::vector<engine::Vector2>& polyPoints, engine::Vector2 p);
+    // The box takes the renderer's world bounds: size (x, y); offset (bounds centre x − the renderer
+    // object's world x, scaled by its local x scale; bounds centre y − world y, not scaled). Nothing
+    // when either is null.
+    static void ResizeBoxCollider2dFollowSpriteRenderer(engine::BoxCollider2D* boxCollider,
+                                                        engine::SpriteRenderer* sprRenderer);
     static void ResizeSpriteRendererToScreen(engine::SpriteRenderer* sr, const engine::Camera& theCamera,
                                              int fitToScreenWidth, int fitToScreenHeight);
     // Layers taken modulo 32 (negative ones too).

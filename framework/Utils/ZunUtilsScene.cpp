@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -192,6 +193,16 @@ bool ZunUtils::PolyContainsPoint(const std::vector<engine::Vector2>& poly, engin
             inside = !inside;
     }
     return inside;
+}
+
+void ZunUtils::ResizeBoxCollider2dFollowSpriteRenderer(engine::BoxCollider2D* box,
+                                                       engine::SpriteRenderer* sr) {
+    if (!box || !sr) return;
+    const engine::Rect b = sr->bounds();
+    Transform* t = sr->transform();
+    const engine::Vector3 at = t->position();
+    box->SetSize(b.size());
+    box->SetOffset({(b.center().x - at.x) * t->localScale().x, b.center().y - at.y});
 }
 
 void ZunUtils::ResizeSpriteRendererToScreen(engine::SpriteRenderer* sr, const engine::Camera& cam, int fitW,

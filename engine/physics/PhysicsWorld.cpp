@@ -1,0 +1,783 @@
+// PhysicsWorld: attach and detach, the step (sync, Box2D, swept test of fast movers) and event delivery.
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace engine::detail {
+
+PhysicsScale g_physicsScale;
+
+namespace {
+
+struct PhysicsState {
+    std::vector<std::unique_ptr<PhysicsWorld>> worlds;
+    bool hooked = false;
+};
+
+// Never freed, like the engine's other module tables.
+PhysicsState& P() {
+    static auto* p = new PhysicsState();
+    return *p;
+}
+
+Collider2D* ColliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+b2Vec2 V(Vector2 v) {
+    return ToPhys(v);
+}
+
+// Sends the exit of one told pair to the sides that heard its enter, lower id first.
+void SendExit(Collider2D* a, Collider2D* b, bool aHeard, bool bHeard) {
+    Ref<Collider2D> ra(a), rb(b);
+    if (aHeard) CallTrigger(a, b, false);
+    if (bHeard && ra.Get() && rb.Get()) CallTrigger(b, a, false);
+}
+
+bool IsTouchingInBox2D(const b2Fixture* mine, const b2Fixture* theirs) {
+    for (const b2ContactEdge* e = mine->GetBody()->GetContactList(); e; e = e->next) {
+        const b2Contact* k = e->contact;
+        if (!k->IsTouching()) continue;
+        if ((k->GetFixtureA() == mine && k->GetFixtureB() == theirs) ||
+            (k->GetFixtureA() == theirs && k->GetFixtureB() == mine))
+            return true;
+    }
+    return false;
+}
+
+// Point `local` of a shape frame placed at `pose` (rotation only; the scale is already in the shape).
+Vector2 Place(const ColliderPose& pose, Vector2 local) {
+    if (pose.angle == 0) return pose.position + local;
+    float c = std::cos(pose.angle), s = std::sin(pose.angle);
+    return {pose.position.x + c * local.x - s * local.y, pose.position.y + s * local.x + c * local.y};
+}
+
+}  // namespace
+
+// Defined with the settings in Physics2D.cpp.
+uint32_t& LayerRow(int layer);
+Vector2 CurrentGravity();
+void ResetSettings();
+
+TriggerContact* PhysicsWorld::FindContact(Collider2D* self, const Collider2D* other) {
+    for (auto& e : self->live_.contacts)
+        if (e.other.InstanceId() == other->GetInstanceID()) return &e;
+    return nullptr;
+}
+
+bool PhysicsWorld::TakeContact(Collider2D* self, uint64_t otherId, bool* heard) {
+    auto& list = self->live_.contacts;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].other.InstanceId() == otherId) {
+            *heard = list[i].heard;
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
+        }
+    return false;
+}
+
+void PhysicsWorld::RemoveFromList(Collider2D* c) {
+    const int i = c->live_.index;
+    if (i >= 0 && i < static_cast<int>(colliders_.size()) && colliders_[i] == c) {
+        colliders_[i] = colliders_.back();
+        colliders_[i]->live_.index = i;
+        colliders_.pop_back();
+    }
+}
+
+PhysicsWorld::PhysicsWorld(Scene* scene) : scene_(scene), world_(ToPhys(CurrentGravity())) {
+    world_.SetContactListener(this);
+    world_.SetContactFilter(this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The b2World frees every body and fixture; what still points at them forgets them.
+    for (Collider2D* c : colliders_) c->live_.Clear();
+    for (Rigidbody2D* rb : bodies_) rb->live_.Clear();
+}
+
+void PhysicsWorld::EnsureHooked() {
+    auto& p = P();
+    if (p.hooked) return;
+    p.hooked = true;
+    Engine::AddStepHook(FrameStep::Physics, [] { Physics2D::Simulate(Time::fixedDeltaTime()); });
+    Engine::AddResetHook([] { ResetAll(); });
+    Engine::AddDeactivateHook([](GameObject* go) { OnObjectDeactivating(go); });
+}
+
+PhysicsWorld& PhysicsWorld::For(Scene* scene) {
+    EnsureHooked();
+    auto& p = P();
+    for (auto& w : p.worlds)
+        if (w->scene_ == scene) return *w;
+    p.worlds.push_back(std::make_unique<PhysicsWorld>(scene));
+    return *p.worlds.back();
+}
+
+const std::vector<std::unique_ptr<PhysicsWorld>>& PhysicsWorld::All() {
+    return P().worlds;
+}
+
+bool PhysicsWorld::AnyBodies() {
+    for (auto& w : P().worlds)
+        if (!w->bodies_.empty()) return true;
+    return false;
+}
+
+void PhysicsWorld::DropEmpty() {
+    std::erase_if(P().worlds, [](const std::unique_ptr<PhysicsWorld>& w) { return w->empty(); });
+}
+
+void PhysicsWorld::ResetAll() {
+    P().worlds.clear();
+    ResetSettings();
+}
+
+bool PhysicsWorld::Meets(int layerA, int layerB) {
+    return (LayerRow(layerA) >> (layerB & 31)) & 1u;
+}
+
+void PhysicsWorld::Refilter(ColliderLive& L) {
+    L.fixture->Refilter();
+    // Box2D looks for the new pairs of a refiltered fixture only after a move (or a solver step).
+    L.body->SetTransform(L.body->GetPosition(), L.body->GetAngle());
+    L.body->SetAwake(true);
+}
+
+void PhysicsWorld::RefilterAll() {
+    for (auto& w : P().worlds)
+        for (Collider2D* c : w->colliders_)
+            if (c->live_.fixture) Refilter(c->live_);
+}
+
+ColliderPose PhysicsWorld::PoseOf(const Transform* start) {
+    // World map of the chain, composed from the object up (as Transform does), without allocating.
+    float a = 1, b = 0, cc = 0, d = 1, tx = 0, ty = 0, deg = 0, sx = 1, sy = 1;
+    for (const Transform* t = start; t; t = t->parent()) {
+        Vector3 lp = t->localPosition(), le = t->localEulerAngles(), ls = t->localScale();
+        float cs = 1, sn = 0;
+        if (le.z != 0) {
+            float r = le.z * Mathf::Deg2Rad;
+            cs = std::cos(r);
+            sn = std::sin(r);
+        }
+        const float la = cs * ls.x, lb = sn * ls.x, lc = -sn * ls.y, ld = cs * ls.y;
+        const float na = la * a + lc * b, nb = lb * a + ld * b, nc = la * cc + lc * d, nd = lb * cc + ld * d;
+        const float ntx = la * tx + lc * ty + lp.x, nty = lb * tx + ld * ty + lp.y;
+        a = na, b = nb, cc = nc, d = nd, tx = ntx, ty = nty;
+        deg += le.z;
+        sx *= ls.x;
+        sy *= ls.y;
+    }
+    return {{tx, ty}, deg * Mathf::Deg2Rad, {sx, sy}};
+}
+
+b2Transform PhysicsWorld::ToB2(const ColliderPose& pose) {
+    return b2Transform(V(pose.position), b2Rot(pose.angle));
+}
+
+void PhysicsWorld::MakeShape(const ColliderShape& s, b2CircleShape& circle, b2PolygonShape& box,
+                             b2Shape*& out) {
+    if (s.kind == ColliderShape::Kind::Circle) {
+        circle.m_p = V(s.center);
+        circle.m_radius = ToPhys(s.radius);
+        out = &circle;
+    } else {
+        // A box of no width still needs an area for Box2D; a tiny one touches nothing in practice.
+        box.SetAsBox(std::max(ToPhys(s.halfExtents.x), 1e-6f), std::max(ToPhys(s.halfExtents.y), 1e-6f),
+                     V(s.center), 0);
+        box.m_radius = 0;  // the exact rectangle, no skin
+        out = &box;
+    }
+}
+
+b2Body* PhysicsWorld::MakeHiddenBody(Collider2D* c) {
+    b2BodyDef def;
+    // Box2D makes no contacts between two non-dynamic bodies: a trigger must be dynamic to meet triggers
+    // that never move. A solid collider without a rigidbody is moved, never pushed: kinematic.
+    def.type = c->isTrigger_ ? b2_dynamicBody : b2_kinematicBody;
+    def.position = V(c->live_.pose.position);
+    def.angle = c->live_.pose.angle;
+    def.gravityScale = 0;
+    def.fixedRotation = true;
+    return world_.CreateBody(&def);
+}
+
+void PhysicsWorld::Attach(Collider2D* c) {
+    if (c->live_.world || !c->gameObject()) return;
+    ColliderLive& L = c->live_;
+    L.world = this;
+    L.layer = c->gameObject()->layer() & 31;
+    L.pose = PoseOf(c->transform());
+    L.stepPose = L.sweepStart = L.pose;
+    L.sweepFrom = false;
+    L.movedThisStep = false;
+    L.dirtyShape = false;
+    Rigidbody2D* rb = c->gameObject()->GetComponent<Rigidbody2D>();
+    if (rb && rb->live_.world == this && rb->live_.body) {
+        L.body = rb->live_.body;
+        L.ownsBody = false;
+    } else {
+        L.body = MakeHiddenBody(c);
+        L.ownsBody = true;
+    }
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2Shape* shape = nullptr;
+    L.shape = c->Shape(L.pose.scale);
+    MakeShape(L.shape, circle, box, shape);
+    b2FixtureDef def;
+    def.shape = shape;
+    def.isSensor = c->isTrigger_;
+    def.density = 1;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+    L.fixture = L.body->CreateFixture(&def);
+    L.index = static_cast<int>(colliders_.size());
+    colliders_.push_back(c);
+}
+
+void PhysicsWorld::Detach(Collider2D* c, bool quiet) {
+    if (c->live_.world != this) return;
+    const uint32_t slot = c->SlotIndex();
+    const uint64_t id = c->GetInstanceID();
+    ReportExits(c, quiet);
+    // A callback may have freed the collider (its destructor detached it) or re-enabled it.
+    if (!Object::IsAlive(slot, id) || c->live_.world != this) return;
+    if (!quiet && c->isActiveAndEnabled() && c->gameObject()->scene() == scene_) return;
+    ColliderLive& L = c->live_;
+    if (L.ownsBody)
+        world_.DestroyBody(L.body);
+    else if (L.fixture)
+        L.body->DestroyFixture(L.fixture);
+    RemoveFromList(c);
+    L.Clear();
+}
+
+void PhysicsWorld::Rebuild(Collider2D* c) {
+    const uint32_t slot = c->SlotIndex();
+    const uint64_t id = c->GetInstanceID();
+    ReportExits(c, false);
+    if (!Object::IsAlive(slot, id) || c->live_.world != this) return;
+    // Quiet now: the exits went out above.
+    ColliderLive& L = c->live_;
+    if (L.ownsBody)
+        world_.DestroyBody(L.body);
+    else if (L.fixture)
+        L.body->DestroyFixture(L.fixture);
+    RemoveFromList(c);
+    L.Clear();
+    if (c->isActiveAndEnabled() && c->gameObject()->scene()) For(c->gameObject()->scene()).Attach(c);
+}
+
+void PhysicsWorld::AttachBody(Rigidbody2D* rb) {
+    if (rb->live_.world || !rb->gameObject()) return;
+    BodyLive& L = rb->live_;
+    L.world = this;
+    b2BodyDef def;
+    switch (rb->type_) {
+        case RigidbodyType2D::Dynamic:
+            def.type = b2_dynamicBody;
+            break;
+        case RigidbodyType2D::Kinematic:
+            def.type = b2_kinematicBody;
+            break;
+        case RigidbodyType2D::Static:
+            def.type = b2_staticBody;
+            break;
+    }
+    GameObject* go = rb->gameObject();
+    const ColliderPose pose = PoseOf(go->transform());
+    def.position = V(pose.position);
+    def.angle = pose.angle;
+    def.gravityScale = rb->gravityScale_;
+    def.linearVelocity = V(rb->velocity_);
+    L.body = world_.CreateBody(&def);
+    L.position = pose.position;
+    L.angle = pose.angle;
+    L.index = static_cast<int>(bodies_.size());
+    bodies_.push_back(rb);
+    // Colliders of the object move onto the body.
+    std::vector<Ref<Collider2D>> mine;
+    for (Collider2D* c : colliders_)
+        if (c->gameObject() == go) mine.emplace_back(c);
+    for (auto& r : mine)
+        if (Collider2D* c = r.Get()) Rebuild(c);
+}
+
+void PhysicsWorld::DetachBody(Rigidbody2D* rb, bool quiet) {
+    if (rb->live_.world != this) return;
+    b2Body* body = rb->live_.body;
+    std::vector<Ref<Collider2D>> mine;
+    for (Collider2D* c : colliders_)
+        if (c->live_.body == body) mine.emplace_back(c);
+    for (auto& r : mine)
+        if (Collider2D* c = r.Get()) {
+            // Off the body now; those still enabled come back on hidden bodies below.
+            ReportExits(c, quiet);
+            if (!r.Get() || c->live_.world != this) continue;
+            if (c->live_.fixture) body->DestroyFixture(c->live_.fixture);
+            RemoveFromList(c);
+            c->live_.Clear();
+        }
+    const int i = rb->live_.index;
+    if (i >= 0 && i < static_cast<int>(bodies_.size()) && bodies_[i] == rb) {
+        bodies_[i] = bodies_.back();
+        bodies_[i]->live_.index = i;
+        bodies_.pop_back();
+    }
+    world_.DestroyBody(body);
+    rb->live_.Clear();
+    if (quiet) return;
+    for (auto& r : mine)
+        if (Collider2D* c = r.Get(); c && c->isActiveAndEnabled() && c->gameObject()->scene())
+            For(c->gameObject()->scene()).Attach(c);
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody2D* rb) {
+    if (rb->live_.world != this) return;
+    switch (rb->type_) {
+        case RigidbodyType2D::Dynamic:
+            rb->live_.body->SetType(b2_dynamicBody);
+            break;
+        case RigidbodyType2D::Kinematic:
+            rb->live_.body->SetType(b2_kinematicBody);
+            break;
+        case RigidbodyType2D::Static:
+            rb->live_.body->SetType(b2_staticBody);
+            break;
+    }
+    std::vector<Ref<Collider2D>> mine;
+    for (Collider2D* c : colliders_)
+        if (c->live_.body == rb->live_.body) mine.emplace_back(c);
+    for (auto& r : mine)
+        if (Collider2D* c = r.Get()) Rebuild(c);
+}
+
+void PhysicsWorld::ReportExits(Collider2D* c, bool quiet) {
+    if (c->live_.contacts.empty()) return;
+    std::vector<TriggerContact> list = std::move(c->live_.contacts);
+    c->live_.contacts.clear();
+    struct Exit {
+        Ref<Collider2D> other;
+        uint64_t otherId;
+        bool selfHeard, otherHeard;
+    };
+    std::vector<Exit> exits;
+    exits.reserve(list.size());
+    for (auto& e : list) {
+        Collider2D* o = e.other.Get();
+        bool otherHeard = false;
+        if (o) TakeContact(o, c->GetInstanceID(), &otherHeard);
+        exits.push_back({e.other, e.other.InstanceId(), e.heard, otherHeard});
+    }
+    if (quiet) return;
+    std::sort(exits.begin(), exits.end(), [](const Exit& x, const Exit& y) { return x.otherId < y.otherId; });
+    Ref<Collider2D> self(c);
+    for (auto& x : exits) {
+        Collider2D* me = self.Get();
+        Collider2D* o = x.other.Get();
+        if (!me || !o) continue;
+        if (me->GetInstanceID() < o->GetInstanceID())
+            SendExit(me, o, x.selfHeard, x.otherHeard);
+        else
+            SendExit(o, me, x.otherHeard, x.selfHeard);
+    }
+}
+
+void PhysicsWorld::OnObjectDeactivating(GameObject* go) {
+    if (P().worlds.empty()) return;
+    std::vector<Ref<Collider2D>> mine;
+    for (auto& comp : go->components())
+        if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && !c->live_.contacts.empty())
+            mine.emplace_back(c);
+    for (auto& r : mine)
+        if (Collider2D* c = r.Get()) ReportExits(c, false);
+}
+
+void PhysicsWorld::Sync() {
+    for (Rigidbody2D* rb : bodies_) {
+        BodyLive& L = rb->live_;
+        const ColliderPose cur = PoseOf(rb->transform());
+        if (cur.position != L.position || cur.angle != L.angle) {
+            L.body->SetTransform(V(cur.position), cur.angle);
+            L.body->SetAwake(true);
+            L.position = cur.position;
+            L.angle = cur.angle;
+        }
+    }
+    for (Collider2D* c : colliders_) {
+        ColliderLive& L = c->live_;
+        const ColliderPose cur = PoseOf(c->transform());
+        const int layer = c->gameObject()->layer() & 31;
+        if (layer != L.layer) {
+            L.layer = layer;
+            Refilter(L);
+        }
+        if (cur.scale != L.pose.scale) L.dirtyShape = true;
+        if (cur.position != L.pose.position || cur.angle != L.pose.angle) Push(c, cur);
+        L.pose = cur;
+        if (L.dirtyShape) UpdateShape(c);
+    }
+}
+
+void PhysicsWorld::Push(Collider2D* c, const ColliderPose& pose) {
+    ColliderLive& L = c->live_;
+    if (!L.ownsBody) return;  // a rigidbody's body is pushed once for all its colliders
+    L.body->SetTransform(V(pose.position), pose.angle);
+    L.body->SetAwake(true);
+}
+
+void PhysicsWorld::UpdateShape(Collider2D* c) {
+    ColliderLive& L = c->live_;
+    L.dirtyShape = false;
+    L.shape = c->Shape(L.pose.scale);
+    const ColliderShape& s = L.shape;
+    b2Shape* shape = L.fixture->GetShape();
+    if (shape->GetType() == b2Shape::e_circle) {
+        auto* circle = static_cast<b2CircleShape*>(shape);
+        circle->m_p = V(s.center);
+        circle->m_radius = ToPhys(s.radius);
+    } else {
+        auto* box = static_cast<b2PolygonShape*>(shape);
+        box->SetAsBox(std::max(ToPhys(s.halfExtents.x), 1e-6f), std::max(ToPhys(s.halfExtents.y), 1e-6f),
+                      V(s.center), 0);
+        box->m_radius = 0;
+    }
+    // Refreshes the broad-phase boxes of the body's fixtures.
+    L.body->SetTransform(L.body->GetPosition(), L.body->GetAngle());
+    L.body->SetAwake(true);
+    if (!L.ownsBody) L.body->ResetMassData();
+}
+
+void PhysicsWorld::Step(float dt) {
+    Sync();
+    // Moved objects may have changed scene: they leave this world (exits now) and join their scene's.
+    std::vector<Ref<Collider2D>> elsewhere;
+    for (Collider2D* c : colliders_) {
+        ColliderLive& L = c->live_;
+        L.sweepStart = L.sweepFrom ? L.stepPose : L.pose;
+        L.stepPose = L.pose;
+        L.sweepFrom = true;
+        L.movedThisStep = L.sweepStart.position != L.pose.position;
+        if (c->gameObject()->scene() != scene_) elsewhere.emplace_back(c);
+    }
+    for (auto& r : elsewhere)
+        if (Collider2D* c = r.Get()) Rebuild(c);
+
+    bool simulate = false;
+    for (Rigidbody2D* rb : bodies_) simulate |= rb->type_ != RigidbodyType2D::Static;
+    events_.clear();
+    stepping_ = true;
+    // Without simulated bodies only contacts need updating: a zero step skips the solver.
+    world_.Step(simulate ? dt : 0.f, 8, 3);
+    stepping_ = false;
+    if (simulate)
+        for (Rigidbody2D* rb : bodies_) {
+            if (rb->type_ == RigidbodyType2D::Static) continue;
+            BodyLive& L = rb->live_;
+            const Vector2 p = FromPhys(L.body->GetPosition());
+            const float angle = L.body->GetAngle();
+            if (p == L.position && angle == L.angle) continue;
+            Transform* t = rb->transform();
+            t->SetPosition({p.x, p.y, t->position().z});
+            Vector3 e = t->eulerAngles();
+            t->SetEulerAngles({e.x, e.y, angle * Mathf::Rad2Deg});
+            // Read back as Sync reads, so an untouched transform is not taken for a move.
+            const ColliderPose back = PoseOf(t);
+            L.position = back.position;
+            L.angle = back.angle;
+        }
+    SweepFastMovers();
+    Deliver();
+}
+
+namespace {
+
+float Thinnest(const ColliderShape& s) {
+    return s.kind == ColliderShape::Kind::Circle ? s.radius : std::min(s.halfExtents.x, s.halfExtents.y);
+}
+
+// World box of a shape placed at `pose`.
+void BoundsOf(const ColliderShape& s, const ColliderPose& pose, Vector2& lo, Vector2& hi) {
+    const Vector2 c = Place(pose, s.center);
+    Vector2 e{s.radius, s.radius};
+    if (s.kind == ColliderShape::Kind::Box && pose.angle == 0) {
+        e = s.halfExtents;
+    } else if (s.kind == ColliderShape::Kind::Box) {
+        const float cs = std::fabs(std::cos(pose.angle)), sn = std::fabs(std::sin(pose.angle));
+        e = {cs * s.halfExtents.x + sn * s.halfExtents.y, sn * s.halfExtents.x + cs * s.halfExtents.y};
+    }
+    lo = c - e;
+    hi = c + e;
+}
+
+uint64_t CellKey(int64_t x, int64_t y) {
+    return (static_cast<uint64_t>(x) << 32) ^ static_cast<uint32_t>(y);
+}
+size_t HashCell(uint64_t key) {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 29);
+}
+
+}  // namespace
+
+bool PhysicsWorld::SweptTouches(const ColliderShape& s, const ColliderPose& pose, Vector2 from, Vector2 to,
+                                Collider2D* o) {
+    // The moved shape is the hull of its two places (a capsule for a circle); GJK takes the point cloud.
+    b2Vec2 pts[8];
+    int n = 0;
+    float radius = 0;
+    if (s.kind == ColliderShape::Kind::Circle) {
+        pts[n++] = V(from);
+        pts[n++] = V(to);
+        radius = ToPhys(s.radius);
+    } else {
+        const float cs = std::cos(pose.angle), sn = std::sin(pose.angle);
+        for (int k = 0; k < 4; ++k) {
+            const float hx = (k & 1) ? s.halfExtents.x : -s.halfExtents.x;
+            const float hy = (k & 2) ? s.halfExtents.y : -s.halfExtents.y;
+            const b2Vec2 corner = V({cs * hx - sn * hy, sn * hx + cs * hy});
+            pts[n++] = V(from) + corner;
+            pts[n++] = V(to) + corner;
+        }
+    }
+    b2DistanceInput in;
+    in.proxyA.Set(pts, n, radius);
+    in.proxyB.Set(o->live_.fixture->GetShape(), 0);
+    in.transformA.SetIdentity();
+    in.transformB = ToB2(o->live_.pose);
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance < 10.0f * b2_epsilon;  // as b2TestOverlap decides
+}
+
+void PhysicsWorld::SweepFastMovers() {
+    swept_.clear();
+    // The movers whose step is long against their size: the shapes at the two ends may leave a gap.
+    // A move under half the thinnest extent keeps the end shapes overlapping, so the test at the end
+    // of the step sees anything the path could cross.
+    fast_.clear();
+    uint32_t meets = 0;
+    float cell = 0;
+    for (Collider2D* c : colliders_) {
+        ColliderLive& L = c->live_;
+        if (!L.movedThisStep) continue;
+        const float thin = Thinnest(L.shape);
+        const Vector2 move = L.pose.position - L.sweepStart.position;
+        if (move.sqrMagnitude() <= 0.25f * thin * thin) continue;
+        fast_.push_back(c);
+        meets |= LayerRow(L.layer);
+        Vector2 lo, hi;
+        BoundsOf(L.shape, L.pose, lo, hi);
+        cell = std::max({cell, hi.x - lo.x + std::fabs(move.x), hi.y - lo.y + std::fabs(move.y)});
+    }
+    if (fast_.empty()) return;
+    // A grid of the colliders a fast mover may meet, by their box at this step; cells about one swept
+    // box wide, so a sweep looks at a few cells.
+    const float inv = 1 / std::max(cell, 1e-6f);
+    grid_.clear();
+    big_.clear();
+    for (Collider2D* o : colliders_) {
+        ColliderLive& L = o->live_;
+        if (!((meets >> L.layer) & 1u)) continue;
+        Vector2 lo, hi;
+        BoundsOf(L.shape, L.pose, lo, hi);
+        const int64_t x0 = static_cast<int64_t>(std::floor(lo.x * inv)),
+                      x1 = static_cast<int64_t>(std::floor(hi.x * inv));
+        const int64_t y0 = static_cast<int64_t>(std::floor(lo.y * inv)),
+                      y1 = static_cast<int64_t>(std::floor(hi.y * inv));
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+            big_.push_back(o);  // looked at by every sweep
+            continue;
+        }
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t y = y0; y <= y1; ++y) grid_.push_back({CellKey(x, y), o, -1});
+    }
+    // Chained hash of the cells: heads by hash, entries linked in place.
+    size_t buckets = 16;
+    while (buckets < grid_.size() * 2) buckets *= 2;
+    heads_.assign(buckets, -1);
+    for (size_t i = 0; i < grid_.size(); ++i) {
+        int& head = heads_[HashCell(grid_[i].key) & (buckets - 1)];
+        grid_[i].next = head;
+        head = static_cast<int>(i);
+    }
+
+    for (Collider2D* c : fast_) {
+        ColliderLive& L = c->live_;
+        const ColliderShape& s = L.shape;
+        const Vector2 move = L.pose.position - L.sweepStart.position;
+        const Vector2 centerEnd = Place(L.pose, s.center);
+        const Vector2 centerStart = centerEnd - move;
+        Vector2 lo, hi;
+        BoundsOf(s, L.pose, lo, hi);
+        lo = {std::min(lo.x, lo.x - move.x), std::min(lo.y, lo.y - move.y)};
+        hi = {std::max(hi.x, hi.x - move.x), std::max(hi.y, hi.y - move.y)};
+        ++sweepStamp_;
+        candidates_.clear();
+        auto consider = [&](Collider2D* o) {
+            if (o->live_.sweepStamp == sweepStamp_) return;
+            o->live_.sweepStamp = sweepStamp_;
+            Vector2 olo, ohi;
+            BoundsOf(o->live_.shape, o->live_.pose, olo, ohi);
+            if (olo.x > hi.x || olo.y > hi.y || ohi.x < lo.x || ohi.y < lo.y) return;
+            candidates_.push_back(o);
+        };
+        const int64_t x0 = static_cast<int64_t>(std::floor(lo.x * inv)),
+                      x1 = static_cast<int64_t>(std::floor(hi.x * inv));
+        const int64_t y0 = static_cast<int64_t>(std::floor(lo.y * inv)),
+                      y1 = static_cast<int64_t>(std::floor(hi.y * inv));
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t y = y0; y <= y1; ++y) {
+                const uint64_t key = CellKey(x, y);
+                for (int i = heads_[HashCell(key) & (heads_.size() - 1)]; i >= 0; i = grid_[i].next)
+                    if (grid_[i].key == key) consider(grid_[i].collider);
+            }
+        for (Collider2D* o : big_) consider(o);
+        for (Collider2D* o : candidates_) {
+            if (o == c || o->gameObject() == c->gameObject()) continue;
+            if (!c->isTrigger_ && !o->isTrigger_) continue;
+            if (!Meets(L.layer, o->live_.layer)) continue;
+            const uint64_t ka = std::min(c->GetInstanceID(), o->GetInstanceID());
+            const uint64_t kb = std::max(c->GetInstanceID(), o->GetInstanceID());
+            if (std::find(swept_.begin(), swept_.end(), std::make_pair(ka, kb)) != swept_.end()) continue;
+            if (FindContact(c, o) || IsTouchingInBox2D(L.fixture, o->live_.fixture)) continue;
+            // The path relative to the other collider, placed where it ends the step.
+            const Vector2 otherMove =
+                o->live_.movedThisStep ? o->live_.pose.position - o->live_.sweepStart.position : Vector2{};
+            const Vector2 from = centerStart + otherMove;
+            const ColliderShape& os = o->live_.shape;
+            if (s.kind == ColliderShape::Kind::Circle && os.kind == ColliderShape::Kind::Circle) {
+                // Circle against circle: the distance from the other centre to the path.
+                const Vector2 oc = Place(o->live_.pose, os.center), path = centerEnd - from;
+                const float len2 = path.sqrMagnitude();
+                const float t = len2 > 0 ? std::clamp(Vector2::Dot(oc - from, path) / len2, 0.f, 1.f) : 0.f;
+                const float both = s.radius + os.radius;
+                if ((from + path * t - oc).sqrMagnitude() > both * both) continue;
+            } else if (!SweptTouches(s, L.pose, from, centerEnd, o)) {
+                continue;
+            }
+            swept_.emplace_back(ka, kb);
+            Collider2D* a = ka == c->GetInstanceID() ? c : o;
+            Collider2D* b = a == c ? o : c;
+            events_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), ka, kb, true});
+            events_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), ka, kb, false});
+        }
+    }
+}
+
+void PhysicsWorld::Deliver() {
+    if (events_.empty()) return;
+    // Pair order, then as recorded (a swept touch's enter before its exit). The list is taken out, so
+    // callbacks that record more events do not disturb this walk; its storage is kept for the next step.
+    std::vector<PairEvent> list;
+    list.swap(delivering_);
+    list.clear();
+    list.swap(events_);
+    for (size_t i = 0; i < list.size(); ++i) list[i].seq = static_cast<uint32_t>(i);
+    std::sort(list.begin(), list.end(), [](const PairEvent& x, const PairEvent& y) {
+        if (x.ka != y.ka) return x.ka < y.ka;
+        return x.kb != y.kb ? x.kb < y.kb : x.seq < y.seq;
+    });
+    for (auto& ev : list) {
+        Collider2D* a = ev.a.Get();
+        Collider2D* b = ev.b.Get();
+        if (!a || !b) continue;
+        if (ev.enter) {
+            if (!a->live_.world || a->live_.world != b->live_.world || FindContact(a, b)) continue;
+            a->live_.contacts.push_back({Ref<Collider2D>(b), true});
+            b->live_.contacts.push_back({Ref<Collider2D>(a), false});
+            CallTrigger(a, b, true);
+            // The b side hears it only while the pair still stands.
+            a = ev.a.Get();
+            b = ev.b.Get();
+            if (!a || !b) continue;
+            if (TriggerContact* e = FindContact(b, a)) {
+                e->heard = true;
+                CallTrigger(b, a, true);
+            }
+        } else {
+            bool aHeard = false, bHeard = false;
+            const bool inA = TakeContact(a, ev.kb, &aHeard);
+            const bool inB = TakeContact(b, ev.ka, &bHeard);
+            if (!inA && !inB) continue;
+            SendExit(a, b, aHeard, bHeard);
+        }
+    }
+    list.clear();
+    delivering_.swap(list);
+}
+
+void PhysicsWorld::Record(b2Contact* contact, bool enter) {
+    if (!stepping_) return;
+    const b2Fixture* fa = contact->GetFixtureA();
+    const b2Fixture* fb = contact->GetFixtureB();
+    if (!fa->IsSensor() && !fb->IsSensor()) return;
+    Collider2D* a = ColliderOf(fa);
+    Collider2D* b = ColliderOf(fb);
+    if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
+    events_.push_back(
+        {Ref<Collider2D>(a), Ref<Collider2D>(b), a->GetInstanceID(), b->GetInstanceID(), enter});
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    Record(contact, true);
+}
+void PhysicsWorld::EndContact(b2Contact* contact) {
+    Record(contact, false);
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    const Collider2D* a = ColliderOf(fa);
+    const Collider2D* b = ColliderOf(fb);
+    return a->gameObject() != b->gameObject() && Meets(a->live_.layer, b->live_.layer);
+}
+
+void CallTrigger(Collider2D* self, Collider2D* other, bool enter) {
+    GameObject* go = self->gameObject();
+    if (!go) return;
+    // The receivers as they are now; one destroyed or disabled by an earlier call is skipped.
+    Ref<Component> receivers[8];
+    std::vector<Ref<Component>> more;
+    size_t n = 0;
+    for (auto& comp : go->components()) {
+        Component* c = comp.get();
+        if (!c->IsBehaviour() || !c->isActiveAndEnabled()) continue;
+        if (n < 8)
+            receivers[n++] = c;
+        else
+            more.emplace_back(c);
+    }
+    Ref<Collider2D> otherRef(other);
+    auto call = [&](const Ref<Component>& r) {
+        Component* c = r.Get();
+        if (!c || !c->isActiveAndEnabled()) return true;
+        Collider2D* o = otherRef.Get();
+        if (!o) return false;
+        try {
+            if (enter)
+                c->OnTriggerEnter2D(o);
+            else
+                c->OnTriggerExit2D(o);
+        } catch (...) {
+            Engine::LogUnhandled(std::current_exception());
+        }
+        return true;
+    };
+    for (size_t i = 0; i < n; ++i)
+        if (!call(receivers[i])) return;
+    for (auto& r : more)
+        if (!call(r)) return;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,144 @@
+// PhysicsWorld: one Box2D world per scene, its colliders and bodies, the step and the trigger events.
+#pragma once
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace engine
+
+namespace engine::detail {
+
+// World units per Box2D unit (Physics2D::SetLengthUnitsPerMeter) and its inverse.
+struct PhysicsScale {
+    float unitsPerMeter = 1;
+    float metersPerUnit = 1;
+};
+extern PhysicsScale g_physicsScale;
+inline float ToPhys(float v) {
+    return v * g_physicsScale.metersPerUnit;
+}
+inline b2Vec2 ToPhys(Vector2 v) {
+    return {ToPhys(v.x), ToPhys(v.y)};
+}
+inline float FromPhys(float v) {
+    return v * g_physicsScale.unitsPerMeter;
+}
+inline Vector2 FromPhys(b2Vec2 v) {
+    return {FromPhys(v.x), FromPhys(v.y)};
+}
+
+// Main thread only. Colliders and bodies register while enabled and leave in OnDisable or their
+// destructor. Box2D's own contact events are kept only while Step runs (our removals are quiet: the
+// contact lists here are the truth the game was told).
+class PhysicsWorld final : b2ContactListener, b2ContactFilter {
+  public:
+    explicit PhysicsWorld(Scene* scene);
+    ~PhysicsWorld() override;
+
+    Scene* scene() const { return scene_; }
+    b2World& world() { return world_; }
+    bool empty() const { return colliders_.empty() && bodies_.empty(); }
+    int colliderCount() const { return static_cast<int>(colliders_.size()); }
+
+    // The world of a scene, made on first use. Empty worlds are dropped at the next step.
+    static PhysicsWorld& For(Scene* scene);
+    static const std::vector<std::unique_ptr<PhysicsWorld>>& All();
+    static void DropEmpty();
+    static bool AnyBodies();
+    // Drops every world and the settings (engine reset).
+    static void ResetAll();
+    // Registers the physics step, the reset and the deactivation hook with the engine, once.
+    static void EnsureHooked();
+
+    void Attach(Collider2D* c);
+    // Reports the collider's exits (unless `quiet`), then removes its fixture and hidden body.
+    void Detach(Collider2D* c, bool quiet);
+    // Detach and attach again: exits now, enters after the next step.
+    void Rebuild(Collider2D* c);
+    void AttachBody(Rigidbody2D* rb);
+    // Takes the body's colliders off it (exits unless `quiet`) and frees it; the colliders still
+    // enabled go back on hidden bodies.
+    void DetachBody(Rigidbody2D* rb, bool quiet);
+    // Type change: the body's contacts are remade, so its colliders are rebuilt.
+    void RebuildBody(Rigidbody2D* rb);
+
+    // Reads every transform and pushes what moved.
+    void Sync();
+    void Step(float dt);
+
+    // Exits of every trigger contact of `c`, lowest pair first, to both objects. Quiet: lists only.
+    static void ReportExits(Collider2D* c, bool quiet);
+    // Exits of the colliders of an object that is about to be deactivated, before any OnDisable.
+    static void OnObjectDeactivating(GameObject* go);
+
+    // World pose of an object as the physics sees it: position, z rotation, lossy scale.
+    static ColliderPose PoseOf(const Transform* t);
+    static b2Transform ToB2(const ColliderPose& pose);
+    // Fills a Box2D shape for a collider shape (a box becomes a polygon without skin).
+    static void MakeShape(const ColliderShape& s, b2CircleShape& circle, b2PolygonShape& box, b2Shape*& out);
+    static bool Meets(int layerA, int layerB);
+    static void RefilterAll();
+    static void Refilter(ColliderLive& L);
+
+  private:
+    struct PairEvent {
+        Ref<Collider2D> a, b;  // a has the lower instance id
+        uint64_t ka = 0, kb = 0;
+        bool enter = false;
+        uint32_t seq = 0;
+    };
+    struct CellEntry {
+        uint64_t key;
+        Collider2D* collider;
+        int next;
+    };
+
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+    static TriggerContact* FindContact(Collider2D* self, const Collider2D* other);
+    // Removes `otherId` from `self`'s list; true when it was there, with whether it was heard.
+    static bool TakeContact(Collider2D* self, uint64_t otherId, bool* heard);
+    void RemoveFromList(Collider2D* c);
+    void Record(b2Contact* contact, bool enter);
+    void Push(Collider2D* c, const ColliderPose& pose);
+    void UpdateShape(Collider2D* c);
+    void SweepFastMovers();
+    // Whether shape `s` (turned as `pose`) moved from centre `from` to `to` touches `o` where it is now.
+    static bool SweptTouches(const ColliderShape& s, const ColliderPose& pose, Vector2 from, Vector2 to,
+                             Collider2D* o);
+    void Deliver();
+    b2Body* MakeHiddenBody(Collider2D* c);
+
+    Scene* scene_;
+    b2World world_;
+    bool stepping_ = false;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<PairEvent> events_;
+    std::vector<PairEvent> delivering_;
+    std::vector<std::pair<uint64_t, uint64_t>> swept_;
+    // Swept test scratch, kept between steps so a step does not allocate.
+    std::vector<Collider2D*> fast_, big_, candidates_;
+    std::vector<CellEntry> grid_;
+    std::vector<int> heads_;
+    uint32_t sweepStamp_ = 0;
+};
+
+// Sends OnTriggerEnter2D / OnTriggerExit2D to every enabled behaviour of `self`'s object, about `other`.
+void CallTrigger(Collider2D* self, Collider2D* other, bool enter);
+
+}  // namespace engine::detail
