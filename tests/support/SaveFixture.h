@@ -142,6 +142,25 @@ class SaveTest : public HeadlessTest {
         OverwriteBytes(DbPath(), (page - 1) * PageSize() + 8, std::string(PageSize() - 8, '\x5A'));
     }
 
+    // Damages overflow page `index` (in chain order) of the records while the store has the file open:
+    // another connection first empties the log, so the store's connection drops its page cache and
+    // reads the damaged page from the file. False when there is no such page.
+    bool DamageOverflowPageWhileOpen(int index) const {
+        const auto pages = Query(
+            "SELECT pageno FROM dbstat WHERE name = 'records' AND pagetype = 'overflow' ORDER BY path LIMIT "
+            "1 "
+            "OFFSET " +
+            std::to_string(index));
+        if (pages.size() != 1) return false;
+        sqlite3* db = nullptr;
+        if (sqlite3_open(DbPath().c_str(), &db) == SQLITE_OK)
+            sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        const size_t size = PageSize();
+        OverwriteBytes(DbPath(), (std::stoul(pages[0]) - 1) * size, std::string(size, '\x5A'));
+        return true;
+    }
+
     std::filesystem::path dir_;
 };
 

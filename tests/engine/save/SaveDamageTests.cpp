@@ -69,15 +69,6 @@ class SaveDamageTest : public testsupport::SaveTest {
         SaveStore::Close();
         return written;
     }
-
-    // A commit by another connection, after a checkpoint that empties the log: the store's connection
-    // drops its page cache and reads the file again.
-    void TouchFromOutside() const {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
-        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
 };
 
 TEST_F(SaveDamageTest, PageDamageInTheMiddleKeepsTheFileAsideAndSalvagesEveryReadableRecord) {
@@ -229,12 +220,7 @@ TEST_F(SaveDamageTest, AReadThatFailsMidGameKeepsWhatItCanAndTheNextWriteLandsBe
     Await(SaveStore::Flush());
     EXPECT_EQ(ReadKey("Currency").value, big);
     // The second page of the record's overflow chain is damaged while the game runs.
-    const auto overflow = Query(
-        "SELECT pageno FROM dbstat WHERE name = 'records' AND pagetype = 'overflow' ORDER BY path LIMIT 1 "
-        "OFFSET 1");
-    ASSERT_EQ(overflow.size(), 1u);
-    TouchFromOutside();
-    OverwriteBytes(DbPath(), (std::stoul(overflow[0]) - 1) * 4096, std::string(4096, '\x5A'));
+    ASSERT_TRUE(DamageOverflowPageWhileOpen(1));
     log_.clear();
 
     const Outcome got = ReadKey("Currency");
