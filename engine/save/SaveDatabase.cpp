@@ -85,7 +85,7 @@ void SaveDatabase::Open(const fs::path& file, std::vector<std::string>& errors) 
     // SQLite takes an empty file for a new database; ours never stay empty once made.
     if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec && !NonEmptyFile(wal))
         errors.push_back("Save store: " + file.string() +
-                         " is empty (0 bytes): whatever it held is gone; starting a new store");
+                         " is empty (0 bytes): any records it held are gone; starting a new store");
     const std::string walProblem = SaveSalvage::CheckWal(wal);
     if (!walProblem.empty()) {
         const fs::path kept = CopyFilesAside();

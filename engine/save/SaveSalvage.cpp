@@ -237,11 +237,15 @@ std::string SaveSalvage::CheckWal(const std::filesystem::path& wal) {
         if (next[0] != Big32(f + 16) || next[1] != Big32(f + 20)) break;
         sum = next;
     }
-    // Frames of an earlier use of the file (other salts) end the log normally, and so does a last frame
-    // whose write was cut short; frames of this log past a broken one were cut off by damage.
-    for (size_t i = whole + 1; i < frames; ++i)
-        if (sameLog(i))
+    // The log ends at the first frame that breaks the chain. Past it, frames of an earlier use of the file
+    // (other salts) and frames of a transaction that never committed (cut short by a crash, or rolled
+    // back and partly written over) are normal; a commit frame of this log means committed writes were
+    // cut off by damage.
+    for (size_t i = whole + 1; i < frames; ++i) {
+        const unsigned char* f = data + 32 + i * frameSize;
+        if (sameLog(i) && Big32(f + 4) != 0)
             return "frame " + std::to_string(whole + 1) + " of " + std::to_string(frames) + " is damaged";
+    }
     return {};
 }
 

@@ -44,8 +44,8 @@ class SaveSalvage {
     static std::string QuickCheck(sqlite3* db, int& code);
 
     // Checks the write-ahead log `wal` the way SQLite reads it: a file whose header is broken, or whose
-    // chain of frames breaks before frames of the same log, holds writes SQLite would drop. Empty when
-    // the log is whole (or absent or empty); otherwise what is wrong.
+    // chain of frames breaks before a committed frame of the same log, holds writes SQLite would drop.
+    // Empty when the log is whole (or absent or empty); otherwise what is wrong.
     static std::string CheckWal(const std::filesystem::path& wal);
 };
 

@@ -103,7 +103,7 @@ TEST_F(SaveDamageTest, PageDamageInTheMiddleKeepsTheFileAsideAndSalvagesEveryRea
             if (got.failed)
                 lost.push_back(key);
             else
-                EXPECT_EQ(got.value, value) << key;
+                EXPECT_TRUE(got.value == value) << key;
         }
         // One line about the damage, naming every lost key; then one line per failed read.
         const auto errors = ErrorLines();
