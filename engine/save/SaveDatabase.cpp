@@ -72,7 +72,6 @@ std::string Shorten(std::string text, size_t limit = 120) {
 
 struct SaveDatabase::Salvaged {
     SaveSalvage::Rows records, aside, settings, lost;
-    std::string openError;
 };
 
 void SaveDatabase::Open(const fs::path& file, std::vector<std::string>& errors) {
@@ -237,14 +236,13 @@ SaveDatabase::Salvaged SaveDatabase::SalvageCopy(const fs::path& kept) {
     fs::copy_file(kept, work, ec);
     if (!ec && fs::exists(WithSuffix(kept, "-wal"), ec))
         fs::copy_file(WithSuffix(kept, "-wal"), WithSuffix(work, "-wal"), ec);
-    if (ec) {
-        s.openError = "cannot copy it (" + ec.message() + ")";
-        s.records.error = s.openError;
-        removeWork();
-        return s;
-    }
+    // Without room for a copy, the kept file is read as it is, read-only.
+    const bool copied = !ec;
+    if (!copied) removeWork();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(work.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(copied ? work.c_str() : kept.c_str(), &db,
+                             (copied ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 0);
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -197,6 +197,11 @@ TEST_F(LocalPlayerDataTest, ARecordTheStoreFailsToReadLoadsAsDefaultsAndItsBytes
 
     Await(LocalPlayerData::Init({{"Gold", 100}}));
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "Load Data Error Currency"));
+    // The store's fault is an error line too (the UI's filter shows errors only), with SQLite's reason.
+    bool reason = false;
+    for (const auto& line : ErrorLines())
+        reason |= line.find("database disk image is malformed") != std::string::npos;
+    EXPECT_TRUE(reason);
     EXPECT_EQ(Cur().GetLocalModel()->Version, 0);
     EXPECT_EQ(Cur().GetCurrency("Coin5"), 0);
     EXPECT_EQ(Cur().GetCurrency("Gold"), 100);
