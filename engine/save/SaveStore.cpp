@@ -1,7 +1,5 @@
-// The save store's writer thread, its SQLite connection and the main-thread delivery of results.
+// The save store's writer thread and the main-thread delivery of its results.
 #include "engine/save/SaveStore.h"
-
-#include <sqlite3.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/save/SaveDatabase.h"
 
 namespace engine {
 
@@ -44,197 +43,6 @@ struct Op {
     detail::WakeUp wake;
 };
 
-int64_t UnixSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-// The connection and its statements; used by the writer thread only.
-class Database {
-  public:
-    Database() = default;
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
-    ~Database() { CloseNow(); }
-
-    // Opens `file`; a file that is not a database (or is corrupt at its header) is renamed aside and a new
-    // one made; when nothing can be opened the store lives in memory. Problems go to `errors`.
-    void Open(const std::filesystem::path& file, std::vector<std::string>& errors) {
-        int code = TryOpen(file.string());
-        if (code == SQLITE_OK) return;
-        std::string why = LastError(code);
-        CloseNow();
-        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
-            std::filesystem::path aside = file;
-            aside += ".unreadable-" + std::to_string(UnixSeconds());
-            std::error_code ec;
-            std::filesystem::rename(file, aside, ec);
-            for (const char* suffix : {"-wal", "-shm"}) {
-                std::filesystem::path side = file;
-                side += suffix;
-                std::filesystem::path sideAside = aside;
-                sideAside += suffix;
-                std::error_code ignored;
-                if (std::filesystem::exists(side, ignored)) std::filesystem::rename(side, sideAside, ignored);
-            }
-            errors.push_back("Save store: " + file.string() + " is unreadable (" + why + "); kept as " +
-                             aside.string() + ", starting a new one");
-            if (!ec && (code = TryOpen(file.string())) == SQLITE_OK) return;
-            why = LastError(code);
-            CloseNow();
-        }
-        errors.push_back("Save store: cannot open " + file.string() + " (" + why +
-                         "); progress of this session is kept in memory only");
-        TryOpen(":memory:");
-    }
-
-    std::string Write(const std::string& key, const std::string& text) {
-        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_blob(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(upsert_, 3, UnixSeconds());
-        return StepDone(upsert_, "write of \"" + key + "\"");
-    }
-
-    std::string Aside(const std::string& key, const std::string& bytes, const std::string& reason) {
-        sqlite3_bind_text(aside_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_blob(aside_, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
-        sqlite3_bind_text(aside_, 3, reason.data(), static_cast<int>(reason.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(aside_, 4, UnixSeconds());
-        return StepDone(aside_, "keeping aside \"" + key + "\"");
-    }
-
-    std::string Setting(const std::string& key, int64_t value) {
-        sqlite3_bind_text(setting_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(setting_, 2, value);
-        return StepDone(setting_, "setting \"" + key + "\"");
-    }
-
-    // The record of `key` into `out` (none when absent); an error text on failure.
-    std::string Read(const std::string& key, std::optional<std::string>& out) {
-        sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        int rc = sqlite3_step(select_);
-        std::string error;
-        if (rc == SQLITE_ROW) {
-            const void* data = sqlite3_column_blob(select_, 0);
-            int size = sqlite3_column_bytes(select_, 0);
-            out =
-                data ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string();
-        } else if (rc == SQLITE_DONE) {
-            out.reset();
-        } else {
-            error = "Save store: read of \"" + key + "\" failed: " + LastError(rc);
-        }
-        sqlite3_reset(select_);
-        sqlite3_clear_bindings(select_);
-        return error;
-    }
-
-    std::string Exists(const std::string& key, bool& out) {
-        sqlite3_bind_text(exists_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        int rc = sqlite3_step(exists_);
-        std::string error;
-        out = rc == SQLITE_ROW;
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            error = "Save store: lookup of \"" + key + "\" failed: " + LastError(rc);
-        sqlite3_reset(exists_);
-        sqlite3_clear_bindings(exists_);
-        return error;
-    }
-
-    std::string LoadSettings(std::map<std::string, int64_t>& out) {
-        int rc;
-        while ((rc = sqlite3_step(settingsAll_)) == SQLITE_ROW) {
-            const unsigned char* k = sqlite3_column_text(settingsAll_, 0);
-            int size = sqlite3_column_bytes(settingsAll_, 0);
-            if (k)
-                out[std::string(reinterpret_cast<const char*>(k), static_cast<size_t>(size))] =
-                    sqlite3_column_int64(settingsAll_, 1);
-        }
-        std::string error;
-        if (rc != SQLITE_DONE) error = "Save store: reading the settings failed: " + LastError(rc);
-        sqlite3_reset(settingsAll_);
-        return error;
-    }
-
-    // Syncs the log and copies it into the database file.
-    std::string Checkpoint() {
-        int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        if (rc != SQLITE_OK && rc != SQLITE_BUSY) return "Save store: checkpoint failed: " + LastError(rc);
-        return {};
-    }
-
-    void CloseNow() {
-        for (sqlite3_stmt** s : {&upsert_, &select_, &exists_, &aside_, &setting_, &settingsAll_}) {
-            sqlite3_finalize(*s);
-            *s = nullptr;
-        }
-        if (db_) sqlite3_close(db_);
-        db_ = nullptr;
-    }
-
-  private:
-    int TryOpen(const std::string& file) {
-        int rc = sqlite3_open_v2(file.c_str(), &db_,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (rc != SQLITE_OK) return rc;
-        sqlite3_extended_result_codes(db_, 0);
-        const char* setup =
-            "PRAGMA busy_timeout = 5000;"
-            "PRAGMA journal_mode = WAL;"
-            "PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS records (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL,"
-            " saved_at INTEGER NOT NULL);"
-            "CREATE TABLE IF NOT EXISTS unreadable (id INTEGER PRIMARY KEY AUTOINCREMENT, key TEXT NOT NULL,"
-            " value BLOB NOT NULL, reason TEXT NOT NULL, kept_at INTEGER NOT NULL);"
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);";
-        if ((rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return rc;
-        const std::pair<sqlite3_stmt**, const char*> statements[] = {
-            {&upsert_,
-             "INSERT INTO records (key, value, saved_at) VALUES (?1, ?2, ?3) ON CONFLICT(key) DO UPDATE SET"
-             " value = excluded.value, saved_at = excluded.saved_at"},
-            {&select_, "SELECT value FROM records WHERE key = ?1"},
-            {&exists_, "SELECT 1 FROM records WHERE key = ?1"},
-            {&aside_,
-             "INSERT INTO unreadable (key, value, reason, kept_at) SELECT ?1, ?2, ?3, ?4 WHERE NOT EXISTS"
-             " (SELECT 1 FROM unreadable WHERE key = ?1 AND value = ?2)"},
-            {&setting_,
-             "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET"
-             " value = excluded.value"},
-            {&settingsAll_, "SELECT key, value FROM settings"},
-        };
-        for (auto& [stmt, sql] : statements)
-            if ((rc = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr)) != SQLITE_OK) return rc;
-        return SQLITE_OK;
-    }
-
-    std::string StepDone(sqlite3_stmt* stmt, const std::string& what) {
-        int rc = sqlite3_step(stmt);
-        std::string error;
-        if (rc != SQLITE_DONE) error = "Save store: " + what + " failed: " + LastError(rc);
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        return error;
-    }
-
-    std::string LastError(int code) const {
-        std::string text = sqlite3_errstr(code);
-        if (db_) {
-            const char* msg = sqlite3_errmsg(db_);
-            if (msg && text != msg) text += std::string(": ") + msg;
-        }
-        return text;
-    }
-
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* select_ = nullptr;
-    sqlite3_stmt* exists_ = nullptr;
-    sqlite3_stmt* aside_ = nullptr;
-    sqlite3_stmt* setting_ = nullptr;
-    sqlite3_stmt* settingsAll_ = nullptr;
-};
-
 struct State {
     std::mutex mutex;
     std::condition_variable work;  // the writer waits for ops
@@ -259,43 +67,56 @@ State& S() {
     return *s;
 }
 
-void RunOp(Database& db, Op& op, std::vector<std::string>& errors) {
-    switch (op.kind) {
-        case OpKind::Write:
-            op.error = db.Write(op.key, op.text);
-            break;
-        case OpKind::Aside:
-            op.error = db.Aside(op.key, op.text, op.reason);
-            break;
-        case OpKind::Setting:
-            op.error = db.Setting(op.key, op.number);
-            break;
-        case OpKind::Exists:
-            op.error = db.Exists(op.key, op.exists);
-            break;
-        case OpKind::Read:
-            op.error = db.Read(op.key, op.value);
-            break;
-        case OpKind::Flush:
-            op.error = db.Checkpoint();
-            break;
-        case OpKind::LoadSettings:
-            op.error = db.LoadSettings(op.settings);
-            break;
-        case OpKind::Barrier:
-        case OpKind::Stop:
-            break;
+void RunOp(SaveDatabase& db, Op& op, std::vector<std::string>& errors) {
+    auto run = [&] {
+        switch (op.kind) {
+            case OpKind::Write:
+                op.error = db.Write(op.key, op.text);
+                break;
+            case OpKind::Aside:
+                op.error = db.Aside(op.key, op.text, op.reason);
+                break;
+            case OpKind::Setting:
+                op.error = db.Setting(op.key, op.number);
+                break;
+            case OpKind::Exists:
+                op.error = db.Exists(op.key, op.exists);
+                break;
+            case OpKind::Read:
+                op.error = db.Read(op.key, op.value);
+                break;
+            case OpKind::Flush:
+                op.error = db.Checkpoint();
+                break;
+            case OpKind::LoadSettings:
+                op.settings.clear();
+                op.error = db.LoadSettings(op.settings);
+                break;
+            case OpKind::Barrier:
+            case OpKind::Stop:
+                break;
+        }
+    };
+    run();
+    if (db.Damaged()) {
+        // The file is kept aside and salvaged into a new one; the op runs again there.
+        std::string why = op.error;
+        if (why.starts_with("Save store: ")) why.erase(0, 12);
+        db.Recover(why, errors);
+        op.value.reset();
+        op.error.clear();
+        run();
     }
-    // Failures of fire-and-forget work are only seen in the log.
-    bool reported = op.async || op.kind == OpKind::LoadSettings;
-    if (!op.error.empty() && !reported) errors.push_back(op.error);
+    db.MoveNotes(errors);
+    // Every failure is logged; a task that awaits the op also gets it.
+    if (!op.error.empty()) errors.push_back(op.error);
 }
 
 constexpr auto kSyncAfterIdle = std::chrono::milliseconds(50);
 
 void WriterMain(std::filesystem::path file) {
     auto& s = S();
-    Database db;
+    SaveDatabase db;
     std::vector<std::string> errors;
     db.Open(file, errors);
     bool unsynced = false;  // commits since the last checkpoint
@@ -314,8 +135,11 @@ void WriterMain(std::filesystem::path file) {
                 if (more) continue;
                 lock.unlock();
                 std::string error = db.Checkpoint();
+                if (db.Damaged()) db.Recover(error, errors);
                 unsynced = false;
                 lock.lock();
+                for (auto& e : errors) s.errors.push_back(std::move(e));
+                errors.clear();
                 if (!error.empty()) s.errors.push_back(std::move(error));
                 continue;
             }
@@ -424,15 +248,11 @@ void WaitFor(const std::shared_ptr<Op>& op, bool log = true) {
 void Stop(bool log) {
     auto& s = S();
     if (!s.running) return;
-    auto op = Queue(MakeOp(OpKind::Flush));
+    Queue(MakeOp(OpKind::Flush));
     auto stop = Queue(MakeOp(OpKind::Stop));
     WaitFor(stop, log);
     s.writer.join();
     s.running = false;
-    if (!op->error.empty()) {
-        std::lock_guard lock(s.mutex);
-        s.errors.push_back(op->error);
-    }
 }
 
 // Suspends until the op's completion is delivered in the frame loop. Not an aggregate, and awaited as a
@@ -495,14 +315,11 @@ Task<void> SaveStore::Flush() {
     op->async = true;
     Queue(op);
     OpAwaiter delivered(op);
-    co_await delivered;
-    if (!op->error.empty()) Debug::LogError(op->error);
+    co_await delivered;  // a failure is in the log
 }
 
 void SaveStore::FlushNow() {
-    auto op = Queue(MakeOp(OpKind::Flush));
-    WaitFor(op);
-    if (!op->error.empty()) Debug::LogError(op->error);
+    WaitFor(Queue(MakeOp(OpKind::Flush)));  // a failure is in the log
 }
 
 void SaveStore::WaitCommitted() {
@@ -531,8 +348,7 @@ std::optional<int64_t> SaveStore::SettingGet(const std::string& key) {
     auto& s = S();
     if (!s.settingsLoaded) {
         auto op = Queue(MakeOp(OpKind::LoadSettings));
-        WaitFor(op);
-        if (!op->error.empty()) Debug::LogError(op->error);
+        WaitFor(op);  // a failure is in the log
         // Values set before the load finished are newer than the stored ones.
         for (auto& [k, v] : op->settings) s.settings.try_emplace(k, v);
         s.settingsLoaded = true;

@@ -9,7 +9,12 @@
 // - The queue is first in, first out: a Read sees every Write called before it; writes of one key land
 //   in the order they were called, so the last write started is the one kept. Each write is one
 //   transaction: after a crash or a kill a record holds one whole written value, never a mix.
-// - Errors of the writer thread are logged on the main thread at the next frame.
+// - Errors of the writer thread are logged (as errors, with SQLite's reason) on the main thread at the
+//   next frame, also when a task gets them.
+//
+// Damage: the database is checked when it opens; a damaged file is kept aside and what can be read of it
+// is salvaged into a new one (SaveDatabase). A record that cannot be read is never absent: its read fails
+// until the key is written again, and what could be read of it stays in the side table.
 //
 // Durability: WAL with synchronous=NORMAL. A committed write survives the process being killed at any
 // moment. When writes have paused for 50 ms the writer checkpoints, which syncs them to the disk so they
@@ -29,9 +34,10 @@ namespace engine {
 
 class SaveStore {
   public:
-    // True when a record is stored under `key`. An empty key is never stored.
+    // True when a record is stored under `key` (also one lost to damage). An empty key is never stored.
     static Task<bool> Exists(std::string key);
-    // The bytes stored under `key`, or none. A failure of the database faults the task.
+    // The bytes stored under `key`, or none. A failure of the database faults the task, and so does a
+    // record that was lost to damage and not written since.
     static Task<std::optional<std::string>> Read(std::string key);
     // Replaces the record of `key` by `text` (already serialised by the caller). Returns at once.
     static void Write(std::string key, std::string text);

@@ -34,8 +34,9 @@ engine::Task<std::optional<std::string>> LocalPlayerData::ReadRecord(std::string
         failure = e.what();
     }
     if (!failure.empty()) {
+        // The store has logged the reason and kept aside what it could read; the record is not absent,
+        // and the default model takes its place until the next save.
         engine::Debug::LogError("Load Data Error " + key);
-        engine::Debug::LogWarning(failure);
         co_return std::nullopt;
     }
     co_return text;
@@ -56,6 +57,17 @@ bool LocalPlayerData::ReadModel(const std::string& key, const std::string& text,
     engine::Debug::LogWarning("Unreadable \"" + key + "\" kept aside: " + why);
     engine::SaveStore::KeepAside(key, text, why);
     return false;
+}
+
+void LocalPlayerData::ReportClearedAmounts(const std::string& key, const std::string& text,
+                                           const std::vector<std::string>& names) {
+    std::string list;
+    for (size_t i = 0; i < names.size() && i < 8; ++i) list += (i ? ", \"" : "\"") + names[i] + "\"";
+    if (names.size() > 8) list += " and " + std::to_string(names.size() - 8) + " more";
+    const std::string why = "amounts not finite or below zero: " + list;
+    engine::Debug::LogError("Saved \"" + key + "\" holds " + why +
+                            "; they read as 0 (the record is kept aside)");
+    engine::SaveStore::KeepAside(key, text, why);
 }
 
 void LocalPlayerData::SaveModel(const std::string& key, LocalBaseModel& data) {

@@ -34,13 +34,17 @@ class LocalPlayerData {
     static engine::Task<void> Init(std::vector<CurrencyUpdateData> lstInitCurrencies);
 
     // The model stored under `key`, or a new default one when nothing readable is stored (an unreadable
-    // record logs "Load Data Error " + key and its bytes are kept aside). Null for an empty key.
+    // record, or one the store fails to read, logs "Load Data Error " + key and its bytes are kept
+    // aside). Null for an empty key.
     template <class T>
     static engine::Task<std::unique_ptr<T>> GetPlayerData(std::string key) {
         if (key.empty()) co_return nullptr;
         std::optional<std::string> text = co_await ReadRecord(key);
         auto model = std::make_unique<T>();
-        if (text && !ReadModel(key, *text, *model)) model = std::make_unique<T>();
+        if (text && !ReadModel(key, *text, *model))
+            model = std::make_unique<T>();
+        else if (text)
+            CheckAmounts(key, *text, *model);
         co_return model;
     }
 
@@ -72,6 +76,18 @@ class LocalPlayerData {
 
   private:
     static engine::Task<std::optional<std::string>> ReadRecord(std::string key);
+    // A model with amounts (currencies, statistics) sets those that are not finite or below zero to 0;
+    // the stored bytes are then kept aside, with an error line naming the amounts.
+    template <class T>
+    static void CheckAmounts(const std::string& key, const std::string& text, T& model) {
+        if constexpr (requires(T & m, std::vector<std::string> & names) { m.ClearInvalidAmounts(names); }) {
+            std::vector<std::string> cleared;
+            model.ClearInvalidAmounts(cleared);
+            if (!cleared.empty()) ReportClearedAmounts(key, text, cleared);
+        }
+    }
+    static void ReportClearedAmounts(const std::string& key, const std::string& text,
+                                     const std::vector<std::string>& names);
     // TryReadModel; a failure logs "Load Data Error " + key and keeps the bytes aside.
     static bool ReadModel(const std::string& key, const std::string& text, LocalBaseModel& model);
     static void SaveModel(const std::string& key, LocalBaseModel& data);

@@ -3,7 +3,9 @@
 
 #include <tsl/ordered_map.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "kit/LocalPlayerData/Models/LocalBaseModel.h"
 
@@ -12,6 +14,15 @@ namespace Tarnel {
 class CurrenciesModel : public LocalBaseModel {
   public:
     tsl::ordered_map<std::string, double> Currencies;
+
+    // Sets amounts that are not finite or below zero to 0 and names them in `cleared`.
+    void ClearInvalidAmounts(std::vector<std::string>& cleared) {
+        for (auto it = Currencies.begin(); it != Currencies.end(); ++it) {
+            if (std::isfinite(it->second) && it->second >= 0) continue;
+            it.value() = 0;
+            cleared.push_back(it->first);
+        }
+    }
 
     VANTOR_JSON_FIELDS_WITH_BASE(LocalBaseModel, Currencies)
 };

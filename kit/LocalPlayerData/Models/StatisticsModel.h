@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kit/LocalPlayerData/Models/LocalBaseModel.h"
 
@@ -13,6 +14,15 @@ namespace Tarnel {
 class StatisticsModel : public LocalBaseModel {
   public:
     tsl::ordered_map<std::string, int32_t> Statistics;
+
+    // Sets values below zero to 0 and names them in `cleared`.
+    void ClearInvalidAmounts(std::vector<std::string>& cleared) {
+        for (auto it = Statistics.begin(); it != Statistics.end(); ++it) {
+            if (it->second >= 0) continue;
+            it.value() = 0;
+            cleared.push_back(it->first);
+        }
+    }
 
     VANTOR_JSON_FIELDS_WITH_BASE(LocalBaseModel, Statistics)
 };

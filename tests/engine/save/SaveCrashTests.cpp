@@ -1,4 +1,5 @@
-// Crash safety: a child process writing records is killed at random moments; every record stays whole.
+// Crash safety: a child process writing records is killed at random moments; every record stays whole
+// and the next open finds nothing to call damaged.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -13,8 +14,8 @@
 #include <sstream>
 #include <thread>
 
-#include "support/SaveFixture.h"
 #include "support/SaveCrashValue.h"
+#include "support/SaveFixture.h"
 
 namespace {
 
@@ -106,6 +107,9 @@ TEST_F(SaveCrashTest, KilledWritersLeaveWholeRecordsAndKeepEveryCommittedWrite) 
             ASSERT_LT(n, (run + 1) * kRange) << "run " << run << " key " << k;
         }
         engine::SaveStore::Close();
+        // A kill is not damage: no file is kept aside, no log is called damaged.
+        for (const auto& line : ErrorLines())
+            ASSERT_EQ(line.find("damaged"), std::string::npos) << "run " << run << ": " << line;
     }
     EXPECT_GT(reports, kKills);  // writes were committed and reported, not only start-ups killed
     auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -3,10 +3,10 @@
 
 #include <fstream>
 
-#include "support/SaveFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
 #include "engine/save/Settings.h"
+#include "support/SaveFixture.h"
 
 using engine::SaveStore;
 using engine::Settings;
@@ -90,7 +90,7 @@ TEST_F(SaveStoreTest, AFileThatIsNotADatabaseIsKeptAsideAndANewStoreStarts) {
     EXPECT_EQ(CountLogged(engine::LogLevel::Error), 1);
     int kept = 0;
     for (auto& e : std::filesystem::directory_iterator(dir_)) {
-        if (e.path().filename().string().starts_with("save.db.unreadable-")) {
+        if (e.path().filename().string().starts_with("save.db.damaged-")) {
             ++kept;
             EXPECT_EQ(std::filesystem::file_size(e.path()), 8192u);
         }

@@ -153,6 +153,66 @@ TEST_F(LocalPlayerDataTest, UnreadableRecordsLoadAsDefaultsAndAreKeptAside) {
     EXPECT_EQ(Stored("Currency")["Version"], 1);
 }
 
+TEST_F(LocalPlayerDataTest, SavedAmountsNotFiniteOrBelowZeroReadAsZeroAndTheRecordIsKeptAside) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"NaN", R"("NaN")"}, {"infinite", R"("Infinity")"},  {"minus infinite", R"("-Infinity")"},
+        {"negative", "-5"},  {"barely negative", "-1e-300"},
+    };
+    const std::string statistic = R"({"Version":2,"Statistics":{"kills":-4,"wins":2}})";
+    for (const auto& [name, gold] : cases) {
+        SCOPED_TRACE(name);
+        const std::string currency = R"({"Version":3,"Currencies":{"Gem":7,"Gold":)" + gold + "}}";
+        SaveStore::Write("Currency", currency);
+        SaveStore::Write("Statistic", statistic);
+        log_.clear();
+        Reload();
+        EXPECT_EQ(Cur().GetCurrency("Gold"), 0);
+        EXPECT_EQ(Cur().GetCurrency("Gem"), 7);
+        EXPECT_EQ(Cur().GetLocalModel()->Version, 3);  // the rest of the record is kept
+        EXPECT_EQ(LocalPlayerData::Statistics->GetStatistic("kills"), 0);
+        EXPECT_EQ(LocalPlayerData::Statistics->GetStatistic("wins"), 2);
+        const auto errors = ErrorLines();
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_NE(errors[0].find("\"Gold\""), std::string::npos) << errors[0];
+        EXPECT_NE(errors[1].find("\"kills\""), std::string::npos) << errors[1];
+        SaveStore::Close();
+        EXPECT_EQ(Query("SELECT value FROM unreadable WHERE key = 'Currency' ORDER BY id DESC LIMIT 1"),
+                  std::vector<std::string>{currency});
+        EXPECT_EQ(Query("SELECT count(*) FROM unreadable WHERE key = 'Statistic'"),
+                  std::vector<std::string>{"1"});
+        SaveStore::Open(DbPath());
+    }
+}
+
+TEST_F(LocalPlayerDataTest, ARecordTheStoreFailsToReadLoadsAsDefaultsAndItsBytesOutliveTheNextSave) {
+    Await(LocalPlayerData::Init({}));
+    std::vector<CurrencyUpdateData> many;
+    for (int i = 0; i < 1500; ++i) many.push_back({"Coin" + std::to_string(i), double(i)});
+    Cur().UpdateCurrency(many);
+    Await(SaveStore::Flush());
+    const std::string stored = *Await(SaveStore::Read("Currency"));
+    ASSERT_GT(stored.size(), 12000u);
+    ASSERT_TRUE(DamageOverflowPageWhileOpen(1));
+    log_.clear();
+
+    Await(LocalPlayerData::Init({{"Gold", 100}}));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "Load Data Error Currency"));
+    // The store's fault is an error line too (the UI's filter shows errors only), with SQLite's reason.
+    bool reason = false;
+    for (const auto& line : ErrorLines())
+        reason |= line.find("database disk image is malformed") != std::string::npos;
+    EXPECT_TRUE(reason);
+    EXPECT_EQ(Cur().GetLocalModel()->Version, 0);
+    EXPECT_EQ(Cur().GetCurrency("Coin5"), 0);
+    EXPECT_EQ(Cur().GetCurrency("Gold"), 100);
+    Cur().Save();  // the default replaces the record, as after any unreadable record
+    EXPECT_EQ(Stored("Currency")["Version"], 1);
+    SaveStore::Close();
+    const auto aside = Query("SELECT value FROM unreadable WHERE key = 'Currency'");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].substr(0, 4000), stored.substr(0, 4000));
+}
+
 TEST_F(LocalPlayerDataTest, AStoredNullLoadsAsDefaultsWithoutAnError) {
     SaveStore::Write("Lists", "null");
     auto model = Await(LocalPlayerData::GetPlayerData<ListModel>("Lists"));
