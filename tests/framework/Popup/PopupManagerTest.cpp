@@ -46,14 +46,14 @@ TEST_F(PopupTest, FirstShowCreatesOneInstanceUnderTheContainerLaterShowsReuseIt)
     EXPECT_EQ(p->gameObject()->name(), "Shop");
     EXPECT_EQ(p->transform()->parent(), container->transform());
     EXPECT_EQ(p->inits, 1);
-    EXPECT_EQ(*std::any_cast<int>(&p->Parameter), 7);
+    EXPECT_EQ(*std::any_cast<int>(&*p->Parameter), 7);
     ASSERT_GE(FramesUntil([&] { return ShownNow("Shop"); }), 0);
     p->Hide(true);
     UIManager::ShowPopup("Shop");
     EXPECT_EQ(Popup("Shop"), p);
     EXPECT_EQ(container->transform()->childCount(), 1);
     EXPECT_EQ(p->inits, 1);
-    EXPECT_FALSE(p->Parameter.has_value());  // replaced by none
+    EXPECT_FALSE(p->Parameter->has_value());  // replaced by none
 }
 
 TEST_F(PopupTest, InstantHideCompletesWithinTheCallWithoutTheHideCallbacks) {
@@ -322,4 +322,26 @@ TEST_F(PopupTest, DatabaseFromJsonResolvesRegisteredTemplates) {
     EXPECT_TRUE(Orvik::UIPopupDatabase::FromJson(nlohmann::json::array()).database.empty());
     EXPECT_TRUE(
         Logged(engine::LogLevel::Error, "Popup database: expected an object with a \"database\" array"));
+}
+
+// A copy of a popup in the middle of its show does not take over the show, its state or its argument.
+TEST_F(PopupTest, ACopyOfAShowingPopupIsHiddenWithNothingRunning) {
+    AddPopup("Shop");
+    UIManager::ShowPopup("Shop", 7);
+    Frames(2);
+    auto* p = Popup("Shop");
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->VisibilityState, VisibilityState::Showing);
+    ASSERT_TRUE(p->IsShowPending());
+
+    auto* copy =
+        engine::Object::Instantiate(p->gameObject(), container->transform())->GetComponent<CountingPopup>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->VisibilityState, VisibilityState::Hidden);
+    EXPECT_FALSE(copy->IsShowPending());
+    EXPECT_FALSE(copy->Parameter->has_value());
+
+    // The original's show goes on undisturbed.
+    EXPECT_GE(FramesUntil([&] { return ShownNow("Shop"); }), 0);
+    EXPECT_EQ(copy->VisibilityState, VisibilityState::Hidden);
 }
