@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "game/Enums/TextKeyEnums.h"
 #include "game/EquipItemInfo.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ class UITextCost;
 
 class UIEquipmentItemInfoPopup : public Orvik::UIPopup {
   public:
+    static constexpr VantorPopupName PopupName = VantorPopupName::EquipmentItemInfo;
+
     struct Param {
         // The item shown. When its Uid names an owned item, the popup shows and changes that item;
         // an empty Uid is a read-only preview.

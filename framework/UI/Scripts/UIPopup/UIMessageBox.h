@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/Enum.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "framework/UI/Scripts/UIPopup/UIPopupType.h"
 
 namespace engine {
 class Text;
@@ -22,6 +23,8 @@ class UIZunToggle;
 
 class UIMessageBox : public UIPopup {
   public:
+    static constexpr std::string_view PopupName = "MessageBox";
+
     enum class MessageBoxType : int { VANTOR_ENUM_MEMBERS(ORVIK_MEMBERS_MessageBoxType) };
     enum class MessageBoxAction : int { VANTOR_ENUM_MEMBERS(ORVIK_MEMBERS_MessageBoxAction) };
     // true lets the box close; false keeps it open.
@@ -44,6 +47,7 @@ class UIMessageBox : public UIPopup {
             return OnMessageBoxActionCallback ? OnMessageBoxActionCallback(a) : true;
         }
     };
+    using Param = MessageBoxParam;
 
     UIMessageBox() = default;
     UIMessageBox(const UIMessageBox&) = default;

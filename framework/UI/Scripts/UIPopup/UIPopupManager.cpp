@@ -117,7 +117,7 @@ void UIPopupManager::ShowMessageDialog(const std::string& title, const std::stri
     p.MessageBody = message;
     p.MessageBoxType = style;
     p.OnMessageBoxActionCallback = std::move(callback);
-    ShowPopup("MessageBox", std::move(p));
+    ShowPopup(PopupNameOf<UIMessageBox>(), std::move(p));
 }
 
 UIPopup* UIPopupManager::GetPopup(const std::string& popupName) const {
