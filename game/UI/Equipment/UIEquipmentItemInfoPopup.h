@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
 #include "game/Enums/TextKeyEnums.h"
@@ -78,8 +79,10 @@ class UIEquipmentItemInfoPopup : public Orvik::UIPopup {
 
   private:
     void Unsubscribe();
-    engine::Subscription _matSubscription;
-    const void* _matSource = nullptr;  // the currency object subscribed to (stores are replaced by Setup)
+    // The original's own subscription: a copy that unsubscribed it would silence the original.
+    engine::NotCloned<engine::Subscription> _matSubscription;
+    engine::NotCloned<const void*>
+        _matSource;  // the currency object subscribed to (stores are replaced by Setup)
 };
 
 }  // namespace Vantor
