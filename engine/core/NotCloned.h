@@ -6,6 +6,16 @@
 
 namespace engine {
 
+namespace detail {
+// A value (not another wrapper) that the wrapped field can be assigned from.
+template <class U, class Wrapper, class T>
+concept AssignableValue = !std::is_same_v<std::remove_cvref_t<U>, Wrapper> && std::is_assignable_v<T&, U&&>;
+// A handle, pointer or optional: tested as bool only explicitly.
+template <class T>
+concept ExplicitlyTestable =
+    !std::is_convertible_v<const T&, bool> && std::is_constructible_v<bool, const T&>;
+}  // namespace detail
+
 // Run-time state of a component (registrations, caches, running routines, pools, play state) is
 // wrapped at its field so the component's copy constructor can stay defaulted: a copy of the
 // wrapper is a fresh value, T{Start...}, the same value a new component starts with. Assigning one
@@ -27,9 +37,8 @@ class NotCloned {
         return *this;
     }
     NotCloned& operator=(NotCloned&&) = default;
-    template <class U>
-    requires(!std::is_same_v<std::remove_cvref_t<U>, NotCloned> && std::is_assignable_v<T&, U&&>) NotCloned&
-    operator=(U&& v) {
+    template <detail::AssignableValue<NotCloned, T> U>
+    NotCloned& operator=(U&& v) {
         value_ = std::forward<U>(v);
         return *this;
     }
@@ -43,8 +52,7 @@ class NotCloned {
     operator T&() { return value_; }
     operator const T&() const { return value_; }
     // Tests a handle, pointer or optional as it would be tested unwrapped.
-    explicit operator bool() const
-        requires(!std::is_convertible_v<const T&, bool> && std::is_constructible_v<bool, const T&>) {
+    explicit operator bool() const requires detail::ExplicitlyTestable<T> {
         return static_cast<bool>(value_);
     }
 

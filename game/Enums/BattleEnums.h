@@ -150,13 +150,13 @@ VANTOR_ENUM(DamageCritType, int32_t, VANTOR_MEMBERS_DamageCritType)
     X(BackRight, 3)
 VANTOR_ENUM(Direction, int32_t, VANTOR_MEMBERS_Direction)
 
-// Hero skills.
 // The hero skills a skill buff unlocks, numbered from `at` (HeroSkillId 2-5, EventBuffId 37-40).
 #define VANTOR_MEMBERS_SkillUnlocks(X, at) \
     X(SkillTB, at)                         \
     X(SkillDIB, (at) + 1)                  \
     X(SkillEMS, (at) + 2)                  \
     X(SkillCC, (at) + 3)
+// Hero skills.
 #define VANTOR_MEMBERS_HeroSkillId(X) X(None, 0) X(SkillGun, 1) VANTOR_MEMBERS_SkillUnlocks(X, 2)
 VANTOR_ENUM(HeroSkillId, int32_t, VANTOR_MEMBERS_HeroSkillId)
 
@@ -201,7 +201,6 @@ VANTOR_ENUM(HeroSkillId, int32_t, VANTOR_MEMBERS_HeroSkillId)
     X(CCDmgBuffBonus, 36)
 VANTOR_ENUM(HeroSkillBuffId, int32_t, VANTOR_MEMBERS_HeroSkillBuffId)
 
-// Stat and damage-over-time buffs.
 // The damage buffs of the first tier, numbered from `at` (BuffId 1-6, EventBuffId 41-46).
 #define VANTOR_MEMBERS_DamageBuffs(X, at) \
     X(AllSurvivorDmgBonus, at)            \
@@ -224,10 +223,18 @@ VANTOR_ENUM(HeroSkillBuffId, int32_t, VANTOR_MEMBERS_HeroSkillBuffId)
     X(IceDmgBonus3, (at) + 9)                 \
     X(LightningDmgBonus2, (at) + 10)          \
     X(LightningDmgBonus3, (at) + 11)
-#define VANTOR_MEMBERS_BuffId(X)                                                                         \
-    X(None, 0)                                                                                           \
-    VANTOR_MEMBERS_DamageBuffs(X, 1) X(Paralyze, 7) X(Slow, 8) X(Burn, 9) X(Frostbite, 10) X(Freeze, 11) \
-        VANTOR_MEMBERS_DamageBuffTiers(X, 12)
+// Stat and damage-over-time buffs.
+// clang-format off
+#define VANTOR_MEMBERS_BuffId(X)              \
+    X(None, 0)                                \
+    VANTOR_MEMBERS_DamageBuffs(X, 1)          \
+    X(Paralyze, 7)                            \
+    X(Slow, 8)                                \
+    X(Burn, 9)                                \
+    X(Frostbite, 10)                          \
+    X(Freeze, 11)                             \
+    VANTOR_MEMBERS_DamageBuffTiers(X, 12)
+// clang-format on
 VANTOR_ENUM(BuffId, int32_t, VANTOR_MEMBERS_BuffId)
 
 // Who a stat buff applies to.
@@ -250,9 +257,13 @@ VANTOR_ENUM(BuffObjectType, int32_t, VANTOR_MEMBERS_BuffObjectType)
 // Skill buffs offered by day events and level-ups: the upgrades of HeroSkillBuffId 1-36 with their numbers,
 // the skill unlocks 37-40 and the damage buffs of BuffId 41-58, each named as the member it grants (the
 // damage-over-time buffs of BuffId have no offer).
-#define VANTOR_MEMBERS_EventBuffId(X)                                                                      \
-    VANTOR_MEMBERS_HeroSkillBuffId(X) VANTOR_MEMBERS_SkillUnlocks(X, 37) VANTOR_MEMBERS_DamageBuffs(X, 41) \
-        VANTOR_MEMBERS_DamageBuffTiers(X, 47)
+// clang-format off
+#define VANTOR_MEMBERS_EventBuffId(X)         \
+    VANTOR_MEMBERS_HeroSkillBuffId(X)         \
+    VANTOR_MEMBERS_SkillUnlocks(X, 37)        \
+    VANTOR_MEMBERS_DamageBuffs(X, 41)         \
+    VANTOR_MEMBERS_DamageBuffTiers(X, 47)
+// clang-format on
 VANTOR_ENUM(EventBuffId, int32_t, VANTOR_MEMBERS_EventBuffId)
 
 // State of the current battle.
