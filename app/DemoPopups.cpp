@@ -258,7 +258,7 @@ void AskToLeave() {
 }
 
 void OpenStack() {
-    UIManager::ShowPopup("SamplePopup");
+    UIManager::ShowPopup<Orvik::UISamplePopup>();
     UIManager::ShowMessage("Thông báo", "Hai cửa sổ chồng lên nhau.", UIMessageBox::MessageBoxType::OK, {});
 }
 
@@ -302,7 +302,7 @@ void BuildPopupGallery(GameObject* canvas) {
         rt->transform()->SetSiblingIndex(layer->transform()->GetSiblingIndex());  // below the layers
     };
     engine::Ref<Orvik::UIBasicSample> sampleRef(sample);
-    bar("Cửa sổ", 40, [] { UIManager::ShowPopup("SamplePopup"); });
+    bar("Cửa sổ", 40, [] { UIManager::ShowPopup<Orvik::UISamplePopup>(); });
     bar("Hỏi", 185, [] { AskToLeave(); });
     bar("Cảnh báo", 760, [sampleRef] {
         if (sampleRef) sampleRef->OnShowAlertClick();

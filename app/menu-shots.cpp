@@ -28,8 +28,11 @@
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/Scenes/SceneMainBuilder.h"
 #include "game/UI/Equipment/UIEquipmentItemInfoPopup.h"
+#include "game/UI/Equipment/UIEquipmentMergePopup.h"
 #include "game/UI/Main/TabBarGlobalManager.h"
+#include "game/UI/Main/UIAdventurePopup.h"
 #include "game/UI/Main/UIVantorGlobal.h"
+#include "game/UI/Reward/UIMilestoneRewardPopup.h"
 #include "kit/LocalPlayerData/LocalPlayerData.h"
 
 namespace {
@@ -58,7 +61,7 @@ void Seconds(float s) {
 }
 
 bool MenuReady() {
-    return Orvik::UIManager::GetVisiblePopup("Adventure") && !engine::SceneTransition::IsRunning();
+    return Orvik::UIManager::GetVisiblePopup<UIAdventurePopup>() && !engine::SceneTransition::IsRunning();
 }
 
 void Tab(TabBarState state) {
@@ -195,20 +198,20 @@ int main(int argc, char** argv) {
     PlayerDataManager& data = *PlayerDataManager::GetReady();
     UIEquipmentItemInfoPopup::Param info;
     info.Info = data.EquipInven->Items().back();
-    Orvik::UIManager::ShowPopup("EquipmentItemInfo", info);
+    Orvik::UIManager::ShowPopup<UIEquipmentItemInfoPopup>(std::move(info));
     Seconds(1);
     take(shots[2]);
-    if (auto* p = Orvik::UIManager::GetVisiblePopup("EquipmentItemInfo")) p->OnCloseClick();
+    if (auto* p = Orvik::UIManager::GetVisiblePopup<UIEquipmentItemInfoPopup>()) p->OnCloseClick();
     Seconds(1);
-    Orvik::UIManager::ShowPopup("EquipmentMerge");
+    Orvik::UIManager::ShowPopup<UIEquipmentMergePopup>();
     Seconds(1);
     take(shots[3]);
-    if (auto* p = Orvik::UIManager::GetVisiblePopup("EquipmentMerge")) p->OnCloseClick();
+    if (auto* p = Orvik::UIManager::GetVisiblePopup<UIEquipmentMergePopup>()) p->OnCloseClick();
     Seconds(1);
     Tab(TabBarState::Talents);
     take(shots[4]);
     Tab(TabBarState::Adventure);
-    Orvik::UIManager::ShowPopup("MilestoneReward");
+    Orvik::UIManager::ShowPopup<UIMilestoneRewardPopup>();
     Seconds(1);
     take(shots[5]);
     engine::Engine::Quit();

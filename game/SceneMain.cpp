@@ -88,7 +88,7 @@ engine::Task<void> SceneMain::CheatTestRewardAsync() {
         data->AddListItem("Gold:1000_2000;Gem:100;equipR_None_BattleChapter1:10;", SourceReason::Test);
     UIRewardPopup::Param param;
     param.LstInfos = std::move(granted);
-    Orvik::UIManager::ShowPopup("Reward", std::any(std::move(param)));
+    Orvik::UIManager::ShowPopup<UIRewardPopup>(std::move(param));
 }
 
 }  // namespace Vantor

@@ -9,7 +9,6 @@ namespace engine {
 class AudioListener : public Behaviour {
   public:
     AudioListener() = default;
-    AudioListener(const AudioListener& other) : Behaviour(other) {}
     ~AudioListener() override;
 
     // The listener in use, or null.

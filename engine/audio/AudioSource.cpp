@@ -20,7 +20,7 @@ struct AudioSourceRegistry {
         static bool hooked = [] {
             Engine::AddStepHook(FrameStep::Tweens, [] {
                 for (AudioSource* s : *v)
-                    if (s->spatialBlend_ > 0 && (s->main_.id || !s->oneShots_.empty())) s->ApplyVolumes();
+                    if (s->spatialBlend_ > 0 && (s->main_->id || !s->oneShots_->empty())) s->ApplyVolumes();
             });
             return true;
         }();
@@ -42,19 +42,6 @@ float Clamp(float v, float lo, float hi) {
     return std::isnan(v) ? lo : std::clamp(v, lo, hi);
 }
 }  // namespace
-
-AudioSource::AudioSource(const AudioSource& o)
-    : Behaviour(o),
-      clip_(o.clip_),
-      volume_(o.volume_),
-      priority_(o.priority_),
-      loop_(o.loop_),
-      playOnAwake_(o.playOnAwake_),
-      mute_(o.mute_),
-      spatialBlend_(o.spatialBlend_),
-      rolloffMode_(o.rolloffMode_),
-      minDistance_(o.minDistance_),
-      maxDistance_(o.maxDistance_) {}
 
 AudioSource::~AudioSource() {
     AudioSourceRegistry::Remove(this);
@@ -100,15 +87,15 @@ float AudioSource::SpatialGain() const {
 }
 
 void AudioSource::ApplyVolumes() {
-    if (!main_.id && oneShots_.empty()) return;
+    if (!main_->id && oneShots_->empty()) return;
     float base = mute_ ? 0 : volume_ * SpatialGain();
-    if (main_.id) Audio::SetVolume(main_.id, base);
-    for (const Voice& v : oneShots_) Audio::SetVolume(v.id, base * v.scale);
+    if (main_->id) Audio::SetVolume(main_->id, base);
+    for (const Voice& v : *oneShots_) Audio::SetVolume(v.id, base * v.scale);
 }
 
 void AudioSource::Prune() {
-    if (main_.id && !Audio::IsActive(main_.id)) main_ = {};
-    std::erase_if(oneShots_, [](const Voice& v) { return !Audio::IsActive(v.id); });
+    if (main_->id && !Audio::IsActive(main_->id)) main_ = {};
+    std::erase_if(*oneShots_, [](const Voice& v) { return !Audio::IsActive(v.id); });
 }
 
 void AudioSource::Play() {
@@ -116,42 +103,42 @@ void AudioSource::Play() {
         Debug::LogWarning("Can not play a disabled audio source");
         return;
     }
-    Audio::Stop(main_.id);
+    Audio::Stop(main_->id);
     main_ = {};
     if (!clip_) return;
     if (paused_) {
-        for (const Voice& v : oneShots_) Audio::Resume(v.id);
+        for (const Voice& v : *oneShots_) Audio::Resume(v.id);
         paused_ = false;
     }
     float base = mute_ ? 0 : volume_ * SpatialGain();
-    main_.id = Audio::Start(*clip_, loop_, priority_, base);
-    if (main_.id) main_.clip = clip_;
+    main_->id = Audio::Start(*clip_, loop_, priority_, base);
+    if (main_->id) main_->clip = clip_;
 }
 
 void AudioSource::Stop() {
-    Audio::Stop(main_.id);
+    Audio::Stop(main_->id);
     main_ = {};
-    for (const Voice& v : oneShots_) Audio::Stop(v.id);
-    oneShots_.clear();
+    for (const Voice& v : *oneShots_) Audio::Stop(v.id);
+    oneShots_->clear();
     paused_ = false;
 }
 
 void AudioSource::Pause() {
     Prune();
-    if (main_.id) Audio::Pause(main_.id);
-    for (const Voice& v : oneShots_) Audio::Pause(v.id);
+    if (main_->id) Audio::Pause(main_->id);
+    for (const Voice& v : *oneShots_) Audio::Pause(v.id);
     paused_ = true;
 }
 
 void AudioSource::UnPause() {
-    if (main_.id) Audio::Resume(main_.id);
-    for (const Voice& v : oneShots_) Audio::Resume(v.id);
+    if (main_->id) Audio::Resume(main_->id);
+    for (const Voice& v : *oneShots_) Audio::Resume(v.id);
     paused_ = false;
 }
 
 bool AudioSource::isPlaying() const {
     auto playing = [](const Voice& v) { return Audio::IsActive(v.id) && !Audio::IsPaused(v.id); };
-    return (main_.id && playing(main_)) || std::any_of(oneShots_.begin(), oneShots_.end(), playing);
+    return (main_->id && playing(*main_)) || std::any_of(oneShots_->begin(), oneShots_->end(), playing);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
@@ -167,7 +154,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     Voice v{0, Clamp(volumeScale, 0, 1e6f), clip};
     float base = mute_ ? 0 : volume_ * SpatialGain();
     v.id = Audio::Start(*clip, false, priority_, base * v.scale);
-    if (v.id) oneShots_.push_back(v);
+    if (v.id) oneShots_->push_back(v);
 }
 
 void AudioSource::OnEnable() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCloned.h"
 
 namespace engine {
 
@@ -22,8 +23,6 @@ enum class AudioRolloffMode {
 class AudioSource : public Behaviour {
   public:
     AudioSource() = default;
-    // The clone copies the settings, not what plays.
-    AudioSource(const AudioSource& other);
     ~AudioSource() override;
 
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
@@ -90,10 +89,11 @@ class AudioSource : public Behaviour {
     float minDistance_ = 1;
     float maxDistance_ = 500;
 
-    Voice main_;
-    std::vector<Voice> oneShots_;
-    bool paused_ = false;
-    bool registered_ = false;
+    // What plays: the clone copies the settings, not this.
+    NotCloned<Voice> main_;
+    NotCloned<std::vector<Voice>> oneShots_;
+    NotCloned<bool> paused_;
+    NotCloned<bool> registered_;
 };
 
 }  // namespace engine

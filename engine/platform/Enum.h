@@ -1,9 +1,23 @@
-// Enumeration name/value tables: each enum lists its members once, gaps included.
+// Enumerations declared from one member list that gives both the enum and its name table.
 //
-//   enum class LuckType : int { Normal = 0, MinorFortune = 1 };
-//   VANTOR_ENUM_NAMES(LuckType, {LuckType::Normal, "Normal"}, {LuckType::MinorFortune, "MinorFortune"});
+//   #define VANTOR_MEMBERS_LuckType(X) X(Normal, 0) X(MinorFortune, 1) X(BadLuck, 3)
+//   VANTOR_ENUM(LuckType, int32_t, VANTOR_MEMBERS_LuckType)
 //
-// The macro must be used at global namespace scope or in the enum's own namespace.
+// Every member carries its number, so gaps are written where they are. A list may expand another
+// list, so enumerations that share members name them once:
+//
+//   #define VANTOR_MEMBERS_Unlocks(X, at) X(SkillA, at) X(SkillB, (at) + 1)
+//   #define VANTOR_MEMBERS_SkillId(X) X(None, 0) VANTOR_MEMBERS_Unlocks(X, 1)
+//
+// An enumeration nested in a class declares its members in the class and its table after it:
+//
+//   class Box { enum class Kind : int { VANTOR_ENUM_MEMBERS(VANTOR_MEMBERS_BoxKind) }; };
+//   VANTOR_ENUM_TABLE(Box::Kind, VANTOR_MEMBERS_BoxKind)
+//
+// List macros are global: their names carry the enumeration's namespace (VANTOR_MEMBERS_ in the game,
+// ORVIK_MEMBERS_ and TARNEL_MEMBERS_ in the layers below it). VANTOR_ENUM and VANTOR_ENUM_TABLE must be used
+// at global namespace scope or in the enum's own namespace (the table is found by argument-dependent lookup).
+// VANTOR_ENUM_NAMES writes a table by hand for an enumeration declared some other way.
 #pragma once
 
 #include <algorithm>
@@ -24,7 +38,9 @@ struct EnumEntry {
 
 // Found by argument-dependent lookup: VantorEnumEntries(E{}) returns a span of the table.
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { VantorEnumEntries(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    VantorEnumEntries(e);
+};
 
 template <NamedEnum E>
 std::span<const EnumEntry<E>> EnumEntries() {
@@ -65,8 +81,27 @@ std::optional<E> EnumParse(std::string_view text, bool ignoreCase = false) {
 
 }  // namespace engine
 
-#define VANTOR_ENUM_NAMES(E, ...)                                                   \
-    inline std::span<const ::engine::EnumEntry<E>> VantorEnumEntries(E) {           \
-        static constexpr ::engine::EnumEntry<E> kEntries[] = {__VA_ARGS__};         \
-        return std::span<const ::engine::EnumEntry<E>>(kEntries);                   \
+#define VANTOR_ENUM_NAMES(E, ...)                                           \
+    inline std::span<const ::engine::EnumEntry<E>> VantorEnumEntries(E) {   \
+        static constexpr ::engine::EnumEntry<E> kEntries[] = {__VA_ARGS__}; \
+        return std::span<const ::engine::EnumEntry<E>>(kEntries);           \
     }
+
+#define VANTOR_ENUM_MEMBER_(name, value) name = (value),
+#define VANTOR_ENUM_ENTRY_(name, value) {VantorEnumSelf::name, #name},
+
+// The enumerators of a member list, for the body of an enum declared by hand.
+#define VANTOR_ENUM_MEMBERS(LIST) LIST(VANTOR_ENUM_MEMBER_)
+
+// The name table of E from its member list.
+#define VANTOR_ENUM_TABLE(E, LIST)                                                       \
+    inline std::span<const ::engine::EnumEntry<E>> VantorEnumEntries(E) {                \
+        using VantorEnumSelf = E;                                                        \
+        static constexpr ::engine::EnumEntry<E> kEntries[] = {LIST(VANTOR_ENUM_ENTRY_)}; \
+        return std::span<const ::engine::EnumEntry<E>>(kEntries);                        \
+    }
+
+// enum class E : T with the members of LIST, and its name table.
+#define VANTOR_ENUM(E, T, LIST)                     \
+    enum class E : T { VANTOR_ENUM_MEMBERS(LIST) }; \
+    VANTOR_ENUM_TABLE(E, LIST)

@@ -48,12 +48,6 @@ void SortingLayer::ResetForTests() {
     Layers() = {"Default"};
 }
 
-RendererComponent::RendererComponent(const RendererComponent& o)
-    : Behaviour(o),
-      sortingLayerName_(o.sortingLayerName_),
-      sortingOrder_(o.sortingOrder_),
-      visible_(o.visible_) {}
-
 RendererComponent::~RendererComponent() {
     RendererComponent::OnDisable();
 }

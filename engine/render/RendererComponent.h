@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/NotCloned.h"
 
 namespace engine {
 
@@ -28,7 +29,6 @@ class SortingLayer {
 class RendererComponent : public Behaviour {
   public:
     RendererComponent() = default;
-    RendererComponent(const RendererComponent& other);
     ~RendererComponent() override;
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
@@ -52,7 +52,7 @@ class RendererComponent : public Behaviour {
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
     bool visible_ = true;
-    uint64_t enableSerial_ = 0;
+    NotCloned<uint64_t> enableSerial_;  // set when enabled
 };
 
 }  // namespace engine

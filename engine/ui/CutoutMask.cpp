@@ -14,9 +14,10 @@ void CutoutMask::OnDisable() {
 }
 
 const std::shared_ptr<Texture>& CutoutMask::Target(int width, int height) {
-    if (!target_ || target_->width() != width || target_->height() != height)
-        target_ = Texture::CreateRenderTarget(width, height);
-    return target_;
+    std::shared_ptr<Texture>& target = *target_;
+    if (!target || target->width() != width || target->height() != height)
+        target = Texture::CreateRenderTarget(width, height);
+    return target;
 }
 
 }  // namespace engine

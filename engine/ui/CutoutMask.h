@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCloned.h"
 
 namespace engine {
 
@@ -15,10 +16,6 @@ class Texture;
 // shape's rect, so pointers reach what lies under a hole; the shapes take no hits.
 class CutoutMask : public Behaviour {
   public:
-    CutoutMask() = default;
-    // The render target is not shared with a copy.
-    CutoutMask(const CutoutMask& o) : Behaviour(o) {}
-
     void OnEnable() override;
     void OnDisable() override;
 
@@ -26,7 +23,7 @@ class CutoutMask : public Behaviour {
     const std::shared_ptr<Texture>& Target(int width, int height);
 
   private:
-    std::shared_ptr<Texture> target_;
+    NotCloned<std::shared_ptr<Texture>> target_;  // not shared with a copy
 };
 
 }  // namespace engine

@@ -35,16 +35,6 @@ Transform* Follow(Transform* root, const std::vector<int>& path) {
 }
 }  // namespace
 
-Dropdown::Dropdown(const Dropdown& o)
-    : Selectable(o),
-      IPointerClickHandler(o),
-      options_(o.options_),
-      value_(o.value_),
-      captionText_(o.captionText_),
-      captionImage_(o.captionImage_),
-      template_(o.template_),
-      onValueChanged_(o.onValueChanged_) {}
-
 void Dropdown::SetOptions(std::vector<OptionData> options) {
     options_ = std::move(options);
     Set(value_, false);
@@ -214,11 +204,11 @@ void Dropdown::Choose(int index) {
 
 void Dropdown::Hide() {
     // Inactive at once so nothing hits them before the deferred destroy.
-    if (GameObject* l = list_.Get()) {
+    if (GameObject* l = list_->Get()) {
         l->SetActive(false);
         Object::Destroy(l);
     }
-    if (GameObject* b = blocker_.Get()) {
+    if (GameObject* b = blocker_->Get()) {
         b->SetActive(false);
         Object::Destroy(b);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 
@@ -31,8 +32,6 @@ class Dropdown : public Selectable, public IPointerClickHandler {
     using DropdownEvent = Event<int>;
 
     Dropdown() = default;
-    // A copy starts closed.
-    Dropdown(const Dropdown& o);
 
     const std::vector<OptionData>& options() const { return options_; }
     void SetOptions(std::vector<OptionData> options);
@@ -57,9 +56,9 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
     void Show();
     void Hide();
-    bool IsExpanded() const { return static_cast<bool>(list_); }
+    bool IsExpanded() const { return static_cast<bool>(*list_); }
     // The open list (null when closed), for tests and styling.
-    GameObject* list() const { return list_.Get(); }
+    GameObject* list() const { return list_->Get(); }
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnDisable() override;
@@ -73,8 +72,9 @@ class Dropdown : public Selectable, public IPointerClickHandler {
     Ref<Text> captionText_;
     Ref<Image> captionImage_;
     Ref<RectTransform> template_;
-    Ref<GameObject> list_;
-    Ref<GameObject> blocker_;
+    // The open list is the original's own: a copy starts closed.
+    NotCloned<Ref<GameObject>> list_;
+    NotCloned<Ref<GameObject>> blocker_;
     DropdownEvent onValueChanged_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -33,14 +34,6 @@ class RectTransform : public Transform {
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
     RectTransform() = default;
-    // A copy keeps the placement; its UI components register again when they are enabled.
-    RectTransform(const RectTransform& o)
-        : Transform(o),
-          anchorMin_(o.anchorMin_),
-          anchorMax_(o.anchorMax_),
-          pivot_(o.pivot_),
-          anchoredPosition_(o.anchoredPosition_),
-          sizeDelta_(o.sizeDelta_) {}
 
     // The transform as a rect transform; null for a plain transform.
     static RectTransform* Of(Transform* t) { return dynamic_cast<RectTransform*>(t); }
@@ -120,8 +113,8 @@ class RectTransform : public Transform {
         Mask* mask = nullptr;
         CutoutMask* cutout = nullptr;
     };
-    UISlots& uiSlots() { return slots_; }
-    const UISlots& uiSlots() const { return slots_; }
+    UISlots& uiSlots() { return *slots_; }
+    const UISlots& uiSlots() const { return *slots_; }
     // Sets or clears one slot of the object's rect transform (no-op on a plain transform).
     template <class T>
     static void SetSlot(Component* owner, T* RectTransform::UISlots::*slot, T* value, bool enable);
@@ -136,14 +129,15 @@ class RectTransform : public Transform {
     Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100, 100};
 
-    UISlots slots_;
+    // A copy keeps the placement; its UI components register again when they are enabled.
+    NotCloned<UISlots> slots_;
 };
 
 template <class T>
 void RectTransform::SetSlot(Component* owner, T* RectTransform::UISlots::*slot, T* value, bool enable) {
     RectTransform* rt = owner ? Of(owner->transform()) : nullptr;
     if (!rt) return;
-    T*& s = rt->slots_.*slot;
+    T*& s = (*rt->slots_).*slot;
     if (enable && !s) s = value;
     if (!enable && s == value) s = nullptr;
     ++layoutVersion_;

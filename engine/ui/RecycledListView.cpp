@@ -11,15 +11,6 @@
 
 namespace engine {
 
-RecycledListView::RecycledListView(const RecycledListView& o)
-    : Behaviour(o),
-      templateForIndex(o.templateForIndex),
-      rowHeight(o.rowHeight),
-      onBindRow(o.onBindRow),
-      scrollRect_(o.scrollRect_),
-      templates_(o.templates_),
-      spacing_(o.spacing_) {}
-
 void RecycledListView::SetScrollRect(ScrollRect* s) {
     scrollRect_ = s;
 }
@@ -66,9 +57,9 @@ float RecycledListView::HeightOf(int index) const {
 }
 
 float RecycledListView::RowOffset(int index) const {
-    if (offsets_.empty()) return 0;
-    index = std::clamp(index, 0, static_cast<int>(offsets_.size()) - 1);
-    return offsets_[index];
+    if (offsets_->empty()) return 0;
+    index = std::clamp(index, 0, static_cast<int>(offsets_->size()) - 1);
+    return (*offsets_)[index];
 }
 
 void RecycledListView::SetItemCount(int count) {
@@ -81,13 +72,13 @@ void RecycledListView::Refresh() {
 }
 
 void RecycledListView::Rebuild(bool rebindAll) {
-    offsets_.assign(count_ + 1, 0.f);
+    offsets_->assign(count_ + 1, 0.f);
     float y = 0;
     for (int i = 0; i < count_; ++i) {
-        offsets_[i] = y;
+        (*offsets_)[i] = y;
         y += HeightOf(i) + (i + 1 < count_ ? spacing_ : 0);
     }
-    offsets_[count_] = y;
+    (*offsets_)[count_] = y;
     if (ScrollRect* s = scrollRect())
         if (RectTransform* c = s->content()) {
             c->SetAnchorMin({0, 1});
@@ -109,7 +100,7 @@ void RecycledListView::ScrollToIndex(int index, float offset) {
     RectTransform* v = s ? s->viewport() : nullptr;
     if (!c || !v) return;
     float viewH = v->rect().height;
-    float total = offsets_.empty() ? 0 : offsets_.back();
+    float total = offsets_->empty() ? 0 : offsets_->back();
     float y = RowOffset(std::clamp(index, 0, std::max(0, count_ - 1))) - offset;
     y = std::clamp(y, 0.f, std::max(0.f, total - viewH));
     s->StopMovement();
@@ -118,13 +109,13 @@ void RecycledListView::ScrollToIndex(int index, float offset) {
 }
 
 GameObject* RecycledListView::GetRow(int index) const {
-    for (auto& r : shown_)
+    for (auto& r : *shown_)
         if (r.index == index) return r.go.Get();
     return nullptr;
 }
 
 GameObject* RecycledListView::Take(const std::string& templ) {
-    auto& free = pool_[templ];
+    auto& free = (*pool_)[templ];
     while (!free.empty()) {
         Ref<GameObject> g = free.back();
         free.pop_back();
@@ -154,21 +145,21 @@ void RecycledListView::UpdateVisible(bool rebindAll) {
     int first = -1, last = -1;
     if (count_ > 0) {
         // First row whose bottom is below the view's top, last whose top is above its bottom.
-        auto it = std::upper_bound(offsets_.begin(), offsets_.begin() + count_, top);
-        first = std::max(0, static_cast<int>(it - offsets_.begin()) - 1);
-        auto jt = std::lower_bound(offsets_.begin(), offsets_.begin() + count_, top + viewH);
-        last = std::max(first, static_cast<int>(jt - offsets_.begin()) - 1);
+        auto it = std::upper_bound(offsets_->begin(), offsets_->begin() + count_, top);
+        first = std::max(0, static_cast<int>(it - offsets_->begin()) - 1);
+        auto jt = std::lower_bound(offsets_->begin(), offsets_->begin() + count_, top + viewH);
+        last = std::max(first, static_cast<int>(jt - offsets_->begin()) - 1);
         last = std::min(last, count_ - 1);
     }
     // Release rows out of range (or whose template changed).
     std::vector<Row> keep;
-    for (auto& r : shown_) {
+    for (auto& r : *shown_) {
         bool inRange = r.index >= first && r.index <= last && r.go && TemplateOf(r.index) == r.templ;
         if (inRange) {
             keep.push_back(r);
         } else if (r.go) {
             r.go->SetActive(false);
-            pool_[r.templ].push_back(r.go);
+            (*pool_)[r.templ].push_back(r.go);
         }
     }
     shown_ = std::move(keep);
@@ -177,15 +168,15 @@ void RecycledListView::UpdateVisible(bool rebindAll) {
     if (first < 0) return;
     for (int i = first; i <= last; ++i) {
         Row* row = nullptr;
-        for (auto& r : shown_)
+        for (auto& r : *shown_)
             if (r.index == i) row = &r;
         bool fresh = false;
         if (!row) {
             std::string templ = TemplateOf(i);
             GameObject* go = Take(templ);
             if (!go) continue;
-            shown_.push_back({i, templ, go});
-            row = &shown_.back();
+            shown_->push_back({i, templ, go});
+            row = &shown_->back();
             fresh = true;
         }
         GameObject* go = row->go.Get();
@@ -194,7 +185,7 @@ void RecycledListView::UpdateVisible(bool rebindAll) {
             rt->SetAnchorMax({1, 1});
             rt->SetPivot({0.5f, 1});
             rt->SetSizeDelta({0, HeightOf(i)});
-            rt->SetAnchoredPosition({0, -offsets_[i]});
+            rt->SetAnchoredPosition({0, -(*offsets_)[i]});
         }
         if (!go->activeSelf()) go->SetActive(true);
         if ((fresh || rebindAll) && onBindRow) {

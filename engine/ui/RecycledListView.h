@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -23,10 +24,6 @@ class ScrollRect;
 // right after SetItemCount, Refresh and ScrollToIndex.
 class RecycledListView : public Behaviour {
   public:
-    RecycledListView() = default;
-    // Rows and pools belong to the original; a copy starts empty and makes its own.
-    RecycledListView(const RecycledListView& o);
-
     void SetScrollRect(ScrollRect* s);
     ScrollRect* scrollRect() const;
 
@@ -74,13 +71,14 @@ class RecycledListView : public Behaviour {
 
     Ref<ScrollRect> scrollRect_;
     std::vector<std::pair<std::string, Ref<GameObject>>> templates_;
-    std::vector<float> offsets_;  // count + 1 entries: top of each row, then the total
-    std::vector<Row> shown_;
-    std::map<std::string, std::vector<Ref<GameObject>>> pool_;
     float spacing_ = 0;
-    int count_ = 0;
-    int first_ = -1, last_ = -1;
-    int created_ = 0;
+    // Rows and pools belong to the original; a copy starts empty and makes its own.
+    NotCloned<std::vector<float>> offsets_;  // count + 1 entries: top of each row, then the total
+    NotCloned<std::vector<Row>> shown_;
+    NotCloned<std::map<std::string, std::vector<Ref<GameObject>>>> pool_;
+    NotCloned<int> count_;
+    NotCloned<int, -1> first_, last_;
+    NotCloned<int> created_;
 };
 
 }  // namespace engine

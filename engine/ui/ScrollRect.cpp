@@ -278,13 +278,13 @@ void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
 }
 
 void ScrollRect::LinkBar(int axis, Scrollbar* bar) {
-    if (Scrollbar* old = bars_[axis].Get(); old && barSubs_[axis].s)
-        old->onValueChanged().Unsubscribe(barSubs_[axis].s);
-    barSubs_[axis].s = {};
+    if (Scrollbar* old = bars_[axis].Get(); old && *barSubs_[axis])
+        old->onValueChanged().Unsubscribe(*barSubs_[axis]);
+    *barSubs_[axis] = {};
     bars_[axis] = bar;
     if (!bar) return;
     Ref<ScrollRect> self(this);
-    barSubs_[axis].s = bar->onValueChanged().Subscribe([self, axis](float v) {
+    *barSubs_[axis] = bar->onValueChanged().Subscribe([self, axis](float v) {
         if (self) self->SetNormalized(v, axis);
     });
     UpdateScrollbars();
@@ -306,7 +306,7 @@ void ScrollRect::UpdateScrollbars() {
 void ScrollRect::OnEnable() {
     havePrev_ = false;
     for (int axis = 0; axis < 2; ++axis)
-        if (Scrollbar* b = bars_[axis].Get(); b && !barSubs_[axis].s) LinkBar(axis, b);
+        if (Scrollbar* b = bars_[axis].Get(); b && !*barSubs_[axis]) LinkBar(axis, b);
 }
 void ScrollRect::OnDisable() {
     dragging_ = false;

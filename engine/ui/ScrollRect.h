@@ -3,6 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -113,15 +114,9 @@ class ScrollRect : public Behaviour,
     Rect prevView_{};
     bool havePrev_ = false;
     ScrollRectEvent onValueChanged_;
-    // A subscription is the original's own: a copy starts without and links again when enabled.
-    struct OwnSubscription {
-        Subscription s;
-        OwnSubscription() = default;
-        OwnSubscription(const OwnSubscription&) {}
-        OwnSubscription& operator=(const OwnSubscription&) { return *this; }
-    };
     Ref<Scrollbar> bars_[2];
-    OwnSubscription barSubs_[2];
+    // A subscription is the original's own: a copy starts without and links again when enabled.
+    NotCloned<Subscription> barSubs_[2];
 };
 
 }  // namespace engine

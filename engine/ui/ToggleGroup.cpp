@@ -9,20 +9,20 @@ namespace engine {
 
 void ToggleGroup::RegisterToggle(Toggle* t) {
     if (!t) return;
-    for (auto& r : toggles_)
+    for (auto& r : *toggles_)
         if (r.Get() == t) return;
-    toggles_.emplace_back(t);
+    toggles_->emplace_back(t);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* t) {
-    toggles_.erase(std::remove_if(toggles_.begin(), toggles_.end(),
-                                  [t](const Ref<Toggle>& r) { return !r || r.Get() == t; }),
-                   toggles_.end());
+    toggles_->erase(std::remove_if(toggles_->begin(), toggles_->end(),
+                                   [t](const Ref<Toggle>& r) { return !r || r.Get() == t; }),
+                    toggles_->end());
 }
 
 std::vector<Toggle*> ToggleGroup::toggles() const {
     std::vector<Toggle*> out;
-    for (auto& r : toggles_)
+    for (auto& r : *toggles_)
         if (Toggle* t = r.Get()) out.push_back(t);
     return out;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -12,10 +13,6 @@ class Toggle;
 
 class ToggleGroup : public Behaviour {
   public:
-    ToggleGroup() = default;
-    // Members are not copied: the copy's toggles join it when they are set up.
-    ToggleGroup(const ToggleGroup& o) : Behaviour(o), allowSwitchOff_(o.allowSwitchOff_) {}
-
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void SetAllowSwitchOff(bool v) { allowSwitchOff_ = v; }
 
@@ -38,7 +35,8 @@ class ToggleGroup : public Behaviour {
 
   private:
     bool allowSwitchOff_ = false;
-    std::vector<Ref<Toggle>> toggles_;
+    // Not copied: the copy's toggles join it when they are set up.
+    NotCloned<std::vector<Ref<Toggle>>> toggles_;
 };
 
 }  // namespace engine

@@ -8,81 +8,63 @@
 namespace Vantor {
 
 // Kind of a reward item.
-enum class ItemType : int32_t {
-    None = 0,
-    Gold = 1,
-    Gem = 2,
-    EnhanceMat = 3,
-    Equipment = 4,
-    EquipRan = 5,
-    Energy = 6,
-};
-VANTOR_ENUM_NAMES(ItemType, {ItemType::None, "None"}, {ItemType::Gold, "Gold"}, {ItemType::Gem, "Gem"},
-                  {ItemType::EnhanceMat, "EnhanceMat"}, {ItemType::Equipment, "Equipment"},
-                  {ItemType::EquipRan, "EquipRan"}, {ItemType::Energy, "Energy"})
+#define VANTOR_MEMBERS_ItemType(X) \
+    X(None, 0)                     \
+    X(Gold, 1)                     \
+    X(Gem, 2)                      \
+    X(EnhanceMat, 3)               \
+    X(Equipment, 4)                \
+    X(EquipRan, 5)                 \
+    X(Energy, 6)
+VANTOR_ENUM(ItemType, int32_t, VANTOR_MEMBERS_ItemType)
 
 // Slot type of an equipment row; None (-1) means any type in random equipment ids.
-enum class EquipmentType : int32_t {
-    None = -1,
-    Helmet = 0,
-    Armor = 1,
-    Pant = 2,
-    Glove = 3,
-    Cuff = 4,
-    Shoes = 5,
-};
-VANTOR_ENUM_NAMES(EquipmentType, {EquipmentType::None, "None"}, {EquipmentType::Helmet, "Helmet"},
-                  {EquipmentType::Armor, "Armor"}, {EquipmentType::Pant, "Pant"},
-                  {EquipmentType::Glove, "Glove"}, {EquipmentType::Cuff, "Cuff"},
-                  {EquipmentType::Shoes, "Shoes"})
+#define VANTOR_MEMBERS_EquipmentType(X) \
+    X(None, -1)                         \
+    X(Helmet, 0)                        \
+    X(Armor, 1)                         \
+    X(Pant, 2)                          \
+    X(Glove, 3)                         \
+    X(Cuff, 4)                          \
+    X(Shoes, 5)
+VANTOR_ENUM(EquipmentType, int32_t, VANTOR_MEMBERS_EquipmentType)
 
 // Rarity of an owned item; written as its number inside full equipment ids.
-enum class EquipmentRarity : int32_t {
-    Common = 0,
-    Rare = 1,
-    Epic = 2,
-    Legendary = 3,
-    Mythical = 4,
-};
-VANTOR_ENUM_NAMES(EquipmentRarity, {EquipmentRarity::Common, "Common"}, {EquipmentRarity::Rare, "Rare"},
-                  {EquipmentRarity::Epic, "Epic"}, {EquipmentRarity::Legendary, "Legendary"},
-                  {EquipmentRarity::Mythical, "Mythical"})
+#define VANTOR_MEMBERS_EquipmentRarity(X) \
+    X(Common, 0)                          \
+    X(Rare, 1)                            \
+    X(Epic, 2)                            \
+    X(Legendary, 3)                       \
+    X(Mythical, 4)
+VANTOR_ENUM(EquipmentRarity, int32_t, VANTOR_MEMBERS_EquipmentRarity)
 
 // Perk names in the perk strings of the equipment table.
-enum class EquipPerkType : int32_t {
-    AtkRate = 0,
-    CritRate = 1,
-    CritDmg = 2,
-    AtkSpd = 3,
-};
-VANTOR_ENUM_NAMES(EquipPerkType, {EquipPerkType::AtkRate, "AtkRate"}, {EquipPerkType::CritRate, "CritRate"},
-                  {EquipPerkType::CritDmg, "CritDmg"}, {EquipPerkType::AtkSpd, "AtkSpd"})
+#define VANTOR_MEMBERS_EquipPerkType(X) \
+    X(AtkRate, 0)                       \
+    X(CritRate, 1)                      \
+    X(CritDmg, 2)                       \
+    X(AtkSpd, 3)
+VANTOR_ENUM(EquipPerkType, int32_t, VANTOR_MEMBERS_EquipPerkType)
 
 // Talent kinds.
-enum class TalentType : int32_t {
-    Hp = 0,
-    Atk = 1,
-    Food = 2,
-};
-VANTOR_ENUM_NAMES(TalentType, {TalentType::Hp, "Hp"}, {TalentType::Atk, "Atk"}, {TalentType::Food, "Food"})
+#define VANTOR_MEMBERS_TalentType(X) \
+    X(Hp, 0)                         \
+    X(Atk, 1)                        \
+    X(Food, 2)
+VANTOR_ENUM(TalentType, int32_t, VANTOR_MEMBERS_TalentType)
 
 // Why items are granted.
-enum class SourceReason : int32_t {
-    Test = 0,
-    MilestoneReward = 1,
-    BattleReward = 2,
-};
-VANTOR_ENUM_NAMES(SourceReason, {SourceReason::Test, "Test"},
-                  {SourceReason::MilestoneReward, "MilestoneReward"},
-                  {SourceReason::BattleReward, "BattleReward"})
+#define VANTOR_MEMBERS_SourceReason(X) \
+    X(Test, 0)                         \
+    X(MilestoneReward, 1)              \
+    X(BattleReward, 2)
+VANTOR_ENUM(SourceReason, int32_t, VANTOR_MEMBERS_SourceReason)
 
 // Why currency is spent; the name is the reason text.
-enum class SinkReason : int32_t {
-    Test = 0,
-    UpgradeTalent = 1,
-    EquipEnhance = 2,
-};
-VANTOR_ENUM_NAMES(SinkReason, {SinkReason::Test, "Test"}, {SinkReason::UpgradeTalent, "UpgradeTalent"},
-                  {SinkReason::EquipEnhance, "EquipEnhance"})
+#define VANTOR_MEMBERS_SinkReason(X) \
+    X(Test, 0)                       \
+    X(UpgradeTalent, 1)              \
+    X(EquipEnhance, 2)
+VANTOR_ENUM(SinkReason, int32_t, VANTOR_MEMBERS_SinkReason)
 
 }  // namespace Vantor

@@ -8,42 +8,32 @@
 namespace Vantor {
 
 // Main-menu tabs.
-enum class TabBarState : int32_t {
-    Adventure = 0,
-    Equip = 1,
-    Talents = 2,
-    Shop = 3,
-};
-VANTOR_ENUM_NAMES(TabBarState, {TabBarState::Adventure, "Adventure"}, {TabBarState::Equip, "Equip"},
-                  {TabBarState::Talents, "Talents"}, {TabBarState::Shop, "Shop"})
+#define VANTOR_MEMBERS_TabBarState(X) \
+    X(Adventure, 0)                   \
+    X(Equip, 1)                       \
+    X(Talents, 2)                     \
+    X(Shop, 3)
+VANTOR_ENUM(TabBarState, int32_t, VANTOR_MEMBERS_TabBarState)
 
 // Answer to a dialog line.
-enum class SelectionState : int32_t {
-    Waiting = 0,
-    FirstOption = 1,
-    SecondOption = 2,
-    ForceStop = 3,
-};
-VANTOR_ENUM_NAMES(SelectionState, {SelectionState::Waiting, "Waiting"},
-                  {SelectionState::FirstOption, "FirstOption"},
-                  {SelectionState::SecondOption, "SecondOption"}, {SelectionState::ForceStop, "ForceStop"})
+#define VANTOR_MEMBERS_SelectionState(X) \
+    X(Waiting, 0)                        \
+    X(FirstOption, 1)                    \
+    X(SecondOption, 2)                   \
+    X(ForceStop, 3)
+VANTOR_ENUM(SelectionState, int32_t, VANTOR_MEMBERS_SelectionState)
 
 // What the random skill or survivor popup rolls.
-enum class RewardType : int32_t {
-    RandomSkill = 0,
-    RandomSurvivor = 1,
-};
-VANTOR_ENUM_NAMES(RewardType, {RewardType::RandomSkill, "RandomSkill"},
-                  {RewardType::RandomSurvivor, "RandomSurvivor"})
+#define VANTOR_MEMBERS_RewardType(X) \
+    X(RandomSkill, 0)                \
+    X(RandomSurvivor, 1)
+VANTOR_ENUM(RewardType, int32_t, VANTOR_MEMBERS_RewardType)
 
 // Order of the equipment list; the panel's nested SortType.
-enum class UIEquipmentListPanelSortType : int32_t {
-    Rarity = 0,
-    Level = 1,
-    Type = 2,
-};
-VANTOR_ENUM_NAMES(UIEquipmentListPanelSortType, {UIEquipmentListPanelSortType::Rarity, "Rarity"},
-                  {UIEquipmentListPanelSortType::Level, "Level"},
-                  {UIEquipmentListPanelSortType::Type, "Type"})
+#define VANTOR_MEMBERS_UIEquipmentListPanelSortType(X) \
+    X(Rarity, 0)                                       \
+    X(Level, 1)                                        \
+    X(Type, 2)
+VANTOR_ENUM(UIEquipmentListPanelSortType, int32_t, VANTOR_MEMBERS_UIEquipmentListPanelSortType)
 
 }  // namespace Vantor

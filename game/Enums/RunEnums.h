@@ -8,168 +8,116 @@
 namespace Vantor {
 
 // Kind of a day's event.
-enum class EventType : int32_t {
-    None = 0,
-    Start = 1,
-    RandomEvent = 2,
-    ChoiceEvent = 3,
-    RepairShelter = 4,
-    Battle = 5,
-    EliteBattle = 6,
-    BossBattle = 7,
-    Recruit = 8,
-    UpgradeBunker = 9,
-    SacrificeRecruit = 10,
-    Spin = 11,
-    RiskySpin = 12,
-    TradeResources = 13,
-    Discover = 14,
-    EncounterBattle = 15,
-    RiskyEncounter = 16,
-    SacrificeLearnSkill = 17,
-    UpgradeShelter = 18,
-};
-VANTOR_ENUM_NAMES(EventType, {EventType::None, "None"}, {EventType::Start, "Start"},
-                  {EventType::RandomEvent, "RandomEvent"}, {EventType::ChoiceEvent, "ChoiceEvent"},
-                  {EventType::RepairShelter, "RepairShelter"}, {EventType::Battle, "Battle"},
-                  {EventType::EliteBattle, "EliteBattle"}, {EventType::BossBattle, "BossBattle"},
-                  {EventType::Recruit, "Recruit"}, {EventType::UpgradeBunker, "UpgradeBunker"},
-                  {EventType::SacrificeRecruit, "SacrificeRecruit"}, {EventType::Spin, "Spin"},
-                  {EventType::RiskySpin, "RiskySpin"}, {EventType::TradeResources, "TradeResources"},
-                  {EventType::Discover, "Discover"}, {EventType::EncounterBattle, "EncounterBattle"},
-                  {EventType::RiskyEncounter, "RiskyEncounter"},
-                  {EventType::SacrificeLearnSkill, "SacrificeLearnSkill"},
-                  {EventType::UpgradeShelter, "UpgradeShelter"})
+#define VANTOR_MEMBERS_EventType(X) \
+    X(None, 0)                      \
+    X(Start, 1)                     \
+    X(RandomEvent, 2)               \
+    X(ChoiceEvent, 3)               \
+    X(RepairShelter, 4)             \
+    X(Battle, 5)                    \
+    X(EliteBattle, 6)               \
+    X(BossBattle, 7)                \
+    X(Recruit, 8)                   \
+    X(UpgradeBunker, 9)             \
+    X(SacrificeRecruit, 10)         \
+    X(Spin, 11)                     \
+    X(RiskySpin, 12)                \
+    X(TradeResources, 13)           \
+    X(Discover, 14)                 \
+    X(EncounterBattle, 15)          \
+    X(RiskyEncounter, 16)           \
+    X(SacrificeLearnSkill, 17)      \
+    X(UpgradeShelter, 18)
+VANTOR_ENUM(EventType, int32_t, VANTOR_MEMBERS_EventType)
 
 // Kind of a choice event.
-enum class ChoiceEventCatalog : int32_t {
-    None = 0,
-    Recruit = 1,
-    SacrificeRecruit = 2,
-    Spin = 3,
-    RiskySpin = 4,
-    TradeResources = 5,
-    Discover = 6,
-    EncounterBattle = 7,
-    RiskyEncounter = 8,
-    SacrificeLearnSkill = 9,
-};
-VANTOR_ENUM_NAMES(ChoiceEventCatalog, {ChoiceEventCatalog::None, "None"},
-                  {ChoiceEventCatalog::Recruit, "Recruit"},
-                  {ChoiceEventCatalog::SacrificeRecruit, "SacrificeRecruit"},
-                  {ChoiceEventCatalog::Spin, "Spin"}, {ChoiceEventCatalog::RiskySpin, "RiskySpin"},
-                  {ChoiceEventCatalog::TradeResources, "TradeResources"},
-                  {ChoiceEventCatalog::Discover, "Discover"},
-                  {ChoiceEventCatalog::EncounterBattle, "EncounterBattle"},
-                  {ChoiceEventCatalog::RiskyEncounter, "RiskyEncounter"},
-                  {ChoiceEventCatalog::SacrificeLearnSkill, "SacrificeLearnSkill"})
+#define VANTOR_MEMBERS_ChoiceEventCatalog(X) \
+    X(None, 0)                               \
+    X(Recruit, 1)                            \
+    X(SacrificeRecruit, 2)                   \
+    X(Spin, 3)                               \
+    X(RiskySpin, 4)                          \
+    X(TradeResources, 5)                     \
+    X(Discover, 6)                           \
+    X(EncounterBattle, 7)                    \
+    X(RiskyEncounter, 8)                     \
+    X(SacrificeLearnSkill, 9)
+VANTOR_ENUM(ChoiceEventCatalog, int32_t, VANTOR_MEMBERS_ChoiceEventCatalog)
 
 // Kind of a random event.
-enum class RandomEventType : int32_t {
-    FortuneLuck = 0,
-    BadLuck = 1,
-};
-VANTOR_ENUM_NAMES(RandomEventType, {RandomEventType::FortuneLuck, "FortuneLuck"},
-                  {RandomEventType::BadLuck, "BadLuck"})
+#define VANTOR_MEMBERS_RandomEventType(X) \
+    X(FortuneLuck, 0)                     \
+    X(BadLuck, 1)
+VANTOR_ENUM(RandomEventType, int32_t, VANTOR_MEMBERS_RandomEventType)
 
 // Grade of a random event.
-enum class RandomEventLuckType : int32_t {
-    NormalFortune = 0,
-    MinorFortune = 1,
-    BigFortuneSkill = 2,
-    BigFortuneResources = 3,
-    BadLuck = 4,
-    ModerateBadLuck = 5,
-    SevereBadLuck = 6,
-};
-VANTOR_ENUM_NAMES(RandomEventLuckType, {RandomEventLuckType::NormalFortune, "NormalFortune"},
-                  {RandomEventLuckType::MinorFortune, "MinorFortune"},
-                  {RandomEventLuckType::BigFortuneSkill, "BigFortuneSkill"},
-                  {RandomEventLuckType::BigFortuneResources, "BigFortuneResources"},
-                  {RandomEventLuckType::BadLuck, "BadLuck"},
-                  {RandomEventLuckType::ModerateBadLuck, "ModerateBadLuck"},
-                  {RandomEventLuckType::SevereBadLuck, "SevereBadLuck"})
+#define VANTOR_MEMBERS_RandomEventLuckType(X) \
+    X(NormalFortune, 0)                       \
+    X(MinorFortune, 1)                        \
+    X(BigFortuneSkill, 2)                     \
+    X(BigFortuneResources, 3)                 \
+    X(BadLuck, 4)                             \
+    X(ModerateBadLuck, 5)                     \
+    X(SevereBadLuck, 6)
+VANTOR_ENUM(RandomEventLuckType, int32_t, VANTOR_MEMBERS_RandomEventLuckType)
 
 // Luck of a choice event.
-enum class ChoiceEventLuckType : int32_t {
-    Normal = 0,
-    BigFortuneLuck = 1,
-    BadLuck = 2,
-};
-VANTOR_ENUM_NAMES(ChoiceEventLuckType, {ChoiceEventLuckType::Normal, "Normal"},
-                  {ChoiceEventLuckType::BigFortuneLuck, "BigFortuneLuck"},
-                  {ChoiceEventLuckType::BadLuck, "BadLuck"})
+#define VANTOR_MEMBERS_ChoiceEventLuckType(X) \
+    X(Normal, 0)                              \
+    X(BigFortuneLuck, 1)                      \
+    X(BadLuck, 2)
+VANTOR_ENUM(ChoiceEventLuckType, int32_t, VANTOR_MEMBERS_ChoiceEventLuckType)
 
 // Luck shown on a dialog line.
-enum class LuckType : int32_t {
-    Normal = 0,
-    MinorFortune = 1,
-    BigFortune = 2,
-    BadLuck = 3,
-    ModerateBadLuck = 4,
-    SevereBadLuck = 5,
-};
-VANTOR_ENUM_NAMES(LuckType, {LuckType::Normal, "Normal"}, {LuckType::MinorFortune, "MinorFortune"},
-                  {LuckType::BigFortune, "BigFortune"}, {LuckType::BadLuck, "BadLuck"},
-                  {LuckType::ModerateBadLuck, "ModerateBadLuck"}, {LuckType::SevereBadLuck, "SevereBadLuck"})
+#define VANTOR_MEMBERS_LuckType(X) \
+    X(Normal, 0)                   \
+    X(MinorFortune, 1)             \
+    X(BigFortune, 2)               \
+    X(BadLuck, 3)                  \
+    X(ModerateBadLuck, 4)          \
+    X(SevereBadLuck, 5)
+VANTOR_ENUM(LuckType, int32_t, VANTOR_MEMBERS_LuckType)
 
 // Answer buttons under a dialog line.
-enum class DialogType : int32_t {
-    None = 0,
-    Battle = 1,
-    Confirm = 2,
-    AcceptDecline = 3,
-    RiskyAccept = 4,
-    StatOptions = 5,
-};
-VANTOR_ENUM_NAMES(DialogType, {DialogType::None, "None"}, {DialogType::Battle, "Battle"},
-                  {DialogType::Confirm, "Confirm"}, {DialogType::AcceptDecline, "AcceptDecline"},
-                  {DialogType::RiskyAccept, "RiskyAccept"}, {DialogType::StatOptions, "StatOptions"})
+#define VANTOR_MEMBERS_DialogType(X) \
+    X(None, 0)                       \
+    X(Battle, 1)                     \
+    X(Confirm, 2)                    \
+    X(AcceptDecline, 3)              \
+    X(RiskyAccept, 4)                \
+    X(StatOptions, 5)
+VANTOR_ENUM(DialogType, int32_t, VANTOR_MEMBERS_DialogType)
 
 // Stat change of an event option.
-enum class EventStatsReward : int32_t {
-    EXP = 0,
-    MaxHpRate = 1,
-    MaxHpRecover = 2,
-    HpRate = 3,
-    HpFlat = 4,
-    AtkRate = 5,
-    Food = 6,
-    Gold = 7,
-    SurvivorLimit = 8,
-    SelectedSkill = 9,
-    RandomSkill = 10,
-    RandomSurvivor = 11,
-    AllTowerLevelUp = 12,
-};
-VANTOR_ENUM_NAMES(EventStatsReward, {EventStatsReward::EXP, "EXP"},
-                  {EventStatsReward::MaxHpRate, "MaxHpRate"},
-                  {EventStatsReward::MaxHpRecover, "MaxHpRecover"}, {EventStatsReward::HpRate, "HpRate"},
-                  {EventStatsReward::HpFlat, "HpFlat"}, {EventStatsReward::AtkRate, "AtkRate"},
-                  {EventStatsReward::Food, "Food"}, {EventStatsReward::Gold, "Gold"},
-                  {EventStatsReward::SurvivorLimit, "SurvivorLimit"},
-                  {EventStatsReward::SelectedSkill, "SelectedSkill"},
-                  {EventStatsReward::RandomSkill, "RandomSkill"},
-                  {EventStatsReward::RandomSurvivor, "RandomSurvivor"},
-                  {EventStatsReward::AllTowerLevelUp, "AllTowerLevelUp"})
+#define VANTOR_MEMBERS_EventStatsReward(X) \
+    X(EXP, 0)                              \
+    X(MaxHpRate, 1)                        \
+    X(MaxHpRecover, 2)                     \
+    X(HpRate, 3)                           \
+    X(HpFlat, 4)                           \
+    X(AtkRate, 5)                          \
+    X(Food, 6)                             \
+    X(Gold, 7)                             \
+    X(SurvivorLimit, 8)                    \
+    X(SelectedSkill, 9)                    \
+    X(RandomSkill, 10)                     \
+    X(RandomSurvivor, 11)                  \
+    X(AllTowerLevelUp, 12)
+VANTOR_ENUM(EventStatsReward, int32_t, VANTOR_MEMBERS_EventStatsReward)
 
 // What an event skill buff grants.
-enum class EventBuffType : int32_t {
-    HeroSkillBuff = 0,
-    Buff = 1,
-    Skill = 2,
-};
-VANTOR_ENUM_NAMES(EventBuffType, {EventBuffType::HeroSkillBuff, "HeroSkillBuff"},
-                  {EventBuffType::Buff, "Buff"}, {EventBuffType::Skill, "Skill"})
+#define VANTOR_MEMBERS_EventBuffType(X) \
+    X(HeroSkillBuff, 0)                 \
+    X(Buff, 1)                          \
+    X(Skill, 2)
+VANTOR_ENUM(EventBuffType, int32_t, VANTOR_MEMBERS_EventBuffType)
 
 // Rarity of event skill buffs; 2, 3, 4 and 6 are not used.
-enum class EventBuffRarity : int32_t {
-    None = 0,
-    Common = 1,
-    Legendary = 5,
-    Mythical = 7,
-};
-VANTOR_ENUM_NAMES(EventBuffRarity, {EventBuffRarity::None, "None"}, {EventBuffRarity::Common, "Common"},
-                  {EventBuffRarity::Legendary, "Legendary"}, {EventBuffRarity::Mythical, "Mythical"})
+#define VANTOR_MEMBERS_EventBuffRarity(X) \
+    X(None, 0)                            \
+    X(Common, 1)                          \
+    X(Legendary, 5)                       \
+    X(Mythical, 7)
+VANTOR_ENUM(EventBuffRarity, int32_t, VANTOR_MEMBERS_EventBuffRarity)
 
 }  // namespace Vantor

@@ -4,99 +4,69 @@
 #include <cstdint>
 
 #include "engine/platform/Enum.h"
+#include "game/Enums/BattleEnums.h"
 
 namespace Vantor {
 
 // AttackerUnit::State.
-enum class AttackerUnitState : int32_t {
-    Idle = 0,
-    Attack = 1,
-};
-VANTOR_ENUM_NAMES(AttackerUnitState, {AttackerUnitState::Idle, "Idle"}, {AttackerUnitState::Attack, "Attack"})
+#define VANTOR_MEMBERS_AttackerUnitState(X) \
+    X(Idle, 0)                              \
+    X(Attack, 1)
+VANTOR_ENUM(AttackerUnitState, int32_t, VANTOR_MEMBERS_AttackerUnitState)
 
 // Enemy::State.
-enum class EnemyState : int32_t {
-    None = 0,
-    Spawn = 1,
-    Move = 2,
-    Attack = 3,
-    Knockback = 4,
-    Die = 5,
-    GoInside = 6,
-    Complete = 7,
-};
-VANTOR_ENUM_NAMES(EnemyState, {EnemyState::None, "None"}, {EnemyState::Spawn, "Spawn"},
-                  {EnemyState::Move, "Move"}, {EnemyState::Attack, "Attack"},
-                  {EnemyState::Knockback, "Knockback"}, {EnemyState::Die, "Die"},
-                  {EnemyState::GoInside, "GoInside"}, {EnemyState::Complete, "Complete"})
+#define VANTOR_MEMBERS_EnemyState(X) \
+    X(None, 0)                       \
+    X(Spawn, 1)                      \
+    X(Move, 2)                       \
+    X(Attack, 3)                     \
+    X(Knockback, 4)                  \
+    X(Die, 5)                        \
+    X(GoInside, 6)                   \
+    X(Complete, 7)
+VANTOR_ENUM(EnemyState, int32_t, VANTOR_MEMBERS_EnemyState)
 
 // Projectile::State.
-enum class ProjectileState : int32_t {
-    Setup = 0,
-    Moving = 1,
-    Remove = 2,
-};
-VANTOR_ENUM_NAMES(ProjectileState, {ProjectileState::Setup, "Setup"}, {ProjectileState::Moving, "Moving"},
-                  {ProjectileState::Remove, "Remove"})
+#define VANTOR_MEMBERS_ProjectileState(X) \
+    X(Setup, 0)                           \
+    X(Moving, 1)                          \
+    X(Remove, 2)
+VANTOR_ENUM(ProjectileState, int32_t, VANTOR_MEMBERS_ProjectileState)
 
 // ProjectileCycloneCannon::State.
-enum class ProjectileCycloneCannonState : int32_t {
-    MoveToTarget = 0,
-    MoveSpiral = 1,
-};
-VANTOR_ENUM_NAMES(ProjectileCycloneCannonState, {ProjectileCycloneCannonState::MoveToTarget, "MoveToTarget"},
-                  {ProjectileCycloneCannonState::MoveSpiral, "MoveSpiral"})
+#define VANTOR_MEMBERS_ProjectileCycloneCannonState(X) \
+    X(MoveToTarget, 0)                                 \
+    X(MoveSpiral, 1)
+VANTOR_ENUM(ProjectileCycloneCannonState, int32_t, VANTOR_MEMBERS_ProjectileCycloneCannonState)
 
 // Shelter::TargetPointGroup.
-enum class ShelterTargetPointGroup : int32_t {
-    Up = 0,
-    Down = 1,
-    Left = 2,
-    Right = 3,
-};
-VANTOR_ENUM_NAMES(ShelterTargetPointGroup, {ShelterTargetPointGroup::Up, "Up"},
-                  {ShelterTargetPointGroup::Down, "Down"}, {ShelterTargetPointGroup::Left, "Left"},
-                  {ShelterTargetPointGroup::Right, "Right"})
+#define VANTOR_MEMBERS_ShelterTargetPointGroup(X) \
+    X(Up, 0)                                      \
+    X(Down, 1)                                    \
+    X(Left, 2)                                    \
+    X(Right, 3)
+VANTOR_ENUM(ShelterTargetPointGroup, int32_t, VANTOR_MEMBERS_ShelterTargetPointGroup)
 
 // Survivor::PatrolState.
-enum class SurvivorPatrolState : int32_t {
-    Idle = 0,
-    Move = 1,
-};
-VANTOR_ENUM_NAMES(SurvivorPatrolState, {SurvivorPatrolState::Idle, "Idle"},
-                  {SurvivorPatrolState::Move, "Move"})
+#define VANTOR_MEMBERS_SurvivorPatrolState(X) \
+    X(Idle, 0)                                \
+    X(Move, 1)
+VANTOR_ENUM(SurvivorPatrolState, int32_t, VANTOR_MEMBERS_SurvivorPatrolState)
 
-// CPISpawNPC::CPINPCId.
-enum class CPISpawNPCCPINPCId : int32_t {
-    Man = 0,
-    Woman = 1,
-    Doctor = 2,
-    Engineer = 3,
-    Scavenger = 4,
-    Veteran = 5,
-};
-VANTOR_ENUM_NAMES(CPISpawNPCCPINPCId, {CPISpawNPCCPINPCId::Man, "Man"}, {CPISpawNPCCPINPCId::Woman, "Woman"},
-                  {CPISpawNPCCPINPCId::Doctor, "Doctor"}, {CPISpawNPCCPINPCId::Engineer, "Engineer"},
-                  {CPISpawNPCCPINPCId::Scavenger, "Scavenger"}, {CPISpawNPCCPINPCId::Veteran, "Veteran"})
+// CPISpawNPC::CPINPCId: the survivors, with the members of SurvivorId.
+#define VANTOR_MEMBERS_CPISpawNPCCPINPCId(X) VANTOR_MEMBERS_SurvivorId(X)
+VANTOR_ENUM(CPISpawNPCCPINPCId, int32_t, VANTOR_MEMBERS_CPISpawNPCCPINPCId)
 
 // CPICar::State.
-enum class CPICarState : int32_t {
-    Wait = 0,
-    Move = 1,
-    WaitEnd = 2,
-    Complete = 3,
-};
-VANTOR_ENUM_NAMES(CPICarState, {CPICarState::Wait, "Wait"}, {CPICarState::Move, "Move"},
-                  {CPICarState::WaitEnd, "WaitEnd"}, {CPICarState::Complete, "Complete"})
+#define VANTOR_MEMBERS_CPICarState(X) \
+    X(Wait, 0)                        \
+    X(Move, 1)                        \
+    X(WaitEnd, 2)                     \
+    X(Complete, 3)
+VANTOR_ENUM(CPICarState, int32_t, VANTOR_MEMBERS_CPICarState)
 
-// CPINPC::State.
-enum class CPINPCState : int32_t {
-    Wait = 0,
-    Move = 1,
-    WaitEnd = 2,
-    Complete = 3,
-};
-VANTOR_ENUM_NAMES(CPINPCState, {CPINPCState::Wait, "Wait"}, {CPINPCState::Move, "Move"},
-                  {CPINPCState::WaitEnd, "WaitEnd"}, {CPINPCState::Complete, "Complete"})
+// CPINPC::State: the same states as CPICar::State.
+#define VANTOR_MEMBERS_CPINPCState(X) VANTOR_MEMBERS_CPICarState(X)
+VANTOR_ENUM(CPINPCState, int32_t, VANTOR_MEMBERS_CPINPCState)
 
 }  // namespace Vantor

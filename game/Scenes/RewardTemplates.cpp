@@ -181,7 +181,7 @@ void RegisterRewardTemplates() {
         UIRewardPopup::Param p;
         p.LstInfos = items;
         try {
-            Orvik::UIManager::ShowPopup("Reward", std::move(p));
+            Orvik::UIManager::ShowPopup<UIRewardPopup>(std::move(p));
         } catch (const std::exception& e) {
             engine::Debug::LogError(std::string("Cannot show the Reward popup: ") + e.what());
         }

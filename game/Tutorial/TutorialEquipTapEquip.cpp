@@ -14,8 +14,7 @@ void TutorialEquipTapEquip::Awake() {
 }
 
 void TutorialEquipTapEquip::OnBtnTapEquip() {
-    auto* popup =
-        dynamic_cast<UIEquipmentItemInfoPopup*>(Orvik::UIManager::GetVisiblePopup("EquipmentItemInfo"));
+    auto* popup = Orvik::UIManager::GetVisiblePopup<UIEquipmentItemInfoPopup>();
     if (!popup) return;
     popup->OnTutorialEquip();
     if (auto* step = _tutorialStep.Get()) step->Next();

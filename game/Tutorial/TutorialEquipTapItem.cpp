@@ -13,7 +13,7 @@ void TutorialEquipTapItem::Awake() {
 }
 
 void TutorialEquipTapItem::OnBtnTapItem() {
-    auto* popup = dynamic_cast<UIEquipmentPopup*>(Orvik::UIManager::GetVisiblePopup("Equipment"));
+    auto* popup = Orvik::UIManager::GetVisiblePopup<UIEquipmentPopup>();
     if (!popup) return;
     popup->OnTutorialTapItem();
     if (auto* step = _tutorialStep.Get()) step->Next();

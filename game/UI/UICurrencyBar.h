@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "game/Enums/TextKeyEnums.h"
 
@@ -42,7 +43,7 @@ class UICurrencyBar : public engine::Behaviour {
     void OnDisable() override;
 
   private:
-    engine::Subscription _subscription;
+    engine::NotCloned<engine::Subscription> _subscription;  // the original's own, not a copy's
 };
 
 }  // namespace Vantor

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class UIEnergy : public engine::Behaviour {
     void OnDisable() override;
 
   private:
-    engine::Subscription _subscription;
+    engine::NotCloned<engine::Subscription> _subscription;  // the original's own, not a copy's
 };
 
 }  // namespace Vantor

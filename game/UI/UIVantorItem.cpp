@@ -46,7 +46,7 @@ void UIVantorItem::OnBtnEquipItemClick() {
     UIEquipmentItemInfoPopup::Param p;
     p.Info = *equip;
     try {
-        Orvik::UIManager::ShowPopup("EquipmentItemInfo", p);
+        Orvik::UIManager::ShowPopup<UIEquipmentItemInfoPopup>(std::move(p));
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("UIVantorItem: cannot show EquipmentItemInfo: ") + e.what());
     }

@@ -14,21 +14,19 @@ namespace Orvik {
 using engine::AudioSource;
 using engine::Debug;
 
-AudioManager::AudioManager(const AudioManager& other) : ManualSingletonMono<AudioManager>(other) {}
-
 void AudioManager::Awake() {
     ManualSingletonMono<AudioManager>::Awake();
     if (Instance() != this) return;  // a second manager removes itself and sets nothing up
     _isMuteMusic = engine::Settings::GetInt(MUTE_MUSIC_KEY, 0) == 1;
     _isMuteSfx = engine::Settings::GetInt(MUTE_SFX_KEY, 0) == 1;
-    _listAudioData.clear();
+    _listAudioData->clear();
     auto manager = AudioDataManager::Instance();
     if (!manager) return;
     for (const auto& db : manager->Database()) {
         if (!db) continue;
         for (const auto& a : db->Database()) {
             if (!a) continue;
-            _listAudioData.push_back(a);
+            _listAudioData->push_back(a);
             if (!a->playOnAwake) continue;
             AudioSource* s = CreateAudioSource(*a);
             a->source = s;
@@ -49,7 +47,7 @@ bool AudioManager::IsMuteAudio(AudioType type) const {
 }
 
 std::shared_ptr<AudioData> AudioManager::GetAudioData(const std::string& audioName) const {
-    for (const auto& a : _listAudioData)
+    for (const auto& a : *_listAudioData)
         if (a->audioName == audioName) return a;
     return nullptr;
 }
@@ -121,7 +119,7 @@ void AudioManager::PlayMusic(const std::string& audioName, float) {
     // A start restores the entry's volume, so music never restarts at the volume a fade left.
     s->SetVolume(_isMuteMusic ? 0 : a->volume);
     s->Play();
-    _lstIsPlayingMusic.push_back(audioName);
+    _lstIsPlayingMusic->push_back(audioName);
 }
 
 void AudioManager::StopMusic(const std::string& audioName) {
@@ -133,9 +131,9 @@ void AudioManager::StopMusic(const std::string& audioName) {
     AudioSource* s = a->source.Get();
     if (a->type != AudioType::BGM || !s) return;
     s->Stop();
-    if (auto it = std::find(_lstIsPlayingMusic.begin(), _lstIsPlayingMusic.end(), audioName);
-        it != _lstIsPlayingMusic.end())
-        _lstIsPlayingMusic.erase(it);
+    if (auto it = std::find(_lstIsPlayingMusic->begin(), _lstIsPlayingMusic->end(), audioName);
+        it != _lstIsPlayingMusic->end())
+        _lstIsPlayingMusic->erase(it);
 }
 
 void AudioManager::PauseMusic(const std::string& audioName) {
@@ -157,8 +155,8 @@ void AudioManager::UnPauseMusic(const std::string& audioName) {
 }
 
 bool AudioManager::IsMusicPlaying(const std::string& audioName) {
-    if (std::find(_lstIsPlayingMusic.begin(), _lstIsPlayingMusic.end(), audioName) ==
-        _lstIsPlayingMusic.end())
+    if (std::find(_lstIsPlayingMusic->begin(), _lstIsPlayingMusic->end(), audioName) ==
+        _lstIsPlayingMusic->end())
         return false;
     auto a = GetAudioData(audioName);
     if (!a) {
@@ -172,7 +170,7 @@ void AudioManager::MuteMusic(bool isMute) {
     _isMuteMusic = isMute;
     engine::Settings::SetInt(MUTE_MUSIC_KEY, isMute ? 1 : 0);
     engine::Settings::Save();
-    for (const auto& a : _listAudioData) {
+    for (const auto& a : *_listAudioData) {
         AudioSource* s = a->source.Get();
         if (!a->audioClip || a->type != AudioType::BGM || !s) continue;
         s->SetVolume(isMute ? 0 : GetAudioData(a->audioName)->volume);
@@ -183,7 +181,7 @@ void AudioManager::MuteSfx(bool isMute) {
     _isMuteSfx = isMute;
     engine::Settings::SetInt(MUTE_SFX_KEY, isMute ? 1 : 0);
     engine::Settings::Save();
-    for (const auto& a : _listAudioData) {
+    for (const auto& a : *_listAudioData) {
         AudioSource* s = a->source.Get();
         if (a->audioClip && a->type == AudioType::SFX && s) s->SetMute(isMute);
     }
@@ -211,17 +209,17 @@ void AudioManager::Update() {
         if (auto a = GetAudioData(_tmpName))
             if (AudioSource* s = a->source.Get())
                 // Music muted meanwhile stays silent.
-                s->SetVolume(a->type == AudioType::BGM && _isMuteMusic ? 0 : _tmpVol);
+                s->SetVolume(a->type == AudioType::BGM && _isMuteMusic ? 0 : *_tmpVol);
         _isLowered = false;
         _timerIsSet = false;
     }
-    _timeToCheckIdleAudioSource += engine::Time::deltaTime();
+    *_timeToCheckIdleAudioSource += engine::Time::deltaTime();
     if (_timeToCheckIdleAudioSource > TIME_TO_CHECK_IDLE_AUDIO_SOURCE) {
         for (AudioSource* s : gameObject()->GetComponents<AudioSource>()) {
             if (s->isPlaying()) continue;
             // The entry lets go at once, so a play later this frame makes a new source instead of
             // starting one that is about to be destroyed.
-            for (const auto& a : _listAudioData)
+            for (const auto& a : *_listAudioData)
                 if (a->source.Get() == s) a->source = nullptr;
             engine::Object::Destroy(s);
         }
@@ -245,7 +243,7 @@ engine::Routine AudioManager::FadeOutRoutine(std::string audioName, float durati
         co_return;
     }
     if (_fadeOut) {
-        Debug::Log("Could not handle two fade outs at once : " + audioName + " , " + _fadeOutUsedString +
+        Debug::Log("Could not handle two fade outs at once : " + audioName + " , " + *_fadeOutUsedString +
                    "! Stopped the music " + audioName);
         StopMusic(audioName);
         co_return;
@@ -279,7 +277,7 @@ engine::Routine AudioManager::FadeInRoutine(std::string audioName, float duratio
         co_return;
     }
     if (_fadeIn) {
-        Debug::Log("Could not handle two fade ins at once: " + audioName + " , " + _fadeInUsedString +
+        Debug::Log("Could not handle two fade ins at once: " + audioName + " , " + *_fadeInUsedString +
                    "! Played the music " + audioName);
         StopMusic(audioName);
         PlayMusic(audioName, 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/NotCloned.h"
 #include "engine/task/Routine.h"
 #include "framework/Audio/Scripts/AudioData.h"
 #include "framework/Audio/Scripts/AudioType.h"
@@ -23,7 +24,6 @@ class AudioManager : public ManualSingletonMono<AudioManager> {
     static constexpr const char* MUTE_SFX_KEY = "Orvik_MuteSFX";
 
     AudioManager() = default;
-    AudioManager(const AudioManager& other);
 
     // Creation: registers the singleton, reads the mute settings and the sound database, starts the
     // entries that play on awake.
@@ -65,20 +65,21 @@ class AudioManager : public ManualSingletonMono<AudioManager> {
     engine::Routine FadeOutRoutine(std::string audioName, float duration);
     engine::Routine FadeInRoutine(std::string audioName, float duration);
 
-    std::vector<std::shared_ptr<AudioData>> _listAudioData;
-    float _timeToReset = 0;
-    float _timeToCheckIdleAudioSource = 0;
-    bool _timerIsSet = false;
-    std::string _tmpName;
-    float _tmpVol = 0;
-    bool _isLowered = false;
-    bool _fadeOut = false;
-    bool _fadeIn = false;
-    std::string _fadeInUsedString;
-    std::string _fadeOutUsedString;
-    bool _isMuteMusic = false;
-    bool _isMuteSfx = false;
-    std::vector<std::string> _lstIsPlayingMusic;
+    // All run-time state, set up by Awake from the audio databases and the settings: a copy takes none of it.
+    engine::NotCloned<std::vector<std::shared_ptr<AudioData>>> _listAudioData;
+    engine::NotCloned<float> _timeToReset;
+    engine::NotCloned<float> _timeToCheckIdleAudioSource;
+    engine::NotCloned<bool> _timerIsSet;
+    engine::NotCloned<std::string> _tmpName;
+    engine::NotCloned<float> _tmpVol;
+    engine::NotCloned<bool> _isLowered;
+    engine::NotCloned<bool> _fadeOut;
+    engine::NotCloned<bool> _fadeIn;
+    engine::NotCloned<std::string> _fadeInUsedString;
+    engine::NotCloned<std::string> _fadeOutUsedString;
+    engine::NotCloned<bool> _isMuteMusic;
+    engine::NotCloned<bool> _isMuteSfx;
+    engine::NotCloned<std::vector<std::string>> _lstIsPlayingMusic;
 };
 
 }  // namespace Orvik

@@ -7,10 +7,9 @@
 
 namespace Orvik {
 
-enum class AudioType : int32_t {
-    SFX = 0,
-    BGM = 1,
-};
-VANTOR_ENUM_NAMES(AudioType, {AudioType::SFX, "SFX"}, {AudioType::BGM, "BGM"})
+#define ORVIK_MEMBERS_AudioType(X) \
+    X(SFX, 0)                      \
+    X(BGM, 1)
+VANTOR_ENUM(AudioType, int32_t, ORVIK_MEMBERS_AudioType)
 
 }  // namespace Orvik

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "game/Enums/TextKeyEnums.h"
 #include "game/VantorItemInfo.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ namespace Vantor {
 
 class UIBattleDefeatPopup : public Orvik::UIPopup {
   public:
+    static constexpr VantorPopupName PopupName = VantorPopupName::BattleDefeat;
+
     struct Param {
         int Chapter = 0;
         int DayLose = 0;
@@ -28,15 +31,6 @@ class UIBattleDefeatPopup : public Orvik::UIPopup {
     };
 
     UIBattleDefeatPopup() = default;
-    UIBattleDefeatPopup(const UIBattleDefeatPopup& o)
-        : UIPopup(o),
-          _tmpChapter(o._tmpChapter),
-          _tmpDaySurvivedDesc(o._tmpDaySurvivedDesc),
-          _tmpDaySurvived(o._tmpDaySurvived),
-          _tmpLongestDaySurvived(o._tmpLongestDaySurvived),
-          _lstItemGen(o._lstItemGen),
-          _spin(o._spin),
-          _param(o._param) {}
 
     engine::Ref<engine::Text> _tmpChapter;
     engine::Ref<engine::Text> _tmpDaySurvivedDesc;  // authored caption, never changed

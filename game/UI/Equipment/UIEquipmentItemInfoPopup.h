@@ -5,8 +5,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "game/Enums/TextKeyEnums.h"
 #include "game/EquipItemInfo.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ class UITextCost;
 
 class UIEquipmentItemInfoPopup : public Orvik::UIPopup {
   public:
+    static constexpr VantorPopupName PopupName = VantorPopupName::EquipmentItemInfo;
+
     struct Param {
         // The item shown. When its Uid names an owned item, the popup shows and changes that item;
         // an empty Uid is a read-only preview.
@@ -75,8 +79,10 @@ class UIEquipmentItemInfoPopup : public Orvik::UIPopup {
 
   private:
     void Unsubscribe();
-    engine::Subscription _matSubscription;
-    const void* _matSource = nullptr;  // the currency object subscribed to (stores are replaced by Setup)
+    // The original's own subscription: a copy that unsubscribed it would silence the original.
+    engine::NotCloned<engine::Subscription> _matSubscription;
+    engine::NotCloned<const void*>
+        _matSource;  // the currency object subscribed to (stores are replaced by Setup)
 };
 
 }  // namespace Vantor

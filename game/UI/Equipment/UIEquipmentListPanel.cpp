@@ -88,7 +88,7 @@ void UIEquipmentListPanel::OnTutorialTapItem() {
         p.OnChange = [popup = _uiPopup] {
             if (popup) popup->Refresh();
         };
-    Orvik::UIManager::ShowPopup("EquipmentItemInfo", p);
+    Orvik::UIManager::ShowPopup<UIEquipmentItemInfoPopup>(std::move(p));
 }
 
 void UIEquipmentListPanel::Sort() {

@@ -21,7 +21,7 @@ void UIEquipmentListPanelItem::OnBtnClick() {
         p.OnChange = [popup = engine::Ref<UIEquipmentPopup>(_uiPopup)] {
             if (popup) popup->Refresh();
         };
-    Orvik::UIManager::ShowPopup("EquipmentItemInfo", p);
+    Orvik::UIManager::ShowPopup<UIEquipmentItemInfoPopup>(std::move(p));
 }
 
 }  // namespace Vantor

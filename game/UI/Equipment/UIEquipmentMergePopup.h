@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "game/Enums/TextKeyEnums.h"
 #include "game/EquipItemInfo.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ class UIEquipmentMergePickPanel;
 // Uid matches (uids are unique within the inventory). The choice lives only while the popup shows.
 class UIEquipmentMergePopup : public Orvik::UIPopup {
   public:
+    static constexpr VantorPopupName PopupName = VantorPopupName::EquipmentMerge;
+
     UIEquipmentMergePopup() = default;
     UIEquipmentMergePopup(const UIEquipmentMergePopup&) = default;
 

@@ -27,7 +27,7 @@ void UIEquipmentMergeUpgradeInfo::Setup() {
 void UIEquipmentMergeUpgradeInfo::OnBtnClick() {
     UIEquipmentItemInfoPopup::Param p;
     p.Info = _upgradeInfo;
-    Orvik::UIManager::ShowPopup("EquipmentItemInfo", p);
+    Orvik::UIManager::ShowPopup<UIEquipmentItemInfoPopup>(std::move(p));
 }
 
 }  // namespace Vantor

@@ -12,7 +12,9 @@
 #include "game/Config/ConfigManager.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/UI/Equipment/UIEquipmentListPanel.h"
+#include "game/UI/Equipment/UIEquipmentMergePopup.h"
 #include "game/UI/Equipment/UIEquipmentSlot.h"
+#include "game/UI/Equipment/UIHeroStatPopup.h"
 #include "game/VantorUtils.h"
 
 namespace Vantor {
@@ -44,11 +46,11 @@ void UIEquipmentPopup::Refresh() {
 }
 
 void UIEquipmentPopup::OnBtnMergeClick() {
-    Orvik::UIManager::ShowPopup("EquipmentMerge");
+    Orvik::UIManager::ShowPopup<UIEquipmentMergePopup>();
 }
 
 void UIEquipmentPopup::OnBtnHeroStatClick() {
-    Orvik::UIManager::ShowPopup("HeroStat");
+    Orvik::UIManager::ShowPopup<UIHeroStatPopup>();
 }
 
 void UIEquipmentPopup::OnBtnCheatClick() {

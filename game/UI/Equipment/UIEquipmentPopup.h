@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "game/Enums/TextKeyEnums.h"
 
 namespace engine {
 class SkeletonGraphic;
@@ -19,6 +20,8 @@ class UIEquipmentListPanel;
 
 class UIEquipmentPopup : public Orvik::UIPopup {
   public:
+    static constexpr VantorPopupName PopupName = VantorPopupName::Equipment;
+
     UIEquipmentPopup() = default;
     UIEquipmentPopup(const UIEquipmentPopup&) = default;
 

@@ -23,7 +23,7 @@ void UIEquipmentSlot::OnBtnClick() {
         p.OnChange = [popup = engine::Ref<UIEquipmentPopup>(_uiPopup)] {
             if (popup) popup->Refresh();
         };
-    Orvik::UIManager::ShowPopup("EquipmentItemInfo", p);
+    Orvik::UIManager::ShowPopup<UIEquipmentItemInfoPopup>(std::move(p));
 }
 
 }  // namespace Vantor

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "game/Enums/TextKeyEnums.h"
 
 namespace engine {
 class Text;
@@ -12,6 +13,8 @@ namespace Vantor {
 
 class UIHeroStatPopup : public Orvik::UIPopup {
   public:
+    static constexpr VantorPopupName PopupName = VantorPopupName::HeroStat;
+
     UIHeroStatPopup() = default;
     UIHeroStatPopup(const UIHeroStatPopup&) = default;
 

@@ -19,6 +19,7 @@
 #include "game/Enums/TextKeyEnums.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/UI/Battle/UIBattleDefeatPopup.h"
+#include "game/UI/Reward/UIMilestoneRewardPopup.h"
 #include "game/VantorUtils.h"
 #include "kit/Tutorial/Basic/TutorialManager.h"
 
@@ -81,7 +82,7 @@ void UIAdventurePopup::OnBtnStartClick() {
 }
 
 void UIAdventurePopup::OnBtnMilestoneRewardClick() {
-    Orvik::UIManager::ShowPopup(engine::EnumName(VantorPopupName::MilestoneReward));
+    Orvik::UIManager::ShowPopup<UIMilestoneRewardPopup>();
 }
 
 bool UIAdventurePopup::OnContinueAnswer(UIMessageBox::MessageBoxAction action) {
@@ -134,7 +135,7 @@ void UIAdventurePopup::SettleDeclinedRun() {
     p.DayLose = day;
     p.LongestDay = data->MilestoneReward->GetAdventureDayOfChapter(chapter);
     p.ListReward = std::move(items);
-    Orvik::UIManager::ShowPopup(engine::EnumName(VantorPopupName::BattleDefeat), std::move(p));
+    Orvik::UIManager::ShowPopup<UIBattleDefeatPopup>(std::move(p));
 }
 
 }  // namespace Vantor

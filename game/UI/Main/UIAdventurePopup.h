@@ -1,10 +1,12 @@
 // UIAdventurePopup: the Adventure tab: chapter, best day, next milestone, and the way into the battle scene.
 #pragma once
 
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "framework/UI/Scripts/UIPopup/UIMessageBox.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "game/Enums/TextKeyEnums.h"
 
 namespace engine {
 class Text;
@@ -16,18 +18,14 @@ namespace Vantor {
 // "Continue" (a decline settles it as a defeat), else an unfinished equipment tutorial starts.
 class UIAdventurePopup : public Orvik::UIPopup {
   public:
+    static constexpr VantorPopupName PopupName = VantorPopupName::Adventure;
+
     // Start cost shown on the start button; nothing is spent.
     static constexpr int kStartCost = 5;
     // Scaled seconds between starting the scene load and hiding the popup.
     static constexpr double kCloseDelaySeconds = 0.5;
 
     UIAdventurePopup() = default;
-    UIAdventurePopup(const UIAdventurePopup& o)
-        : UIPopup(o),
-          _txtChapter(o._txtChapter),
-          _txtDay(o._txtDay),
-          _txtCost(o._txtCost),
-          _txtMilestoneDay(o._txtMilestoneDay) {}
 
     engine::Ref<engine::Text> _txtChapter;
     engine::Ref<engine::Text> _txtDay;
@@ -55,7 +53,7 @@ class UIAdventurePopup : public Orvik::UIPopup {
     // Settles a declined saved run as a defeat: the flag is cleared and saved first.
     void SettleDeclinedRun();
 
-    bool _entering = false;
+    engine::NotCloned<bool> _entering;
 };
 
 }  // namespace Vantor

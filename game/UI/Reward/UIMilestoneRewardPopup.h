@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
 #include "game/Config/ConfigMilestoneReward.h"
+#include "game/Enums/TextKeyEnums.h"
 
 namespace Orvik {
 class ZunToggle;
@@ -21,16 +22,9 @@ class UIMilestoneRewardItem;
 
 class UIMilestoneRewardPopup : public Orvik::UIPopup {
   public:
+    static constexpr VantorPopupName PopupName = VantorPopupName::MilestoneReward;
+
     UIMilestoneRewardPopup() = default;
-    UIMilestoneRewardPopup(const UIMilestoneRewardPopup& o)
-        : UIPopup(o),
-          _lstRewards(o._lstRewards),
-          _lstItems(o._lstItems),
-          _ztgEmpty(o._ztgEmpty),
-          _ztgCanClaim(o._ztgCanClaim),
-          _lstRecords(o._lstRecords),
-          _chapter(o._chapter),
-          _day(o._day) {}
 
     engine::Ref<Tarnel::ListItemGenerator> _lstRewards;         // cells carry a UIVantorItem
     std::vector<engine::Ref<UIMilestoneRewardItem>> _lstItems;  // previous, current, next

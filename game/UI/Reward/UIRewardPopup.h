@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "game/Enums/TextKeyEnums.h"
 #include "game/VantorItemInfo.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ class UIRewardRow;
 
 class UIRewardPopup : public Orvik::UIPopup {
   public:
+    static constexpr VantorPopupName PopupName = VantorPopupName::Reward;
+
     // The argument; only LstInfos is read.
     struct Param {
         std::string Title;
@@ -28,16 +32,10 @@ class UIRewardPopup : public Orvik::UIPopup {
     };
 
     UIRewardPopup() = default;
-    UIRewardPopup(const UIRewardPopup& o)
-        : UIPopup(o),
-          _scroll(o._scroll),
-          _rowTemplate(o._rowTemplate),
-          _param(o._param),
-          _rowCount(o._rowCount) {}
 
     engine::Ref<engine::RecycledListView> _scroll;
     engine::Ref<UIRewardRow> _rowTemplate;  // registered with _scroll under its object's name
-    bool _isInit = false;
+    engine::NotCloned<bool> _isInit;        // the row template is registered with this popup's own list
     Param _param;
     int _rowCount = 0;
 

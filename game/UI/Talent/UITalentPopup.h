@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "game/Enums/TextKeyEnums.h"
 
 namespace engine {
 class Image;
@@ -18,6 +19,8 @@ namespace Vantor {
 
 class UITalentPopup : public Orvik::UIPopup {
   public:
+    static constexpr VantorPopupName PopupName = VantorPopupName::Talent;
+
     UITalentPopup() = default;
     UITalentPopup(const UITalentPopup&) = default;
 

@@ -8,9 +8,12 @@
 
 namespace Tarnel {
 
-enum class LoginType : int { None = 0, CustomId = 1, Apple = 2, Google = 3 };
-VANTOR_ENUM_NAMES(LoginType, {LoginType::None, "None"}, {LoginType::CustomId, "CustomId"},
-                  {LoginType::Apple, "Apple"}, {LoginType::Google, "Google"});
+#define TARNEL_MEMBERS_LoginType(X) \
+    X(None, 0)                      \
+    X(CustomId, 1)                  \
+    X(Apple, 2)                     \
+    X(Google, 3)
+VANTOR_ENUM(LoginType, int, TARNEL_MEMBERS_LoginType)
 
 class PlayFabAccountModel : public LocalBaseModel {
   public:

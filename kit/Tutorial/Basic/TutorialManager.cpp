@@ -9,9 +9,6 @@
 
 namespace Tarnel {
 
-TutorialManager::TutorialManager(const TutorialManager& other)
-    : Orvik::ManualSingletonMono<TutorialManager>(other), Skip(other.Skip), ListSteps(other.ListSteps) {}
-
 engine::Task<void> TutorialManager::Play(std::string startStep) {
     if (_currentStep) {
         engine::Debug::LogError("CurrentStep is running");
@@ -28,7 +25,7 @@ engine::Task<void> TutorialManager::RunChain(std::string startStep) {
     const uint64_t chain = ++_chain;
     _currentStep = GetStep(startStep);
     try {
-        while (TutorialStep* step = _currentStep.Get()) {
+        while (TutorialStep* step = _currentStep->Get()) {
             engine::Ref<TutorialStep> played(step);
             co_await step->Play();
             if (!self || self->_chain != chain) co_return;
@@ -54,11 +51,11 @@ void TutorialManager::RegisterTutorialInScene(TutorialBridge* linker) {
 }
 
 void TutorialManager::UnRegisterTutorialInScene(TutorialBridge* linker) {
-    if (_tutInScene.Get() == linker) _tutInScene = nullptr;
+    if (_tutInScene->Get() == linker) _tutInScene = nullptr;
 }
 
 TutorialBridge* TutorialManager::CurrentBridge() const {
-    return _tutInScene.Get();
+    return _tutInScene->Get();
 }
 
 void TutorialManager::RegisterEvent(std::function<void(std::string)> onCompleteStep) {

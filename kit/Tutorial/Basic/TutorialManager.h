@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "framework/Utils/ManualSingletonMono.h"
@@ -21,8 +22,6 @@ class TutorialBridge;
 class TutorialManager : public Orvik::ManualSingletonMono<TutorialManager> {
   public:
     TutorialManager() = default;
-    // A clone takes the authored fields; it plays nothing and has no bridge.
-    TutorialManager(const TutorialManager& other);
 
     // Authored in the scene.
     engine::Ref<TutorialSkip> Skip;  // may be none
@@ -37,7 +36,7 @@ class TutorialManager : public Orvik::ManualSingletonMono<TutorialManager> {
     engine::Task<void> Play(std::string startStep);
     // The first listed step whose id equals `stepType` exactly; null for an empty or unknown id.
     TutorialStep* GetStep(std::string_view stepType) const;
-    TutorialStep* CurrentStep() const { return _currentStep.Get(); }
+    TutorialStep* CurrentStep() const { return _currentStep->Get(); }
 
     // Replaces any registered bridge.
     void RegisterTutorialInScene(TutorialBridge* linker);
@@ -51,12 +50,14 @@ class TutorialManager : public Orvik::ManualSingletonMono<TutorialManager> {
   private:
     engine::Task<void> RunChain(std::string startStep);
 
-    engine::Ref<TutorialStep> _currentStep;
-    engine::Ref<TutorialBridge> _tutInScene;
+    // The running chain and the scene's bridge are the original's own: a copy starts idle.
+    engine::NotCloned<engine::Ref<TutorialStep>> _currentStep;
+    engine::NotCloned<engine::Ref<TutorialBridge>> _tutInScene;
     // Advanced by each chain that starts; a chain that finds another one started since stops
     // without touching CurrentStep (its step was destroyed and a new chain began).
-    uint64_t _chain = 0;
-    engine::Task<void> _chainTask;  // the latest chain; dies with the manager when nobody awaits it
+    engine::NotCloned<uint64_t> _chain;
+    engine::NotCloned<engine::Task<void>>
+        _chainTask;  // the latest chain; dies with the manager when nobody awaits it
 };
 
 }  // namespace Tarnel

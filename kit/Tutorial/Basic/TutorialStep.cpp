@@ -10,20 +10,13 @@
 
 namespace Tarnel {
 
-TutorialStep::TutorialStep(const TutorialStep& other)
-    : engine::Behaviour(other),
-      _step(other._step),
-      _nextStep(other._nextStep),
-      _zunToggle(other._zunToggle),
-      _listSettings(other._listSettings) {}
-
 engine::Task<void> TutorialStep::Play() {
     engine::Ref<TutorialStep> self(this);
     co_await Show();
     // Checked before the first wait: a step hidden within the show ends without a frame's delay.
     while (self && self->_state != TutorialStepState::Hiden) {
-        if (self->_hiding.IsFaulted()) {
-            std::exception_ptr failure = self->_hiding.Exception();
+        if (self->_hiding->IsFaulted()) {
+            std::exception_ptr failure = self->_hiding->Exception();
             self->_hiding = {};
             std::rethrow_exception(failure);
         }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "framework/Utils/ObjectToggle/ZunToggle.h"
@@ -20,8 +21,6 @@ class TutorialStep : public engine::Behaviour {
     using OnStageChangeEvent = engine::Event<TutorialStepState>;
 
     TutorialStep() = default;
-    // A clone takes the authored fields and starts hidden, with no listeners.
-    TutorialStep(const TutorialStep& other);
 
     // Authored in the scene.
     std::string _step;
@@ -58,8 +57,9 @@ class TutorialStep : public engine::Behaviour {
     Orvik::ZunToggle& RequireToggle() const;
     std::vector<engine::Task<void>> StartSettings(bool show);
 
-    TutorialStepState _state = TutorialStepState::Hiden;
-    engine::Task<void> _hiding;  // the hide that Next started; Play reports its failure
+    // A copy starts hidden, with no hide running.
+    engine::NotCloned<TutorialStepState, TutorialStepState::Hiden> _state;
+    engine::NotCloned<engine::Task<void>> _hiding;  // the hide that Next started; Play reports its failure
 };
 
 }  // namespace Tarnel

@@ -5,9 +5,11 @@
 
 namespace Tarnel {
 
-enum class TutorialStepState : int { Showing = 0, Shown = 1, Hidding = 2, Hiden = 3 };
-VANTOR_ENUM_NAMES(TutorialStepState, {TutorialStepState::Showing, "Showing"},
-                  {TutorialStepState::Shown, "Shown"}, {TutorialStepState::Hidding, "Hidding"},
-                  {TutorialStepState::Hiden, "Hiden"});
+#define TARNEL_MEMBERS_TutorialStepState(X) \
+    X(Showing, 0)                           \
+    X(Shown, 1)                             \
+    X(Hidding, 2)                           \
+    X(Hiden, 3)
+VANTOR_ENUM(TutorialStepState, int, TARNEL_MEMBERS_TutorialStepState)
 
 }  // namespace Tarnel

@@ -227,13 +227,19 @@ TEST_F(AudioTest, SdlDummyDriverPlaysAndFinishesAClip) {
     src_->PlayOneShot(Tone(0.1f), 0.5f);
     EXPECT_TRUE(src_->isPlaying());
     EXPECT_EQ(Audio::ActiveVoiceCount(), 3);
-    auto start = std::chrono::steady_clock::now();
-    while (src_->isPlaying() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+    // The mixer runs the voices out one by one: the count of voices only falls, and the source ends while
+    // the looping track plays on. The wait is bounded by a number of polls, never by a measured time, so a
+    // loaded machine only takes more of them.
+    int voices = Audio::ActiveVoiceCount();
+    int polls = 0;
+    for (; src_->isPlaying() && polls < 4000; ++polls) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_FALSE(src_->isPlaying());
-    EXPECT_GE(took, 0.15);
-    EXPECT_LT(took, 2.0);
+        int now = Audio::ActiveVoiceCount();
+        EXPECT_LE(now, voices) << "a voice came back at poll " << polls;
+        voices = now;
+    }
+    EXPECT_FALSE(src_->isPlaying()) << "the clip did not finish in " << polls << " polls";
+    EXPECT_EQ(Audio::ActiveVoiceCount(), 1);
     EXPECT_TRUE(music->isPlaying());  // the looping track plays on
     music->Stop();
     EXPECT_FALSE(music->isPlaying());

@@ -63,8 +63,8 @@ TEST_F(AlertTest, AnAlertRisesFadesInStaysFadesOutAndIsPooled) {
     EXPECT_TRUE(item->isFadeOut);
     Seconds(2.0f);  // 7.2 s
     EXPECT_FALSE(item->gameObject()->activeSelf());
-    EXPECT_FALSE(alerts->displayCoroutine.has_value());
-    EXPECT_EQ(alerts->_alertItemPool.size(), 1u);
+    EXPECT_FALSE(alerts->displayCoroutine->has_value());
+    EXPECT_EQ(alerts->_alertItemPool->size(), 1u);
 }
 
 TEST_F(AlertTest, TheGateDropsAlertsWithinOneAndAHalfSecondsAndANewOneEndsTheOldOne) {
@@ -101,7 +101,7 @@ TEST_F(AlertTest, AnItemAlreadyInThePoolIsNotPooledTwice) {
     auto* item = Item(0);
     alerts->EnqueueAlertItem(item);
     alerts->EnqueueAlertItem(item);
-    EXPECT_EQ(alerts->_alertItemPool.size(), 1u);
+    EXPECT_EQ(alerts->_alertItemPool->size(), 1u);
     alerts->ShowAlertMessage(AlertType::Normal, {std::any(std::string("a"))});
     alerts->ShowAlertMessage(AlertType::Normal, {std::any(std::string("b"))});
     EXPECT_EQ(alerts->alertContainer->childCount(), 2);

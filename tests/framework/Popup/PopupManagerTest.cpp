@@ -46,14 +46,14 @@ TEST_F(PopupTest, FirstShowCreatesOneInstanceUnderTheContainerLaterShowsReuseIt)
     EXPECT_EQ(p->gameObject()->name(), "Shop");
     EXPECT_EQ(p->transform()->parent(), container->transform());
     EXPECT_EQ(p->inits, 1);
-    EXPECT_EQ(*std::any_cast<int>(&p->Parameter), 7);
+    EXPECT_EQ(*std::any_cast<int>(&*p->Parameter), 7);
     ASSERT_GE(FramesUntil([&] { return ShownNow("Shop"); }), 0);
     p->Hide(true);
     UIManager::ShowPopup("Shop");
     EXPECT_EQ(Popup("Shop"), p);
     EXPECT_EQ(container->transform()->childCount(), 1);
     EXPECT_EQ(p->inits, 1);
-    EXPECT_FALSE(p->Parameter.has_value());  // replaced by none
+    EXPECT_FALSE(p->Parameter->has_value());  // replaced by none
 }
 
 TEST_F(PopupTest, InstantHideCompletesWithinTheCallWithoutTheHideCallbacks) {
@@ -322,4 +322,83 @@ TEST_F(PopupTest, DatabaseFromJsonResolvesRegisteredTemplates) {
     EXPECT_TRUE(Orvik::UIPopupDatabase::FromJson(nlohmann::json::array()).database.empty());
     EXPECT_TRUE(
         Logged(engine::LogLevel::Error, "Popup database: expected an object with a \"database\" array"));
+}
+
+// A copy of a popup in the middle of its show does not take over the show, its state or its argument.
+TEST_F(PopupTest, ACopyOfAShowingPopupIsHiddenWithNothingRunning) {
+    AddPopup("Shop");
+    UIManager::ShowPopup("Shop", 7);
+    Frames(2);
+    auto* p = Popup("Shop");
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->VisibilityState, VisibilityState::Showing);
+    ASSERT_TRUE(p->IsShowPending());
+
+    auto* copy =
+        engine::Object::Instantiate(p->gameObject(), container->transform())->GetComponent<CountingPopup>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->VisibilityState, VisibilityState::Hidden);
+    EXPECT_FALSE(copy->IsShowPending());
+    EXPECT_FALSE(copy->Parameter->has_value());
+
+    // The original's show goes on undisturbed.
+    EXPECT_GE(FramesUntil([&] { return ShownNow("Shop"); }), 0);
+    EXPECT_EQ(copy->VisibilityState, VisibilityState::Hidden);
+}
+
+namespace {
+
+// A popup class that names its popup and the argument its show takes.
+class NamedShop : public CountingPopup {
+  public:
+    static constexpr std::string_view PopupName = "Shop";
+    struct Param {
+        int coins = 0;
+    };
+};
+// A popup class whose show takes no argument.
+class NamedBank : public CountingPopup {
+  public:
+    static constexpr std::string_view PopupName = "Bank";
+};
+
+template <class P, class A>
+concept ShowTakes = requires(A a) {
+    UIManager::ShowPopup<P>(a);
+};
+
+// The argument of a show by class is checked when the call is compiled.
+static_assert(ShowTakes<NamedShop, NamedShop::Param>);
+static_assert(!ShowTakes<NamedShop, int>);
+static_assert(!ShowTakes<NamedShop, NamedBank>);
+static_assert(!ShowTakes<NamedBank, NamedShop::Param>);
+static_assert(!Orvik::NamedPopup<CountingPopup>);
+
+}  // namespace
+
+TEST_F(PopupTest, APopupClassOpensAndFindsItsOwnPopupWithItsOwnArgument) {
+    AddPopup<NamedShop>("Shop");
+    AddPopup<NamedBank>("Bank");
+    UIManager::ShowPopup<NamedShop>({.coins = 5});
+    UIManager::ShowPopup<NamedBank>();
+    ASSERT_GE(FramesUntil([&] { return ShownNow("Shop") && ShownNow("Bank"); }), 0);
+
+    NamedShop* shop = UIManager::GetVisiblePopup<NamedShop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop, popups->GetPopup("Shop"));
+    ASSERT_NE(shop->ParameterAs<NamedShop::Param>(), nullptr);
+    EXPECT_EQ(shop->ParameterAs<NamedShop::Param>()->coins, 5);
+    EXPECT_EQ(manager->GetPopup<NamedBank>(), popups->GetPopup("Bank"));
+
+    shop->Hide(true);
+    EXPECT_EQ(UIManager::GetVisiblePopup<NamedShop>(), nullptr);  // not visible: none, quietly
+    EXPECT_EQ(CountLogged(engine::LogLevel::Error), 0);
+}
+
+TEST_F(PopupTest, APopupOfAnotherClassUnderTheNameReadsAsNoneWithAnError) {
+    AddPopup<CountingPopup>("Shop");
+    ShowAndSettle("Shop");
+    EXPECT_EQ(UIManager::GetVisiblePopup<NamedShop>(), nullptr);
+    EXPECT_TRUE(Logged(engine::LogLevel::Error,
+                       "UIManager: the popup \"Shop\" is not a " + engine::QualifiedTypeName<NamedShop>()));
 }

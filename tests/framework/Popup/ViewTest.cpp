@@ -70,7 +70,7 @@ TEST_F(ViewTest, ShowingAViewHidesTheVisibleOnesWhileItShows) {
     EXPECT_FALSE(View("Camp")->IsVisible());
     Frames(4);
     EXPECT_EQ(State("Map"), VisibilityState::Shown);
-    EXPECT_EQ(*std::any_cast<std::string>(&View("Map")->Parameter), "north");
+    EXPECT_EQ(*std::any_cast<std::string>(&*View("Map")->Parameter), "north");
 
     // Shown again: OnShown once more and the others stay hidden.
     int before = View("Map")->shown;
@@ -132,4 +132,25 @@ TEST_F(ViewTest, HidingTheOthersStopsAtAnEntryWithoutAView) {
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "view !Broken do not have ViewController or UiView"));
     EXPECT_EQ(State("Camp"), VisibilityState::Hiding);
     EXPECT_EQ(State("Map"), VisibilityState::Shown);  // after the broken entry: left as it was
+}
+
+// Instantiate's copy of a view manager keeps the authored enabled flag, and its views and back
+// history are its own.
+TEST_F(ViewTest, ACopyOfTheManagerKeepsItsEnabledFlagAndStartsWithoutHistory) {
+    Make({"Camp", "Map"});
+    views->InitAllViews();
+    views->ShowView("Camp");
+    views->ShowView("Map");
+    ASSERT_FALSE(Stack().empty());
+    views->SetEnabled(false);
+
+    auto* copyGo = engine::Object::Instantiate(views->gameObject());
+    auto* copy = copyGo->GetComponent<Orvik::UIViewManager>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->enabled());
+    EXPECT_TRUE(copy->LastShownView().empty());
+    UIViewController* camp = copy->GetViewControllerByName("Camp");
+    ASSERT_NE(camp, nullptr);
+    EXPECT_EQ(camp->transform()->parent(), copyGo->transform());
+    EXPECT_EQ(CountLogged(engine::LogLevel::Error), 0);
 }

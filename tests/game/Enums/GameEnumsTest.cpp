@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/Enums/VantorEnums.h"
 #include "kit/Util/ConfigSystem/ConfigCell.h"
@@ -112,4 +115,57 @@ TEST(GameEnums, EveryMemberRoundTrips) {
     CheckRoundTrip<EventBuffId>(59);
     CheckRoundTrip<EnemyState>(8);
     CheckRoundTrip<UIEquipmentListPanelSortType>(3);
+}
+
+namespace {
+
+// Members of E as (number, name) pairs in declaration order.
+template <class E>
+std::vector<std::pair<int32_t, std::string>> Members() {
+    std::vector<std::pair<int32_t, std::string>> out;
+    for (const auto& e : engine::EnumEntries<E>())
+        out.emplace_back(static_cast<int32_t>(e.value), std::string(e.name));
+    return out;
+}
+
+// How many of the three id enumerations an event skill buff's name reaches.
+int GrantTargets(std::string_view name) {
+    return engine::EnumParse<HeroSkillBuffId>(name).has_value() +
+           engine::EnumParse<BuffId>(name).has_value() + engine::EnumParse<HeroSkillId>(name).has_value();
+}
+
+}  // namespace
+
+// Enumerations that share a member list agree member for member; the event skill buffs reach what they
+// grant by name (the battle converts them with a name parse).
+TEST(GameEnums, SharedMembersAgree) {
+    EXPECT_EQ(Members<CPISpawNPCCPINPCId>(), Members<SurvivorId>());
+    EXPECT_EQ(Members<CPINPCState>(), Members<CPICarState>());
+
+    // Every hero-skill upgrade is an event skill buff with the same number.
+    for (const auto& e : engine::EnumEntries<HeroSkillBuffId>()) {
+        auto id = engine::EnumParse<EventBuffId>(e.name);
+        ASSERT_TRUE(id.has_value()) << e.name;
+        EXPECT_EQ(static_cast<int32_t>(*id), static_cast<int32_t>(e.value)) << e.name;
+    }
+    // Every unlockable skill and every damage buff has an offer; the damage-over-time buffs have none.
+    const std::set<std::string_view> noOffer = {"SkillGun", "Paralyze",  "Slow",
+                                                "Burn",     "Frostbite", "Freeze"};
+    for (const auto& e : engine::EnumEntries<HeroSkillId>())
+        EXPECT_EQ(engine::EnumParse<EventBuffId>(e.name).has_value(), !noOffer.contains(e.name)) << e.name;
+    for (const auto& e : engine::EnumEntries<BuffId>())
+        EXPECT_EQ(engine::EnumParse<EventBuffId>(e.name).has_value(), !noOffer.contains(e.name)) << e.name;
+
+    // Each offer other than None names exactly one thing to grant, in its numbered block.
+    for (const auto& e : engine::EnumEntries<EventBuffId>()) {
+        int32_t n = static_cast<int32_t>(e.value);
+        if (n == 0) continue;
+        EXPECT_EQ(GrantTargets(e.name), 1) << e.name;
+        if (n <= 36)
+            EXPECT_TRUE(engine::EnumParse<HeroSkillBuffId>(e.name).has_value()) << e.name;
+        else if (n <= 40)
+            EXPECT_TRUE(engine::EnumParse<HeroSkillId>(e.name).has_value()) << e.name;
+        else
+            EXPECT_TRUE(engine::EnumParse<BuffId>(e.name).has_value()) << e.name;
+    }
 }

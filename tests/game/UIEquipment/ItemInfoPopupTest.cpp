@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "EquipmentFixture.h"
-#include "engine/platform/Format.h"
 #include "framework/Utils/ObjectToggle/ZunToggle.h"
 #include "game/UI/Equipment/UIEquipmentInfoPerk.h"
 #include "game/UI/Equipment/UIEquipmentItem.h"
 #include "game/UI/Equipment/UIEquipmentItemInfoPopup.h"
 #include "game/UI/Equipment/UIEquipmentRarityTag.h"
 #include "game/UI/UITextCost.h"
-#include "game/VantorUtils.h"
 #include "kit/Util/Utils/UI/ListItemGenerator.h"
 
 using namespace Vantor;
@@ -96,17 +94,31 @@ TEST_F(ItemInfoPopupTest, CostBlockAndButtonsFollowOwnershipLevelAndSlot) {
         Block block;
         Btn button;
         const char* cost;
+        // From the fixture's tables: the row's name, and base attack x (1 + rarity bonus + level bonus).
+        const char* itemName;
+        const char* atk;
     };
     const Case cases[] = {
-        {"unworn, below the top", *data->EquipInven->GetItem(unworn), Block::Cost, Btn::Equip, "7/10"},
-        {"worn", *data->EquipInven->GetItem(worn), Block::Cost, Btn::Remove, "7/5"},
-        {"top level", *data->EquipInven->GetItem(top), Block::Max, Btn::Equip, nullptr},
-        {"preview without uid", {"", "Helmet_01", 1, EquipmentRarity::Epic}, Block::None, Btn::None, nullptr},
+        {"unworn, below the top", *data->EquipInven->GetItem(unworn), Block::Cost, Btn::Equip, "7/10",
+         "Iron Cap", "11"},  // 10 x (1 + 0 + 0.1)
+        {"worn", *data->EquipInven->GetItem(worn), Block::Cost, Btn::Remove, "7/5", "Leather Vest",
+         "30"},  // 20 x (1 + 0.5 + 0)
+        {"top level", *data->EquipInven->GetItem(top), Block::Max, Btn::Equip, nullptr, "Boots",
+         "6"},  // 5 x (1 + 0 + 0.3) = 6.5, to even
+        {"preview without uid",
+         {"", "Helmet_01", 1, EquipmentRarity::Epic},
+         Block::None,
+         Btn::None,
+         nullptr,
+         "Iron Cap",
+         "20"},  // 10 x (1 + 1 + 0)
         {"uid of no owned item",
          {"gone", "Helmet_01", 1, EquipmentRarity::Epic},
          Block::None,
          Btn::None,
-         nullptr},
+         nullptr,
+         "Iron Cap",
+         "20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,9 +135,8 @@ TEST_F(ItemInfoPopupTest, CostBlockAndButtonsFollowOwnershipLevelAndSlot) {
             EXPECT_EQ(CostText(p), c.cost);
         }
         // The details are shown in every case.
-        EXPECT_EQ(p->_txtName->text(), c.info.Id == "Helmet_01" ? "Iron Cap" : p->_txtName->text());
-        EXPECT_EQ(p->_txtAtk->text(), engine::Format("{0}", VantorUtils::GetAtkOfEquipment(
-                                                                c.info.Id, c.info.Rarity, c.info.Level)));
+        EXPECT_EQ(p->_txtName->text(), c.itemName);
+        EXPECT_EQ(p->_txtAtk->text(), c.atk);
         EXPECT_EQ(p->_uiTag->_txtRarity->text(), engine::EnumName(c.info.Rarity));
         EXPECT_EQ(SpriteName(p->_imgTitle.Get()), "title_" + engine::EnumName(c.info.Rarity));
         EXPECT_EQ(p->_uiItem->Info().Uid, c.info.Uid);

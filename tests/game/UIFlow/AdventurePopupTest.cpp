@@ -170,7 +170,7 @@ TEST_F(AdventureTest, MilestoneButtonOpensTheMilestoneWindowWithoutArgument) {
     p->OnBtnMilestoneRewardClick();
     auto* m = WaitVisible<Vantor::UIMilestoneRewardPopup>("MilestoneReward");
     ASSERT_NE(m, nullptr);
-    EXPECT_FALSE(m->Parameter.has_value());
+    EXPECT_FALSE(m->Parameter->has_value());
 }
 
 }  // namespace

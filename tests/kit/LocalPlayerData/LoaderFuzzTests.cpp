@@ -1,8 +1,8 @@
-// The model loader on random input for a bounded time: never a crash, and what reads round-trips.
+// The model loader on a fixed number of random inputs: never a crash, and what reads round-trips.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
+#include <string>
 
 #include "FuzzModels.h"
 
@@ -51,14 +51,12 @@ std::string Mutate(std::string s, std::mt19937& rng) {
 TEST(SaveModelLoaderFuzz, RandomInputNeverCrashesAndWhatReadsRoundTrips) {
     std::mt19937 rng(6);
     for (const char* seed : kSeeds) ASSERT_TRUE(fuzzmodels::CheckAll(seed)) << seed;
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    int runs = 0;
-    while (std::chrono::steady_clock::now() < until) {
+    // A fixed number of inputs from a fixed seed: the same inputs on every machine, however loaded.
+    constexpr int kInputs = 4000;
+    for (int run = 0; run < kInputs; ++run) {
         std::string input = Mutate(kSeeds[rng() % std::size(kSeeds)], rng);
-        ASSERT_TRUE(fuzzmodels::CheckAll(input)) << input;
-        ++runs;
+        ASSERT_TRUE(fuzzmodels::CheckAll(input)) << "input " << run << ": " << input;
     }
-    RecordProperty("inputs", std::to_string(runs));
 }
 
 }  // namespace

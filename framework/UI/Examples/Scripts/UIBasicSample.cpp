@@ -8,7 +8,7 @@ namespace Orvik {
 
 void UIBasicSample::OnOpenPopupClick() {
     engine::Debug::Log("Click open popup");
-    UIManager::ShowPopup("MessageBox");
+    UIManager::ShowPopup<UIMessageBox>();
 }
 
 void UIBasicSample::OnShowAlertClick() {

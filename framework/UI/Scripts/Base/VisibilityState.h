@@ -5,8 +5,11 @@
 
 namespace Orvik {
 
-enum class VisibilityState : int { Showing = 0, Shown = 1, Hiding = 2, Hidden = 3 };
-VANTOR_ENUM_NAMES(VisibilityState, {VisibilityState::Showing, "Showing"}, {VisibilityState::Shown, "Shown"},
-                  {VisibilityState::Hiding, "Hiding"}, {VisibilityState::Hidden, "Hidden"});
+#define ORVIK_MEMBERS_VisibilityState(X) \
+    X(Showing, 0)                        \
+    X(Shown, 1)                          \
+    X(Hiding, 2)                         \
+    X(Hidden, 3)
+VANTOR_ENUM(VisibilityState, int, ORVIK_MEMBERS_VisibilityState)
 
 }  // namespace Orvik

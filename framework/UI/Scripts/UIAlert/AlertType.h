@@ -5,7 +5,9 @@
 
 namespace Orvik {
 
-enum class AlertType : int { Normal = 0, Error = 1 };
-VANTOR_ENUM_NAMES(AlertType, {AlertType::Normal, "Normal"}, {AlertType::Error, "Error"});
+#define ORVIK_MEMBERS_AlertType(X) \
+    X(Normal, 0)                   \
+    X(Error, 1)
+VANTOR_ENUM(AlertType, int, ORVIK_MEMBERS_AlertType)
 
 }  // namespace Orvik

@@ -21,10 +21,10 @@ void SetAlpha(engine::Graphic* g, float a) {
 void UIAlertEffectManager::ShowAlertMessage(const std::string& message, AlertType type) {
     if (!canShowAlert) return;
     if (displayCoroutine) {
-        StopCoroutine(*displayCoroutine);
-        displayCoroutine.reset();
+        StopCoroutine(**displayCoroutine);
+        displayCoroutine->reset();
         canShowAlert = false;
-        if (auto* item = currentAlertShowing.Get()) item->OnDoneAlert();
+        if (auto* item = currentAlertShowing->Get()) item->OnDoneAlert();
     } else {
         canShowAlert = false;
     }
@@ -33,7 +33,7 @@ void UIAlertEffectManager::ShowAlertMessage(const std::string& message, AlertTyp
 }
 
 void UIAlertEffectManager::ShowAlertMessage(AlertType type, std::vector<std::any> data) {
-    _pendingAlerts.push_back({std::move(data), type});
+    _pendingAlerts->push_back({std::move(data), type});
     displayCoroutine = StartCoroutine(QueueRoutine());
 }
 
@@ -43,9 +43,9 @@ engine::Routine UIAlertEffectManager::RestRoutine() {
 }
 
 UIAlertItemWithEffect* UIAlertEffectManager::TakeItem() {
-    while (!_alertItemPool.empty()) {
-        engine::Ref<UIAlertItemWithEffect> item = _alertItemPool.front();
-        _alertItemPool.pop_front();
+    while (!_alertItemPool->empty()) {
+        engine::Ref<UIAlertItemWithEffect> item = _alertItemPool->front();
+        _alertItemPool->pop_front();
         if (item) return item.Get();  // items destroyed while pooled are skipped
     }
     auto* prefab = alertPrefab.Get();
@@ -56,9 +56,9 @@ UIAlertItemWithEffect* UIAlertEffectManager::TakeItem() {
 }
 
 engine::Routine UIAlertEffectManager::QueueRoutine() {
-    while (!_pendingAlerts.empty()) {
-        AlertData alert = std::move(_pendingAlerts.front());
-        _pendingAlerts.pop_front();
+    while (!_pendingAlerts->empty()) {
+        AlertData alert = std::move(_pendingAlerts->front());
+        _pendingAlerts->pop_front();
         if (UIAlertItemWithEffect* item = TakeItem()) {
             item->gameObject()->SetActive(true);
             currentAlertShowing = item;
@@ -69,7 +69,7 @@ engine::Routine UIAlertEffectManager::QueueRoutine() {
 }
 
 void UIAlertEffectManager::DisplayAlert(UIAlertItemWithEffect* alert) {
-    if (displayCoroutine) StopCoroutine(*displayCoroutine);
+    if (displayCoroutine) StopCoroutine(**displayCoroutine);
     if (!alert) return;
     if (alert->isFadeOut) {
         if (auto* l = alert->AlertMessage.Get()) engine::DOTween::Kill(l);
@@ -90,12 +90,12 @@ engine::Routine UIAlertEffectManager::DisplayRoutine(engine::Ref<UIAlertItemWith
 }
 
 void UIAlertEffectManager::EnqueueAlertItem(UIAlertItemWithEffect* item) {
-    displayCoroutine.reset();
+    displayCoroutine->reset();
     if (!item) return;
     item->gameObject()->SetActive(false);
-    for (const auto& pooled : _alertItemPool)
+    for (const auto& pooled : *_alertItemPool)
         if (pooled.Get() == item) return;  // already free: never handed out twice
-    _alertItemPool.emplace_back(item);
+    _alertItemPool->emplace_back(item);
 }
 
 }  // namespace Orvik

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Routine.h"
 #include "framework/UI/Scripts/UIAlert/AlertType.h"
@@ -32,14 +33,6 @@ class UIAlertEffectManager : public engine::Behaviour {
     static constexpr float SHOW_DELAY = 0.5f;
 
     UIAlertEffectManager() = default;
-    UIAlertEffectManager(const UIAlertEffectManager& o)
-        : engine::Behaviour(o),
-          alertContainer(o.alertContainer),
-          alertPrefab(o.alertPrefab),
-          _appearYPos(o._appearYPos),
-          fadeInTime(o.fadeInTime),
-          displayTime(o.displayTime),
-          fadeOutTime(o.fadeOutTime) {}
 
     engine::Ref<engine::Transform> alertContainer;
     engine::Ref<UIAlertItemWithEffect> alertPrefab;
@@ -47,12 +40,13 @@ class UIAlertEffectManager : public engine::Behaviour {
     float fadeInTime = 2;
     float displayTime = 3;
     float fadeOutTime = 2;
+    // Run-time state, the original's own: a copy starts idle, with an empty queue and pool.
     // The queue or display routine of the alert on screen; none when no alert is on screen.
-    std::optional<engine::RoutineHandle> displayCoroutine;
-    std::deque<engine::Ref<UIAlertItemWithEffect>> _alertItemPool;
-    std::deque<AlertData> _pendingAlerts;
-    engine::Ref<UIAlertItemWithEffect> currentAlertShowing;
-    bool canShowAlert = true;
+    engine::NotCloned<std::optional<engine::RoutineHandle>> displayCoroutine;
+    engine::NotCloned<std::deque<engine::Ref<UIAlertItemWithEffect>>> _alertItemPool;
+    engine::NotCloned<std::deque<AlertData>> _pendingAlerts;
+    engine::NotCloned<engine::Ref<UIAlertItemWithEffect>> currentAlertShowing;
+    engine::NotCloned<bool, true> canShowAlert;
 
     float DisplayTime() const { return displayTime; }
     float FadeOutTime() const { return fadeOutTime; }

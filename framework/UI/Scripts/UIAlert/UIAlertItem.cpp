@@ -56,14 +56,14 @@ void UIAlertItem::Show(float alertTimeShow, float startPositionY, AlertType type
     for (size_t i = 0; i < data.size(); ++i) {
         const std::any& element = data[i];
         if (const auto* text = std::any_cast<std::string>(&element); text && !text->empty()) {
-            if (auto* label = TakePart(_msgPool, labels, AlertMessage.Get(), container)) {
+            if (auto* label = TakePart(*_msgPool, labels, AlertMessage.Get(), container)) {
                 label->SetText(*text);
                 label->SetColor(type != AlertType::Normal ? AlertErrorColor : AlertNormalColor);
                 FadePart(label, alertTimeShow, static_cast<int>(i));
             }
         } else if (const auto* sprite = std::any_cast<std::shared_ptr<engine::Sprite>>(&element);
                    sprite && *sprite) {
-            if (auto* image = TakePart(_imgPool, images, AlertIcon.Get(), container)) {
+            if (auto* image = TakePart(*_imgPool, images, AlertIcon.Get(), container)) {
                 image->SetSprite(*sprite);
                 FadePart(image, alertTimeShow, static_cast<int>(i));
             }
@@ -71,10 +71,10 @@ void UIAlertItem::Show(float alertTimeShow, float startPositionY, AlertType type
             engine::Debug::LogError("[Show Alert] Wrong data");
         }
     }
-    for (size_t i = static_cast<size_t>(labels); i < _msgPool.size(); ++i)
-        if (auto* l = _msgPool[i].Get()) l->gameObject()->SetActive(false);
-    for (size_t i = static_cast<size_t>(images); i < _imgPool.size(); ++i)
-        if (auto* m = _imgPool[i].Get()) m->gameObject()->SetActive(false);
+    for (size_t i = static_cast<size_t>(labels); i < _msgPool->size(); ++i)
+        if (auto* l = (*_msgPool)[i].Get()) l->gameObject()->SetActive(false);
+    for (size_t i = static_cast<size_t>(images); i < _imgPool->size(); ++i)
+        if (auto* m = (*_imgPool)[i].Get()) m->gameObject()->SetActive(false);
     transform()->SetLocalPosition({0, startPositionY, 0});
     engine::Ref<UIAlertItem> self(this);
     engine::DOLocalMove(transform(), {0, startPositionY + MOVE_HEIGHT, 0}, alertTimeShow)

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "framework/UI/Scripts/UIAlert/AlertType.h"
 
@@ -24,14 +25,6 @@ class UIAlertItem : public engine::Behaviour {
     static constexpr float MOVE_HEIGHT = 50;
 
     UIAlertItem() = default;
-    UIAlertItem(const UIAlertItem& o)
-        : engine::Behaviour(o),
-          Manager(o.Manager),
-          AlertMessage(o.AlertMessage),
-          AlertIcon(o.AlertIcon),
-          Container(o.Container),
-          AlertNormalColor(o.AlertNormalColor),
-          AlertErrorColor(o.AlertErrorColor) {}
 
     engine::Ref<UIAlertManager> Manager;
     engine::Ref<engine::Text> AlertMessage;  // label template
@@ -47,8 +40,9 @@ class UIAlertItem : public engine::Behaviour {
     void Show(float alertTimeShow, float startPositionY, AlertType type, const std::vector<std::any>& data);
 
   private:
-    std::vector<engine::Ref<engine::Text>> _msgPool;
-    std::vector<engine::Ref<engine::Image>> _imgPool;
+    // Pools of the original's own labels and images; a copy makes its own.
+    engine::NotCloned<std::vector<engine::Ref<engine::Text>>> _msgPool;
+    engine::NotCloned<std::vector<engine::Ref<engine::Image>>> _imgPool;
 };
 
 }  // namespace Orvik

@@ -11,19 +11,19 @@ void UIAlertManager::ShowAlertMessage(const std::string& message, AlertType type
 }
 
 void UIAlertManager::ShowAlertMessage(AlertType type, std::vector<std::any> data) {
-    _pendingAlerts.push_back({std::move(data), type});
+    _pendingAlerts->push_back({std::move(data), type});
     if (!_showingAlert) StartCoroutine(QueueRoutine());
 }
 
 engine::Routine UIAlertManager::QueueRoutine() {
     _showingAlert = true;
-    while (!_pendingAlerts.empty()) {
-        AlertData alert = std::move(_pendingAlerts.front());
-        _pendingAlerts.pop_front();
+    while (!_pendingAlerts->empty()) {
+        AlertData alert = std::move(_pendingAlerts->front());
+        _pendingAlerts->pop_front();
         UIAlertItem* item = nullptr;
-        while (!item && !_alertItemPool.empty()) {
-            item = _alertItemPool.front().Get();
-            _alertItemPool.pop_front();
+        while (!item && !_alertItemPool->empty()) {
+            item = _alertItemPool->front().Get();
+            _alertItemPool->pop_front();
         }
         if (!item && alertPrefab) {
             item = engine::Object::Instantiate(alertPrefab.Get(), alertContainer.Get(), false);
@@ -41,9 +41,9 @@ engine::Routine UIAlertManager::QueueRoutine() {
 void UIAlertManager::EnqueueAlertItem(UIAlertItem* item) {
     if (!item) return;
     item->gameObject()->SetActive(false);
-    for (const auto& pooled : _alertItemPool)
+    for (const auto& pooled : *_alertItemPool)
         if (pooled.Get() == item) return;
-    _alertItemPool.emplace_back(item);
+    _alertItemPool->emplace_back(item);
 }
 
 }  // namespace Orvik

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Routine.h"
 #include "framework/UI/Scripts/UIAlert/AlertType.h"
@@ -28,11 +29,6 @@ class UIAlertManager : public engine::Behaviour {
     static constexpr float SHOW_DELAY = 0.5f;
 
     UIAlertManager() = default;
-    UIAlertManager(const UIAlertManager& o)
-        : engine::Behaviour(o),
-          alertContainer(o.alertContainer),
-          alertPrefab(o.alertPrefab),
-          alertTimeShow(o.alertTimeShow) {}
 
     engine::Ref<engine::Transform> alertContainer;
     engine::Ref<UIAlertItem> alertPrefab;
@@ -46,9 +42,10 @@ class UIAlertManager : public engine::Behaviour {
 
   private:
     engine::Routine QueueRoutine();
-    bool _showingAlert = false;
-    std::deque<engine::Ref<UIAlertItem>> _alertItemPool;
-    std::deque<AlertData> _pendingAlerts;
+    // The queue and the pool are the original's own: a copy starts idle and empty.
+    engine::NotCloned<bool> _showingAlert;
+    engine::NotCloned<std::deque<engine::Ref<UIAlertItem>>> _alertItemPool;
+    engine::NotCloned<std::deque<AlertData>> _pendingAlerts;
 };
 
 }  // namespace Orvik

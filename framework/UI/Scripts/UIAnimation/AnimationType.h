@@ -5,39 +5,39 @@
 
 namespace Orvik::UI::Animation {
 
-enum class AnimationType : int { Undefined = 0, Show = 1, Hide = 2, Loop = 3, Punch = 4, State = 5 };
-VANTOR_ENUM_NAMES(AnimationType, {AnimationType::Undefined, "Undefined"}, {AnimationType::Show, "Show"},
-                  {AnimationType::Hide, "Hide"}, {AnimationType::Loop, "Loop"},
-                  {AnimationType::Punch, "Punch"}, {AnimationType::State, "State"});
+#define ORVIK_ANIMATION_MEMBERS_AnimationType(X) \
+    X(Undefined, 0)                              \
+    X(Show, 1)                                   \
+    X(Hide, 2)                                   \
+    X(Loop, 3)                                   \
+    X(Punch, 4)                                  \
+    X(State, 5)
+VANTOR_ENUM(AnimationType, int, ORVIK_ANIMATION_MEMBERS_AnimationType)
 
 // The part of an animation; used in tween ids.
-enum class AnimationAction : int { Move = 0, Rotate = 1, Scale = 2, Fade = 3 };
-VANTOR_ENUM_NAMES(AnimationAction, {AnimationAction::Move, "Move"}, {AnimationAction::Rotate, "Rotate"},
-                  {AnimationAction::Scale, "Scale"}, {AnimationAction::Fade, "Fade"});
+#define ORVIK_ANIMATION_MEMBERS_AnimationAction(X) \
+    X(Move, 0)                                     \
+    X(Rotate, 1)                                   \
+    X(Scale, 2)                                    \
+    X(Fade, 3)
+VANTOR_ENUM(AnimationAction, int, ORVIK_ANIMATION_MEMBERS_AnimationAction)
 
 // Where a move comes from or goes to.
-enum class Direction : int {
-    Left = 0,
-    Right = 1,
-    Top = 2,
-    Bottom = 3,
-    TopLeft = 4,
-    TopCenter = 5,
-    TopRight = 6,
-    MiddleLeft = 7,
-    MiddleCenter = 8,
-    MiddleRight = 9,
-    BottomLeft = 10,
-    BottomCenter = 11,
-    BottomRight = 12,
-    CustomPosition = 13,
-};
-VANTOR_ENUM_NAMES(Direction, {Direction::Left, "Left"}, {Direction::Right, "Right"}, {Direction::Top, "Top"},
-                  {Direction::Bottom, "Bottom"}, {Direction::TopLeft, "TopLeft"},
-                  {Direction::TopCenter, "TopCenter"}, {Direction::TopRight, "TopRight"},
-                  {Direction::MiddleLeft, "MiddleLeft"}, {Direction::MiddleCenter, "MiddleCenter"},
-                  {Direction::MiddleRight, "MiddleRight"}, {Direction::BottomLeft, "BottomLeft"},
-                  {Direction::BottomCenter, "BottomCenter"}, {Direction::BottomRight, "BottomRight"},
-                  {Direction::CustomPosition, "CustomPosition"});
+#define ORVIK_ANIMATION_MEMBERS_Direction(X) \
+    X(Left, 0)                               \
+    X(Right, 1)                              \
+    X(Top, 2)                                \
+    X(Bottom, 3)                             \
+    X(TopLeft, 4)                            \
+    X(TopCenter, 5)                          \
+    X(TopRight, 6)                           \
+    X(MiddleLeft, 7)                         \
+    X(MiddleCenter, 8)                       \
+    X(MiddleRight, 9)                        \
+    X(BottomLeft, 10)                        \
+    X(BottomCenter, 11)                      \
+    X(BottomRight, 12)                       \
+    X(CustomPosition, 13)
+VANTOR_ENUM(Direction, int, ORVIK_ANIMATION_MEMBERS_Direction)
 
 }  // namespace Orvik::UI::Animation

@@ -37,7 +37,7 @@ void UIAnimationComponent::RunParts(UIAnimationBehavior& b, bool instant) {
 }
 
 void UIAnimationComponent::Show() {
-    if (hideRoutine_.IsRunning() && VisibilityState != Orvik::VisibilityState::Hidden) {
+    if (hideRoutine_->IsRunning() && VisibilityState != Orvik::VisibilityState::Hidden) {
         StopCoroutine(hideRoutine_);
         hideRoutine_ = {};
         VisibilityState = Orvik::VisibilityState::Hidden;
@@ -77,7 +77,7 @@ engine::Routine UIAnimationComponent::ShowRoutine() {
 }
 
 void UIAnimationComponent::Hide(bool instantHide) {
-    if (showRoutine_.IsRunning()) {
+    if (showRoutine_->IsRunning()) {
         StopCoroutine(showRoutine_);
         showRoutine_ = {};
         UIAnimator::StopAnimations(RectTransform(), AnimationType::Show, true);

@@ -1,6 +1,7 @@
 // UIAnimationComponent: a UI element that shows, hides and loops itself with authored animations.
 #pragma once
 
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Routine.h"
 #include "framework/UI/Scripts/Base/UIBaseComponent.h"
@@ -20,13 +21,6 @@ namespace Orvik::UI::Animation {
 class UIAnimationComponent : public UIBaseComponent {
   public:
     UIAnimationComponent() = default;
-    UIAnimationComponent(const UIAnimationComponent& o)
-        : UIBaseComponent(o),
-          DeactiveGameObjectWhenHide(o.DeactiveGameObjectWhenHide),
-          ShowBehavior(o.ShowBehavior),
-          HideBehavior(o.HideBehavior),
-          LoopBehavior(o.LoopBehavior),
-          VisibilityState(o.VisibilityState) {}
 
     bool DeactiveGameObjectWhenHide = false;
     UIAnimationBehavior ShowBehavior{AnimationType::Show};
@@ -60,8 +54,8 @@ class UIAnimationComponent : public UIBaseComponent {
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
-    engine::RoutineHandle showRoutine_;
-    engine::RoutineHandle hideRoutine_;
+    engine::NotCloned<engine::RoutineHandle> showRoutine_;  // a copy has nothing running
+    engine::NotCloned<engine::RoutineHandle> hideRoutine_;
 };
 
 }  // namespace Orvik::UI::Animation

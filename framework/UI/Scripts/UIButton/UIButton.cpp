@@ -52,8 +52,8 @@ void UIButton::Awake() {
 
 void UIButton::Reset() {
     AllowMultipleClicks = true;
-    longClickTimer_.h = {};
-    reEnableTimer_.h = {};
+    longClickTimer_ = {};
+    reEnableTimer_ = {};
     _clickedOnce = false;
     _doubleClickTimeoutCounter = 0;
     _longClickTimeoutCounter = 0;
@@ -200,7 +200,7 @@ void UIButton::ExecutePointerUp() {
 void UIButton::RegisterLongClick() {
     if (_executedLongClick) return;
     ResetLongClick();
-    if (gameObject()->activeInHierarchy()) longClickTimer_.h = StartCoroutine(LongClickTimer());
+    if (gameObject()->activeInHierarchy()) longClickTimer_ = StartCoroutine(LongClickTimer());
 }
 void UIButton::UnregisterLongClick() {
     if (!_executedLongClick) ResetLongClick();
@@ -208,8 +208,8 @@ void UIButton::UnregisterLongClick() {
 void UIButton::ResetLongClick() {
     _executedLongClick = false;
     _longClickTimeoutCounter = 0;
-    if (longClickTimer_.h.IsRunning()) StopCoroutine(longClickTimer_.h);
-    longClickTimer_.h = {};
+    if (longClickTimer_->IsRunning()) StopCoroutine(longClickTimer_);
+    longClickTimer_ = {};
 }
 
 engine::Routine UIButton::LongClickTimer() {
@@ -265,13 +265,13 @@ void UIButton::DisableButton(float duration) {
     if (!Interactable()) return;
     SetInteractable(false);
     if (gameObject()->activeInHierarchy() && enabled())
-        reEnableTimer_.h = StartCoroutine(ReEnableRoutine(duration));
+        reEnableTimer_ = StartCoroutine(ReEnableRoutine(duration));
 }
 
 engine::Routine UIButton::ReEnableRoutine(float duration) {
     co_yield engine::WaitForSecondsRealtime{duration};
     SetInteractable(true);
-    reEnableTimer_.h = {};
+    reEnableTimer_ = {};
 }
 
 void UIButton::OnDisable() {
@@ -281,9 +281,9 @@ void UIButton::OnDisable() {
     for (auto* b : {&OnPointerEnterBehavior, &OnPointerExitBehavior, &OnPointerDownBehavior,
                     &OnPointerUpBehavior, &OnClick, &OnDoubleClick, &OnLongClick})
         b->Ready = true;
-    if (reEnableTimer_.h.IsRunning()) {
-        StopCoroutine(reEnableTimer_.h);
-        reEnableTimer_.h = {};
+    if (reEnableTimer_->IsRunning()) {
+        StopCoroutine(reEnableTimer_);
+        reEnableTimer_ = {};
         SetInteractable(true);
     }
     // The gesture timers end with the button; their state goes with them so the next press and click
@@ -293,7 +293,7 @@ void UIButton::OnDisable() {
     _doubleClickTimeoutCounter = 0;
     _executedLongClick = false;
     _longClickTimeoutCounter = 0;
-    longClickTimer_.h = {};
+    longClickTimer_ = {};
 }
 
 }  // namespace Orvik

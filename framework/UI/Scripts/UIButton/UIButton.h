@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Routine.h"
 #include "engine/ui/PointerEventData.h"
@@ -85,14 +86,6 @@ class UIButton : public UIBaseComponent,
     bool IsInitialized() const { return _initialized; }
 
   private:
-    // A routine handle that a clone does not take over.
-    struct Slot {
-        engine::RoutineHandle h;
-        Slot() = default;
-        Slot(const Slot&) {}
-        Slot& operator=(const Slot&) { return *this; }
-    };
-
     void RunBehavior(UIButtonBehavior& b);
     void RestBehavior(UIButtonBehavior& b);
     engine::Routine ClickRoutine();
@@ -107,9 +100,9 @@ class UIButton : public UIBaseComponent,
     bool _clickedOnce = false;
     float _doubleClickTimeoutCounter = 0;
     bool _executedLongClick = false;
-    Slot longClickTimer_;
+    engine::NotCloned<engine::RoutineHandle> longClickTimer_;  // a clone does not take it over
     float _longClickTimeoutCounter = 0;
-    Slot reEnableTimer_;
+    engine::NotCloned<engine::RoutineHandle> reEnableTimer_;
     bool _updateStartValuesRequired = false;
     bool interactableWithoutButton_ = true;
 };

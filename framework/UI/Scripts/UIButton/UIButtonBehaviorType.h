@@ -5,25 +5,19 @@
 
 namespace Orvik {
 
-enum class UIButtonBehaviorType : int {
-    OnClick = 0,
-    OnDoubleClick = 1,
-    OnLongClick = 2,
-    OnPointerEnter = 3,
-    OnPointerExit = 4,
-    OnPointerDown = 5,
-    OnPointerUp = 6,
-};
-VANTOR_ENUM_NAMES(UIButtonBehaviorType, {UIButtonBehaviorType::OnClick, "OnClick"},
-                  {UIButtonBehaviorType::OnDoubleClick, "OnDoubleClick"},
-                  {UIButtonBehaviorType::OnLongClick, "OnLongClick"},
-                  {UIButtonBehaviorType::OnPointerEnter, "OnPointerEnter"},
-                  {UIButtonBehaviorType::OnPointerExit, "OnPointerExit"},
-                  {UIButtonBehaviorType::OnPointerDown, "OnPointerDown"},
-                  {UIButtonBehaviorType::OnPointerUp, "OnPointerUp"});
+#define ORVIK_MEMBERS_UIButtonBehaviorType(X) \
+    X(OnClick, 0)                             \
+    X(OnDoubleClick, 1)                       \
+    X(OnLongClick, 2)                         \
+    X(OnPointerEnter, 3)                      \
+    X(OnPointerExit, 4)                       \
+    X(OnPointerDown, 5)                       \
+    X(OnPointerUp, 6)
+VANTOR_ENUM(UIButtonBehaviorType, int, ORVIK_MEMBERS_UIButtonBehaviorType)
 
-enum class ButtonAnimationType : int { Punch = 0, State = 1 };
-VANTOR_ENUM_NAMES(ButtonAnimationType, {ButtonAnimationType::Punch, "Punch"},
-                  {ButtonAnimationType::State, "State"});
+#define ORVIK_MEMBERS_ButtonAnimationType(X) \
+    X(Punch, 0)                              \
+    X(State, 1)
+VANTOR_ENUM(ButtonAnimationType, int, ORVIK_MEMBERS_ButtonAnimationType)
 
 }  // namespace Orvik

@@ -5,8 +5,9 @@
 
 namespace Orvik {
 
-enum class AfterHideBehaviour : int { Disable = 0, Destroy = 1 };
-VANTOR_ENUM_NAMES(AfterHideBehaviour, {AfterHideBehaviour::Disable, "Disable"},
-                  {AfterHideBehaviour::Destroy, "Destroy"});
+#define ORVIK_MEMBERS_AfterHideBehaviour(X) \
+    X(Disable, 0)                           \
+    X(Destroy, 1)
+VANTOR_ENUM(AfterHideBehaviour, int, ORVIK_MEMBERS_AfterHideBehaviour)
 
 }  // namespace Orvik

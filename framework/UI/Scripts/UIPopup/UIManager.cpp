@@ -103,6 +103,10 @@ void UIManager::ShowAlertMessage(const std::string& message, AlertType type) {
     if (auto* a = m ? m->_alertEffectManager.Get() : nullptr) a->ShowAlertMessage(message, type);
 }
 
+void UIManager::ReportWrongPopupClass(const std::string& popupName, const std::string& expected) {
+    engine::Debug::LogError("UIManager: the popup \"" + popupName + "\" is not a " + expected);
+}
+
 UIPopup* UIManager::GetPopup(const std::string& popupName) const {
     auto* pm = _popupManager.Get();
     return pm ? pm->GetPopup(popupName) : nullptr;

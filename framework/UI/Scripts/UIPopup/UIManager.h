@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
 #include "engine/task/Task.h"
 #include "framework/UI/Scripts/UIAlert/AlertType.h"
 #include "framework/UI/Scripts/UIPopup/UIMessageBox.h"
+#include "framework/UI/Scripts/UIPopup/UIPopupType.h"
 #include "framework/Utils/ManualSingletonMono.h"
 
 namespace engine {
@@ -58,7 +60,45 @@ class UIManager : public ManualSingletonMono<UIManager> {
 
     UIPopup* GetPopup(const std::string& popupName) const;
 
+    // The same operations opened by the popup's class (UIPopupType.h): the name comes from P, and a
+    // show's argument must be P::Param, so a name and its argument cannot drift apart. The names
+    // above stay for popups named by data.
+    template <NamedPopup P>
+    static void ShowPopup() {
+        ShowPopup(PopupNameOf<P>());
+    }
+    template <PopupWithParam P>
+    static void ShowPopup(typename P::Param param) {
+        ShowPopup(PopupNameOf<P>(), std::any(std::move(param)));
+    }
+    template <NamedPopup P>
+    static engine::Task<void> ShowPopupWaitToHide() {
+        return ShowPopupWaitToHide(PopupNameOf<P>());
+    }
+    template <PopupWithParam P>
+    static engine::Task<void> ShowPopupWaitToHide(typename P::Param param) {
+        return ShowPopupWaitToHide(PopupNameOf<P>(), std::any(std::move(param)));
+    }
+    // The visible popup of P's name as a P; none when it is not visible, or (with an error line) when
+    // the popup of that name is of another class.
+    template <NamedPopup P>
+    static P* GetVisiblePopup() {
+        return As<P>(GetVisiblePopup(PopupNameOf<P>()));
+    }
+    template <NamedPopup P>
+    P* GetPopup() const {
+        return As<P>(GetPopup(PopupNameOf<P>()));
+    }
+
   private:
+    template <class P>
+    static P* As(UIPopup* popup) {
+        if (!popup) return nullptr;
+        if (auto* p = dynamic_cast<P*>(popup)) return p;
+        ReportWrongPopupClass(PopupNameOf<P>(), engine::QualifiedTypeName<P>());
+        return nullptr;
+    }
+    static void ReportWrongPopupClass(const std::string& popupName, const std::string& expected);
     static UIPopupManager* Popups();
     void OnSceneLoaded() {}
     bool subscribed_ = false;

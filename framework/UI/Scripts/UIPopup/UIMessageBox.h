@@ -3,10 +3,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/platform/Enum.h"
 #include "framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "framework/UI/Scripts/UIPopup/UIPopupType.h"
 
 namespace engine {
 class Text;
@@ -16,10 +18,15 @@ namespace Orvik {
 
 class UIZunToggle;
 
+#define ORVIK_MEMBERS_MessageBoxType(X) X(OK, 0) X(OK_Cancel, 1) X(Yes_No, 2) X(Confirm_Cancel, 3)
+#define ORVIK_MEMBERS_MessageBoxAction(X) X(Accept, 0) X(Deny, 1) X(AdsAccept, 2)
+
 class UIMessageBox : public UIPopup {
   public:
-    enum class MessageBoxType : int { OK = 0, OK_Cancel = 1, Yes_No = 2, Confirm_Cancel = 3 };
-    enum class MessageBoxAction : int { Accept = 0, Deny = 1, AdsAccept = 2 };
+    static constexpr std::string_view PopupName = "MessageBox";
+
+    enum class MessageBoxType : int { VANTOR_ENUM_MEMBERS(ORVIK_MEMBERS_MessageBoxType) };
+    enum class MessageBoxAction : int { VANTOR_ENUM_MEMBERS(ORVIK_MEMBERS_MessageBoxAction) };
     // true lets the box close; false keeps it open.
     using OnMessageBoxAction = std::function<bool(MessageBoxAction)>;
 
@@ -40,6 +47,7 @@ class UIMessageBox : public UIPopup {
             return OnMessageBoxActionCallback ? OnMessageBoxActionCallback(a) : true;
         }
     };
+    using Param = MessageBoxParam;
 
     UIMessageBox() = default;
     UIMessageBox(const UIMessageBox&) = default;
@@ -70,12 +78,7 @@ class UIMessageBox : public UIPopup {
     int questions_ = 0;  // questions set up so far
 };
 
-VANTOR_ENUM_NAMES(UIMessageBox::MessageBoxType, {UIMessageBox::MessageBoxType::OK, "OK"},
-                  {UIMessageBox::MessageBoxType::OK_Cancel, "OK_Cancel"},
-                  {UIMessageBox::MessageBoxType::Yes_No, "Yes_No"},
-                  {UIMessageBox::MessageBoxType::Confirm_Cancel, "Confirm_Cancel"});
-VANTOR_ENUM_NAMES(UIMessageBox::MessageBoxAction, {UIMessageBox::MessageBoxAction::Accept, "Accept"},
-                  {UIMessageBox::MessageBoxAction::Deny, "Deny"},
-                  {UIMessageBox::MessageBoxAction::AdsAccept, "AdsAccept"});
+VANTOR_ENUM_TABLE(UIMessageBox::MessageBoxType, ORVIK_MEMBERS_MessageBoxType)
+VANTOR_ENUM_TABLE(UIMessageBox::MessageBoxAction, ORVIK_MEMBERS_MessageBoxAction)
 
 }  // namespace Orvik

@@ -54,7 +54,7 @@ UIPopupManager* UIPopup::PopupManager() const {
 }
 
 bool UIPopup::IsShowPending() const {
-    return showRoutine_.IsRunning() || deferredShows_ > 0;
+    return showRoutine_->IsRunning() || deferredShows_ > 0;
 }
 
 engine::Canvas* UIPopup::Canvas() {
@@ -72,7 +72,7 @@ engine::CanvasGroup* UIPopup::CanvasGroup() {
 
 void UIPopup::ReportWrongParameter(const std::string& expected) const {
     engine::Debug::LogError("Popup " + gameObject()->name() + " expects a parameter of type " + expected +
-                            " but was given " + engine::QualifiedTypeName(Parameter.type()) +
+                            " but was given " + engine::QualifiedTypeName(Parameter->type()) +
                             "; it shows without it");
 }
 
@@ -289,7 +289,7 @@ void UIPopup::OnTweenHideCompleted() {
 }
 
 void UIPopup::StopHide() {
-    if (!hideRoutine_.IsRunning()) return;
+    if (!hideRoutine_->IsRunning()) return;
     engine::Debug::Log("Stop Hide");
     StopCoroutine(hideRoutine_);
     hideRoutine_ = {};
@@ -299,7 +299,7 @@ void UIPopup::StopHide() {
 }
 
 void UIPopup::StopShow() {
-    if (!showRoutine_.IsRunning()) return;
+    if (!showRoutine_->IsRunning()) return;
     engine::Debug::Log("Stop Show");
     StopCoroutine(showRoutine_);
     showRoutine_ = {};

@@ -4,6 +4,7 @@
 #include <any>
 #include <string>
 
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/task/Routine.h"
@@ -31,21 +32,14 @@ class UIPopupManager;
 class UIPopup : public UIBaseComponent {
   public:
     UIPopup() = default;
-    UIPopup(const UIPopup& o)
-        : UIBaseComponent(o),
-          Container(o.Container),
-          Overlay(o.Overlay),
-          OnShowingEvent(o.OnShowingEvent),
-          OnShownEvent(o.OnShownEvent),
-          OnHidingEvent(o.OnHidingEvent),
-          OnHiddenEvent(o.OnHiddenEvent) {}
 
     UIContainer Container;
     UIContainer Overlay;
     CallbackList OnShowingEvent, OnShownEvent, OnHidingEvent, OnHiddenEvent;
-    Orvik::VisibilityState VisibilityState = Orvik::VisibilityState::Hidden;
-    // The argument of the last show; read it with ParameterAs.
-    std::any Parameter;
+    // Where this popup is in its show and hide; a copy starts hidden.
+    engine::NotCloned<Orvik::VisibilityState, Orvik::VisibilityState::Hidden> VisibilityState;
+    // The argument of the last show; read it with ParameterAs. A copy starts without one.
+    engine::NotCloned<std::any> Parameter;
 
     // Creation hook: the parts take the children "Container" and "Overlay" when unset, and record
     // their start values.
@@ -71,8 +65,8 @@ class UIPopup : public UIBaseComponent {
     // as none.
     template <class P>
     const P* ParameterAs() const {
-        if (!Parameter.has_value()) return nullptr;
-        if (const P* p = std::any_cast<P>(&Parameter)) return p;
+        if (!Parameter->has_value()) return nullptr;
+        if (const P* p = std::any_cast<P>(&*Parameter)) return p;
         ReportWrongParameter(engine::QualifiedTypeName<P>());
         return nullptr;
     }
@@ -100,13 +94,14 @@ class UIPopup : public UIBaseComponent {
     void OnOverlayClick();
     void ReportWrongParameter(const std::string& expected) const;
 
-    bool _initialized = false;
+    // Run-time state: a copy is a popup not yet initialised, with nothing running.
+    engine::NotCloned<bool> _initialized;
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
-    engine::RoutineHandle showRoutine_;
-    engine::RoutineHandle hideRoutine_;
-    int deferredShows_ = 0;  // WaitToShow routines of the manager waiting for this popup
+    engine::NotCloned<engine::RoutineHandle> showRoutine_;
+    engine::NotCloned<engine::RoutineHandle> hideRoutine_;
+    engine::NotCloned<int> deferredShows_;  // WaitToShow routines of the manager waiting for this popup
 };
 
 }  // namespace Orvik

@@ -55,14 +55,14 @@ void UIPopupManager::ShowPopup(const std::string& popupName, std::any ps) {
 }
 
 UIPopupController* UIPopupManager::GetPopupFromCacheOrCreate(const std::string& popupName, std::any ps) {
-    if (auto it = _dictPopupControllers.find(popupName); it != _dictPopupControllers.end() && it->second)
+    if (auto it = _dictPopupControllers->find(popupName); it != _dictPopupControllers->end() && it->second)
         return it->second.Get();
     UIPopupController* controller = CreateDefaultPopup(popupName);
     controller->gameObject()->SetName(popupName);
-    _dictPopupControllers[popupName] = controller;
+    (*_dictPopupControllers)[popupName] = controller;
     UIPopup* popup = controller->GetComponent<UIPopup>();
     if (popup) popup->Initialize(std::move(ps));
-    _dictPopup[popupName] = popup;
+    (*_dictPopup)[popupName] = popup;
     return controller;
 }
 
@@ -113,7 +113,7 @@ void UIPopupManager::HidePopup(const std::string& name, bool instantHide) {
 
 void UIPopupManager::HideAllPopups(bool instantHide) {
     std::vector<engine::Ref<UIPopupController>> controllers;
-    for (auto& [name, c] : _dictPopupControllers) controllers.push_back(c);
+    for (auto& [name, c] : *_dictPopupControllers) controllers.push_back(c);
     for (auto& c : controllers) {
         if (!c) continue;
         c->Hide(instantHide);
@@ -130,7 +130,7 @@ void UIPopupManager::DestroyAllPopups() {
 
 void UIPopupManager::WaitDestroyAllDialog() {
     std::vector<engine::Ref<UIPopupController>> controllers;
-    for (auto& [name, c] : _dictPopupControllers) controllers.push_back(c);
+    for (auto& [name, c] : *_dictPopupControllers) controllers.push_back(c);
     for (auto& c : controllers) {
         if (!c) continue;
         OnHidePopup.Invoke(c->gameObject()->name());
@@ -150,57 +150,57 @@ void UIPopupManager::ShowMessageDialog(const std::string& title, const std::stri
     p.MessageBody = message;
     p.MessageBoxType = style;
     p.OnMessageBoxActionCallback = std::move(callback);
-    ShowPopup("MessageBox", std::move(p));
+    ShowPopup(PopupNameOf<UIMessageBox>(), std::move(p));
 }
 
 UIPopup* UIPopupManager::GetPopup(const std::string& popupName) const {
-    auto it = _dictPopup.find(popupName);
-    return it == _dictPopup.end() ? nullptr : it->second.Get();
+    auto it = _dictPopup->find(popupName);
+    return it == _dictPopup->end() ? nullptr : it->second.Get();
 }
 
 UIPopupController* UIPopupManager::GetPopupController(const std::string& popupName) const {
-    auto it = _dictPopupControllers.find(popupName);
-    return it == _dictPopupControllers.end() ? nullptr : it->second.Get();
+    auto it = _dictPopupControllers->find(popupName);
+    return it == _dictPopupControllers->end() ? nullptr : it->second.Get();
 }
 
 UIPopup* UIPopupManager::GetVisiblePopup(const std::string& popupName) const {
-    for (const auto& p : _visiblePopups)
+    for (const auto& p : *_visiblePopups)
         if (p && p->gameObject()->name() == popupName) return p.Get();
     return nullptr;
 }
 
 UIPopup* UIPopupManager::GetTopVisiblePopup() const {
-    for (auto it = _visiblePopups.rbegin(); it != _visiblePopups.rend(); ++it)
+    for (auto it = _visiblePopups->rbegin(); it != _visiblePopups->rend(); ++it)
         if (*it) return it->Get();
     return nullptr;
 }
 
 void UIPopupManager::AddVisiblePopup(UIPopup* popup) {
     if (!popup) return;
-    for (const auto& p : _visiblePopups)
+    for (const auto& p : *_visiblePopups)
         if (p.Get() == popup) return;
-    _visiblePopups.emplace_back(popup);
+    _visiblePopups->emplace_back(popup);
 }
 
 void UIPopupManager::RemoveVisiblePopup(UIPopup* popup) {
-    for (auto it = _visiblePopups.begin(); it != _visiblePopups.end(); ++it) {
+    for (auto it = _visiblePopups->begin(); it != _visiblePopups->end(); ++it) {
         if (it->Get() == popup) {
-            _visiblePopups.erase(it);
+            _visiblePopups->erase(it);
             return;
         }
     }
 }
 
 void UIPopupManager::RemoveNullsFromVisiblePopups() {
-    for (int i = static_cast<int>(_visiblePopups.size()) - 1; i >= 0; --i)
-        if (!_visiblePopups[static_cast<size_t>(i)]) _visiblePopups.erase(_visiblePopups.begin() + i);
+    for (int i = static_cast<int>(_visiblePopups->size()) - 1; i >= 0; --i)
+        if (!(*_visiblePopups)[static_cast<size_t>(i)]) _visiblePopups->erase(_visiblePopups->begin() + i);
 }
 
 void UIPopupManager::RemoveHiddenFromVisiblePopups() {
     RemoveNullsFromVisiblePopups();
-    for (int i = static_cast<int>(_visiblePopups.size()) - 1; i >= 0; --i)
-        if (_visiblePopups[static_cast<size_t>(i)]->VisibilityState == VisibilityState::Hidden)
-            _visiblePopups.erase(_visiblePopups.begin() + i);
+    for (int i = static_cast<int>(_visiblePopups->size()) - 1; i >= 0; --i)
+        if ((*_visiblePopups)[static_cast<size_t>(i)]->VisibilityState == VisibilityState::Hidden)
+            _visiblePopups->erase(_visiblePopups->begin() + i);
 }
 
 template <class F>

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Routine.h"
 #include "framework/UI/Scripts/UIPopup/UIMessageBox.h"
@@ -28,8 +29,6 @@ class UIPopupController;
 class UIPopupManager : public engine::Behaviour {
   public:
     UIPopupManager() = default;
-    UIPopupManager(const UIPopupManager& o)
-        : engine::Behaviour(o), database(o.database), popupsContainer(o.popupsContainer) {}
 
     engine::Event<const std::string&> OnShowPopup;
     engine::Event<const std::string&> OnHidePopup;
@@ -79,10 +78,11 @@ class UIPopupManager : public engine::Behaviour {
     template <class F>
     void ForActiveChildren(F&& f) const;
 
-    tsl::ordered_map<std::string, engine::Ref<UIPopup>> _dictPopup;
-    tsl::ordered_map<std::string, engine::Ref<UIPopupController>> _dictPopupControllers;
-    std::vector<engine::Ref<UIPopup>> _visiblePopups;
-    engine::Subscription backButton_;
+    // The popups made so far belong to the original: a copy makes its own.
+    engine::NotCloned<tsl::ordered_map<std::string, engine::Ref<UIPopup>>> _dictPopup;
+    engine::NotCloned<tsl::ordered_map<std::string, engine::Ref<UIPopupController>>> _dictPopupControllers;
+    engine::NotCloned<std::vector<engine::Ref<UIPopup>>> _visiblePopups;
+    engine::NotCloned<engine::Subscription> backButton_;
 };
 
 }  // namespace Orvik

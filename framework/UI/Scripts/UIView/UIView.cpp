@@ -90,7 +90,7 @@ void UIView::RunParts(UIAnimationBehavior& b, bool instant) {
 
 void UIView::Show(std::any p, bool isBack) {
     if (p.has_value()) Parameter = std::move(p);
-    if (hideRoutine_.IsRunning() && VisibilityState != Orvik::VisibilityState::Hidden) {
+    if (hideRoutine_->IsRunning() && VisibilityState != Orvik::VisibilityState::Hidden) {
         engine::Debug::Log("Stop Hide" + gameObject()->name());
         StopCoroutine(hideRoutine_);
         hideRoutine_ = {};
@@ -142,7 +142,7 @@ engine::Routine UIView::ShowRoutine() {
 }
 
 void UIView::Hide(bool instantHide, bool /*isBack*/) {
-    if (showRoutine_.IsRunning()) {
+    if (showRoutine_->IsRunning()) {
         engine::Debug::Log("Stop Show");
         StopCoroutine(showRoutine_);
         showRoutine_ = {};

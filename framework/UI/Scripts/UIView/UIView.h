@@ -4,6 +4,7 @@
 
 #include <any>
 
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Routine.h"
 #include "framework/UI/Scripts/Base/CallbackList.h"
@@ -26,17 +27,11 @@ struct UIAnimationBehavior;
 class UIView : public UIBaseComponent {
   public:
     UIView() = default;
-    UIView(const UIView& o)
-        : UIBaseComponent(o),
-          OnShowingEvent(o.OnShowingEvent),
-          OnShownEvent(o.OnShownEvent),
-          OnHidingEvent(o.OnHidingEvent),
-          OnHiddenEvent(o.OnHiddenEvent) {}
 
     CallbackList OnShowingEvent, OnShownEvent, OnHidingEvent, OnHiddenEvent;
-    std::any Parameter;
+    engine::NotCloned<std::any> Parameter;  // a copy starts without one
     // Showing until initialised: a view that was never initialised refuses Show.
-    Orvik::VisibilityState VisibilityState = Orvik::VisibilityState::Showing;
+    engine::NotCloned<Orvik::VisibilityState, Orvik::VisibilityState::Showing> VisibilityState;
 
     void Awake() override;
     // Hides the view with its animation; true.
@@ -67,13 +62,14 @@ class UIView : public UIBaseComponent {
     void RunParts(UI::Animation::UIAnimationBehavior& behavior, bool instant);
     void GuardedOnShown();
 
-    bool _initialized = false;
+    // Run-time state: a copy is a view not yet initialised, with nothing running.
+    engine::NotCloned<bool> _initialized;
     engine::Ref<UIViewController> _controller;
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
-    engine::RoutineHandle showRoutine_;
-    engine::RoutineHandle hideRoutine_;
+    engine::NotCloned<engine::RoutineHandle> showRoutine_;
+    engine::NotCloned<engine::RoutineHandle> hideRoutine_;
 };
 
 }  // namespace Orvik

@@ -8,25 +8,25 @@
 namespace Orvik {
 
 void UIViewManager::Awake() {
-    _dictUiView.clear();
+    _dictUiView->clear();
     for (auto* c : GetComponentsInChildren<UIViewController>(true)) {
         c->Initialize(this);
-        if (_dictUiView.contains(c->ViewName)) {
+        if (_dictUiView->contains(c->ViewName)) {
             engine::Debug::LogError("An item with the same key has already been added. Key: " + c->ViewName);
             continue;
         }
-        _dictUiView[c->ViewName] = c;
+        (*_dictUiView)[c->ViewName] = c;
     }
 }
 
 std::stack<std::string>& UIViewManager::LastShownView() {
-    if (!_lastShownView) _lastShownView.emplace();
-    return *_lastShownView;
+    if (!_lastShownView) _lastShownView->emplace();
+    return **_lastShownView;
 }
 
 UIViewController* UIViewManager::GetViewControllerByName(const std::string& viewName) {
-    auto it = _dictUiView.find(viewName);
-    if (it == _dictUiView.end() || !it->second) {
+    auto it = _dictUiView->find(viewName);
+    if (it == _dictUiView->end() || !it->second) {
         engine::Debug::LogError("No ViewController with name " + viewName);
         return nullptr;
     }
@@ -42,13 +42,13 @@ UIViewController* UIViewManager::ShowView(const std::string& viewName, std::any 
 }
 
 void UIViewManager::HideView(const std::string& viewName, bool instantHide) {
-    auto it = _dictUiView.find(viewName);
-    if (it != _dictUiView.end() && it->second) it->second->Hide(instantHide);
+    auto it = _dictUiView->find(viewName);
+    if (it != _dictUiView->end() && it->second) it->second->Hide(instantHide);
 }
 
 void UIViewManager::HideOthersView(const std::string& viewName) {
-    std::vector<std::pair<std::string, engine::Ref<UIViewController>>> entries(_dictUiView.begin(),
-                                                                               _dictUiView.end());
+    std::vector<std::pair<std::string, engine::Ref<UIViewController>>> entries(_dictUiView->begin(),
+                                                                               _dictUiView->end());
     for (auto& [name, ref] : entries) {
         UIViewController* c = ref.Get();
         UIView* v = c ? c->View() : nullptr;
@@ -61,7 +61,7 @@ void UIViewManager::HideOthersView(const std::string& viewName) {
 }
 
 void UIViewManager::InitAllViews() {
-    for (auto& [name, c] : _dictUiView) {
+    for (auto& [name, c] : *_dictUiView) {
         if (!c) continue;
         if (auto* v = c->View()) v->InitOnce();
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 #include "framework/UI/Scripts/UIView/UIView.h"
 #include "framework/UI/Scripts/UIView/UIViewController.h"
@@ -18,7 +19,6 @@ namespace Orvik {
 class UIViewManager : public engine::Behaviour {
   public:
     UIViewManager() = default;
-    UIViewManager(const UIViewManager&) : engine::Behaviour() {}
 
     // Creation step: registers every controller below it, inactive ones included. A name used twice
     // logs an error and keeps the first.
@@ -42,9 +42,10 @@ class UIViewManager : public engine::Behaviour {
     UIViewController* GoBack();
 
   private:
-    tsl::ordered_map<std::string, engine::Ref<UIViewController>> _dictUiView;
-    std::optional<std::stack<std::string>> _lastShownView;
-    std::optional<std::stack<std::string>> _lastHiddenView;
+    // Registered views and the back history belong to the original: a copy registers its own.
+    engine::NotCloned<tsl::ordered_map<std::string, engine::Ref<UIViewController>>> _dictUiView;
+    engine::NotCloned<std::optional<std::stack<std::string>>> _lastShownView;
+    engine::NotCloned<std::optional<std::stack<std::string>>> _lastHiddenView;
 };
 
 }  // namespace Orvik
