@@ -15,10 +15,13 @@ class StatisticsModel : public LocalBaseModel {
   public:
     tsl::ordered_map<std::string, int32_t> Statistics;
 
-    // Sets values below zero to 0 and names them in `cleared`.
+    // Sets values below zero to 0 and names them in `cleared`. Name + "Time" entries hold the low
+    // 32 bits of a UTC clock, which read negative from 2038 on: they are kept as stored.
     void ClearInvalidAmounts(std::vector<std::string>& cleared) {
         for (auto it = Statistics.begin(); it != Statistics.end(); ++it) {
-            if (it->second >= 0) continue;
+            const std::string& name = it->first;
+            const bool isTime = name.size() >= 4 && name.compare(name.size() - 4, 4, "Time") == 0;
+            if (it->second >= 0 || isTime) continue;
             it.value() = 0;
             cleared.push_back(it->first);
         }

@@ -158,7 +158,7 @@ TEST_F(LocalPlayerDataTest, SavedAmountsNotFiniteOrBelowZeroReadAsZeroAndTheReco
         {"NaN", R"("NaN")"}, {"infinite", R"("Infinity")"},  {"minus infinite", R"("-Infinity")"},
         {"negative", "-5"},  {"barely negative", "-1e-300"},
     };
-    const std::string statistic = R"({"Version":2,"Statistics":{"kills":-4,"wins":2}})";
+    const std::string statistic = R"({"Version":2,"Statistics":{"kills":-4,"wins":2,"winsTime":-2000000000}})";
     for (const auto& [name, gold] : cases) {
         SCOPED_TRACE(name);
         const std::string currency = R"({"Version":3,"Currencies":{"Gem":7,"Gold":)" + gold + "}}";
@@ -171,6 +171,8 @@ TEST_F(LocalPlayerDataTest, SavedAmountsNotFiniteOrBelowZeroReadAsZeroAndTheReco
         EXPECT_EQ(Cur().GetLocalModel()->Version, 3);  // the rest of the record is kept
         EXPECT_EQ(LocalPlayerData::Statistics->GetStatistic("kills"), 0);
         EXPECT_EQ(LocalPlayerData::Statistics->GetStatistic("wins"), 2);
+        // A clock's low 32 bits read negative after 2038: kept as stored.
+        EXPECT_EQ(LocalPlayerData::Statistics->GetStatistic("winsTime"), -2000000000);
         const auto errors = ErrorLines();
         ASSERT_EQ(errors.size(), 2u);
         EXPECT_NE(errors[0].find("\"Gold\""), std::string::npos) << errors[0];

@@ -37,7 +37,7 @@ bool UIPopupManager::OnBackButton() {
             if (open(p)) top = p;
         }
     } else {
-        for (auto it = _visiblePopups.rbegin(); it != _visiblePopups.rend() && !top; ++it)
+        for (auto it = _visiblePopups->rbegin(); it != _visiblePopups->rend() && !top; ++it)
             if (open(it->Get())) top = it->Get();
     }
     return top && top->OnBackClick();
