@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "app/DemoPopups.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
-#include "app/DemoPopups.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -226,7 +226,7 @@ void BuildRichTextAndMask(GameObject* canvas) {
     Solid(stripe, kSand)->SetRaycastTarget(false);
     auto* rider = Box(maskRt->gameObject(), "Rider", 20, 220, 80, 80);
     Solid(rider, kRust)->SetRaycastTarget(false);
-    engine::DOAnchorPosX(rider, 380, 2.f)
+    engine::AnchorPosXTo(rider, 380, 2.f)
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetEase(engine::Ease::InOutSine);
 }
@@ -277,17 +277,17 @@ void BuildTweens(GameObject* canvas) {
     Solid(area, kPanel);
     auto* mover = Box(area->gameObject(), "Mover", 20, 20, 60, 60);
     Solid(mover, kTeal);
-    engine::DOAnchorPosX(mover, 400, 1.5f)
+    engine::AnchorPosXTo(mover, 400, 1.5f)
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetEase(engine::Ease::OutBack);
     auto* spinner = Box(area->gameObject(), "Spinner", 40, 120, 80, 80);
     Solid(spinner, kSand);
-    engine::DOLocalRotate(spinner, {0, 0, 360}, 3.f, engine::RotateMode::FastBeyond360)
+    engine::LocalRotateTo(spinner, {0, 0, 360}, 3.f, engine::RotateMode::FastBeyond360)
         .SetLoops(-1)
         .SetEase(engine::Ease::Linear);
     auto* fader = Box(area->gameObject(), "Fader", 200, 120, 80, 80);
     Solid(fader, kRust);
-    engine::DOFade(fader->gameObject()->AddComponent<engine::CanvasGroup>(), 0.2f, 1.2f)
+    engine::FadeTo(fader->gameObject()->AddComponent<engine::CanvasGroup>(), 0.2f, 1.2f)
         .SetLoops(-1, engine::LoopType::Yoyo);
 
     // A framework element looping its scale.

@@ -6,9 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -35,19 +35,19 @@ void BuildScene(int behaviours, int tweens) {
         Transform* t = transforms[i];
         switch (i % 4) {
             case 0:
-                DOMove(t, {10, 5, 0}, 1.f + i % 7 * 0.1f).SetLoops(-1, LoopType::Yoyo);
+                MoveTo(t, {10, 5, 0}, 1.f + i % 7 * 0.1f).SetLoops(-1, LoopType::Yoyo);
                 break;
             case 1:
-                DOLocalRotate(t, {0, 0, 360}, 2.f, RotateMode::FastBeyond360)
+                LocalRotateTo(t, {0, 0, 360}, 2.f, RotateMode::FastBeyond360)
                     .SetLoops(-1)
                     .SetEase(Ease::Linear);
                 break;
             case 2:
-                DOScale(t, 1.5f, 0.7f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::OutBack);
+                ScaleTo(t, 1.5f, 0.7f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::OutBack);
                 break;
             default: {
                 float* v = &g_values[static_cast<size_t>(i)];
-                DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, 100.f, 1.5f, t)
+                Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 100.f, 1.5f, t)
                     .SetLoops(-1, LoopType::Yoyo);
                 break;
             }
@@ -59,7 +59,7 @@ void BuildScene(int behaviours, int tweens) {
 void BM_Frame(benchmark::State& state) {
     BuildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) Engine::RunFrame();
-    state.counters["tweens"] = DOTween::TotalPlayingTweens();
+    state.counters["tweens"] = Tweens::TotalPlayingTweens();
     Engine::ResetForTests();
 }
 BENCHMARK(BM_Frame)->Args({10000, 2000})->Args({10000, 0})->Args({0, 2000})->Unit(benchmark::kMicrosecond);

@@ -63,7 +63,7 @@ void BuildTweens() {
         const Vector3 a{Uniform(0, kWidth), Uniform(0, kHeight), 0};
         const Vector3 b{Uniform(0, kWidth), Uniform(0, kHeight), 0};
         go->transform()->SetPosition(a);
-        DOMove(go->transform(), b, 1.f)
+        MoveTo(go->transform(), b, 1.f)
             .SetEase(Ease::OutQuad)
             .SetLoops(-1, LoopType::Yoyo)
             .SetDelay(static_cast<float>(i) / 2000.f);  // phases staggered over the first second

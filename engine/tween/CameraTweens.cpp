@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ Tween TweenOrthoSize(Camera* camera, float to, float duration) {
         return Tween();
     }
     Ref<Camera> cam(camera);
-    return DOTween::To(
+    return Tweens::To(
         [cam] {
             Camera* c = cam.Get();
             return c ? c->orthographicSize() : 0.f;

@@ -1,5 +1,5 @@
 // Camera tweens: the orthographic size. The camera is the target: the tween dies with it (without
-// callbacks) and is found by DOTween::Kill(camera). A null camera gives an inactive tween and an
+// callbacks) and is found by Tweens::Kill(camera). A null camera gives an inactive tween and an
 // error line.
 #pragma once
 

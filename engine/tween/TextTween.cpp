@@ -7,8 +7,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -155,11 +155,11 @@ void TextTween::Compose(std::string_view start, std::string_view end, float e, b
     }
 }
 
-Tween DOText(std::function<std::string()> getter, std::function<void(const std::string&)> setter,
-             std::string endValue, float duration, bool richTextEnabled, const Object* target) {
+Tween TypeText(std::function<std::string()> getter, std::function<void(const std::string&)> setter,
+               std::string endValue, float duration, bool richTextEnabled, const Object* target) {
     auto& m = TweenManager::Instance();
     if (!setter) {
-        Debug::LogError("DOText: no setter");
+        Debug::LogError("TypeText: no setter");
         return {};
     }
     auto key = m.Create(false);
@@ -177,9 +177,9 @@ Tween DOText(std::function<std::string()> getter, std::function<void(const std::
     return t;
 }
 
-Tween DOCounter(int fromValue, int endValue, float duration, std::function<void(int)> setter,
-                const Object* target) {
-    return DOTween::To([fromValue] { return fromValue; }, std::move(setter), endValue, duration, target);
+Tween CountTo(int fromValue, int endValue, float duration, std::function<void(int)> setter,
+              const Object* target) {
+    return Tweens::To([fromValue] { return fromValue; }, std::move(setter), endValue, duration, target);
 }
 
 }  // namespace engine

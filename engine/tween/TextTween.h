@@ -25,12 +25,12 @@ class TextTween {
 
 // Typewriter from the current text (read when the tween starts) to `endValue` over `duration`
 // seconds; no scrambling. The setter gets each new text. `target`: the tween dies with it.
-Tween DOText(std::function<std::string()> getter, std::function<void(const std::string&)> setter,
-             std::string endValue, float duration, bool richTextEnabled = true,
-             const Object* target = nullptr);
+Tween TypeText(std::function<std::string()> getter, std::function<void(const std::string&)> setter,
+               std::string endValue, float duration, bool richTextEnabled = true,
+               const Object* target = nullptr);
 
 // Counts from `fromValue` to `endValue`, giving the setter whole numbers (rounded half to even).
-Tween DOCounter(int fromValue, int endValue, float duration, std::function<void(int)> setter,
-                const Object* target = nullptr);
+Tween CountTo(int fromValue, int endValue, float duration, std::function<void(int)> setter,
+              const Object* target = nullptr);
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -154,81 +154,81 @@ constexpr uint8_t kAll = 7, kX = 1, kY = 2;
 
 }  // namespace
 
-Tween DOMove(Transform* t, Vector3 e, float d) {
-    return Linear(t, Channel::Position, e, d, kAll, "DOMove");
+Tween MoveTo(Transform* t, Vector3 e, float d) {
+    return Linear(t, Channel::Position, e, d, kAll, "MoveTo");
 }
-Tween DOMoveX(Transform* t, float e, float d) {
-    return Linear(t, Channel::Position, {e, 0, 0}, d, kX, "DOMoveX");
+Tween MoveXTo(Transform* t, float e, float d) {
+    return Linear(t, Channel::Position, {e, 0, 0}, d, kX, "MoveXTo");
 }
-Tween DOMoveY(Transform* t, float e, float d) {
-    return Linear(t, Channel::Position, {0, e, 0}, d, kY, "DOMoveY");
+Tween MoveYTo(Transform* t, float e, float d) {
+    return Linear(t, Channel::Position, {0, e, 0}, d, kY, "MoveYTo");
 }
-Tween DOLocalMove(Transform* t, Vector3 e, float d) {
-    return Linear(t, Channel::LocalPosition, e, d, kAll, "DOLocalMove");
+Tween LocalMoveTo(Transform* t, Vector3 e, float d) {
+    return Linear(t, Channel::LocalPosition, e, d, kAll, "LocalMoveTo");
 }
-Tween DOLocalMoveX(Transform* t, float e, float d) {
-    return Linear(t, Channel::LocalPosition, {e, 0, 0}, d, kX, "DOLocalMoveX");
+Tween LocalMoveXTo(Transform* t, float e, float d) {
+    return Linear(t, Channel::LocalPosition, {e, 0, 0}, d, kX, "LocalMoveXTo");
 }
-Tween DOLocalMoveY(Transform* t, float e, float d) {
-    return Linear(t, Channel::LocalPosition, {0, e, 0}, d, kY, "DOLocalMoveY");
+Tween LocalMoveYTo(Transform* t, float e, float d) {
+    return Linear(t, Channel::LocalPosition, {0, e, 0}, d, kY, "LocalMoveYTo");
 }
-Tween DORotate(Transform* t, Vector3 e, float d, RotateMode mode) {
-    return Rotate(t, Channel::Euler, e, d, mode, "DORotate");
+Tween RotateTo(Transform* t, Vector3 e, float d, RotateMode mode) {
+    return Rotate(t, Channel::Euler, e, d, mode, "RotateTo");
 }
-Tween DOLocalRotate(Transform* t, Vector3 e, float d, RotateMode mode) {
-    return Rotate(t, Channel::LocalEuler, e, d, mode, "DOLocalRotate");
+Tween LocalRotateTo(Transform* t, Vector3 e, float d, RotateMode mode) {
+    return Rotate(t, Channel::LocalEuler, e, d, mode, "LocalRotateTo");
 }
-Tween DOScale(Transform* t, Vector3 e, float d) {
-    return Linear(t, Channel::LocalScale, e, d, kAll, "DOScale");
+Tween ScaleTo(Transform* t, Vector3 e, float d) {
+    return Linear(t, Channel::LocalScale, e, d, kAll, "ScaleTo");
 }
-Tween DOScale(Transform* t, float e, float d) {
-    return Linear(t, Channel::LocalScale, {e, e, e}, d, kAll, "DOScale");
+Tween ScaleTo(Transform* t, float e, float d) {
+    return Linear(t, Channel::LocalScale, {e, e, e}, d, kAll, "ScaleTo");
 }
-Tween DOScaleX(Transform* t, float e, float d) {
-    return Linear(t, Channel::LocalScale, {e, 0, 0}, d, kX, "DOScaleX");
+Tween ScaleXTo(Transform* t, float e, float d) {
+    return Linear(t, Channel::LocalScale, {e, 0, 0}, d, kX, "ScaleXTo");
 }
-Tween DOScaleY(Transform* t, float e, float d) {
-    return Linear(t, Channel::LocalScale, {0, e, 0}, d, kY, "DOScaleY");
-}
-
-Tween DOPunchPosition(Transform* t, Vector3 p, float d, int v, float el) {
-    return Punch(t, Channel::LocalPosition, p, d, v, el, "DOPunchPosition");
-}
-Tween DOPunchRotation(Transform* t, Vector3 p, float d, int v, float el) {
-    return Punch(t, Channel::LocalEuler, p, d, v, el, "DOPunchRotation");
-}
-Tween DOPunchScale(Transform* t, Vector3 p, float d, int v, float el) {
-    return Punch(t, Channel::LocalScale, p, d, v, el, "DOPunchScale");
+Tween ScaleYTo(Transform* t, float e, float d) {
+    return Linear(t, Channel::LocalScale, {0, e, 0}, d, kY, "ScaleYTo");
 }
 
-Tween DOShakePosition(Transform* t, float d, Vector3 s, int v, float r, bool f) {
-    return Shake(t, Channel::LocalPosition, d, s, v, r, f, false, "DOShakePosition");
+Tween PunchPosition(Transform* t, Vector3 p, float d, int v, float el) {
+    return Punch(t, Channel::LocalPosition, p, d, v, el, "PunchPosition");
 }
-Tween DOShakePosition(Transform* t, float d, float s, int v, float r, bool f) {
-    return DOShakePosition(t, d, Vector3{s, s, s}, v, r, f);
+Tween PunchRotation(Transform* t, Vector3 p, float d, int v, float el) {
+    return Punch(t, Channel::LocalEuler, p, d, v, el, "PunchRotation");
 }
-Tween DOShakeRotation(Transform* t, float d, Vector3 s, int v, float r, bool f) {
-    return Shake(t, Channel::LocalEuler, d, s, v, r, f, true, "DOShakeRotation");
-}
-Tween DOShakeRotation(Transform* t, float d, float s, int v, float r, bool f) {
-    return DOShakeRotation(t, d, Vector3{s, s, s}, v, r, f);
-}
-Tween DOShakeScale(Transform* t, float d, Vector3 s, int v, float r, bool f) {
-    return Shake(t, Channel::LocalScale, d, s, v, r, f, false, "DOShakeScale");
-}
-Tween DOShakeScale(Transform* t, float d, float s, int v, float r, bool f) {
-    return DOShakeScale(t, d, Vector3{s, s, s}, v, r, f);
+Tween PunchScale(Transform* t, Vector3 p, float d, int v, float el) {
+    return Punch(t, Channel::LocalScale, p, d, v, el, "PunchScale");
 }
 
-Tween DOJump(Transform* t, Vector3 e, float p, int n, float d) {
-    return Jump(t, Channel::Position, e, p, n, d, "DOJump");
+Tween ShakePosition(Transform* t, float d, Vector3 s, int v, float r, bool f) {
+    return Shake(t, Channel::LocalPosition, d, s, v, r, f, false, "ShakePosition");
 }
-Tween DOLocalJump(Transform* t, Vector3 e, float p, int n, float d) {
-    return Jump(t, Channel::LocalPosition, e, p, n, d, "DOLocalJump");
+Tween ShakePosition(Transform* t, float d, float s, int v, float r, bool f) {
+    return ShakePosition(t, d, Vector3{s, s, s}, v, r, f);
+}
+Tween ShakeRotation(Transform* t, float d, Vector3 s, int v, float r, bool f) {
+    return Shake(t, Channel::LocalEuler, d, s, v, r, f, true, "ShakeRotation");
+}
+Tween ShakeRotation(Transform* t, float d, float s, int v, float r, bool f) {
+    return ShakeRotation(t, d, Vector3{s, s, s}, v, r, f);
+}
+Tween ShakeScale(Transform* t, float d, Vector3 s, int v, float r, bool f) {
+    return Shake(t, Channel::LocalScale, d, s, v, r, f, false, "ShakeScale");
+}
+Tween ShakeScale(Transform* t, float d, float s, int v, float r, bool f) {
+    return ShakeScale(t, d, Vector3{s, s, s}, v, r, f);
 }
 
-int DOKill(const Object* target, bool complete) {
-    return DOTween::Kill(target, complete);
+Tween JumpTo(Transform* t, Vector3 e, float p, int n, float d) {
+    return Jump(t, Channel::Position, e, p, n, d, "JumpTo");
+}
+Tween LocalJumpTo(Transform* t, Vector3 e, float p, int n, float d) {
+    return Jump(t, Channel::LocalPosition, e, p, n, d, "LocalJumpTo");
+}
+
+int KillTweens(const Object* target, bool complete) {
+    return Tweens::Kill(target, complete);
 }
 
 }  // namespace engine

@@ -48,7 +48,7 @@ class TweenOps {
     // count: plays in all (0 and 1 play once; -1 endless; endless becomes 1 inside a sequence).
     Self SetLoops(int count, LoopType type = LoopType::Restart) const;
     Self SetId(std::string id) const;
-    // Id made of an object (matched by DOTween::Kill(target) and the other target operations).
+    // Id made of an object (matched by Tweens::Kill(target) and the other target operations).
     Self SetId(const Object* idObject) const;
     // true: advanced by unscaled time, independent of Time::timeScale.
     Self SetUpdate(bool independentUpdate) const;

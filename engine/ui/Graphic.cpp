@@ -2,7 +2,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -34,17 +34,17 @@ Canvas* Graphic::canvas() const {
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
     if (!useAlpha) target.a = tint_.a;
     // A new fade replaces a running one.
-    DOTween::Kill(std::string_view("UI.CrossFade." + std::to_string(GetInstanceID())));
+    Tweens::Kill(std::string_view("UI.CrossFade." + std::to_string(GetInstanceID())));
     if (!(duration > 0) || !isActiveAndEnabled()) {
         tint_ = target;
         return;
     }
     Ref<Graphic> self(this);
-    DOTween::To([self] { return self ? self->tint_ : Color::white(); },
-                [self](Color c) {
-                    if (self) self->tint_ = c;
-                },
-                target, duration, this)
+    Tweens::To([self] { return self ? self->tint_ : Color::white(); },
+               [self](Color c) {
+                   if (self) self->tint_ = c;
+               },
+               target, duration, this)
         .SetEase(Ease::Linear)
         .SetUpdate(ignoreTimeScale)
         .SetId("UI.CrossFade." + std::to_string(GetInstanceID()));

@@ -146,7 +146,7 @@ struct Walker {
             it.cutoutShape = st.inCutout;
             it.raycastable = !st.inCutout && g->raycastTarget() && st.group.blocksRaycasts && st.raycaster;
             if (hidden) {
-                // Not drawn, but still hit like Unity's hidden mask graphic.
+                // Not drawn, but still hit: a mask whose graphic is hidden keeps taking pointer hits.
                 it.cutoutShape = false;
                 Graphic::Placement& hp = g->mutablePlacement();
                 hp.culled = true;

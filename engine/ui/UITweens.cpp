@@ -1,9 +1,9 @@
-// UI tween targets through DOTween::To with the component as target.
+// UI tween targets through Tweens::To with the component as target.
 #include "engine/ui/UITweens.h"
 
 #include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -19,94 +19,94 @@ bool Check(const T* p, const char* what) {
 }
 }  // namespace
 
-Tween DOAnchorPos(RectTransform* rt, Vector2 end, float duration) {
-    if (!Check(rt, "DOAnchorPos")) return {};
+Tween AnchorPosTo(RectTransform* rt, Vector2 end, float duration) {
+    if (!Check(rt, "AnchorPosTo")) return {};
     Ref<RectTransform> r(rt);
-    return DOTween::To([r] { return r ? r->anchoredPosition() : Vector2{}; },
-                       [r](Vector2 v) {
-                           if (r) r->SetAnchoredPosition(v);
-                       },
-                       end, duration, rt);
+    return Tweens::To([r] { return r ? r->anchoredPosition() : Vector2{}; },
+                      [r](Vector2 v) {
+                          if (r) r->SetAnchoredPosition(v);
+                      },
+                      end, duration, rt);
 }
 
-Tween DOAnchorPosX(RectTransform* rt, float end, float duration) {
-    if (!Check(rt, "DOAnchorPosX")) return {};
+Tween AnchorPosXTo(RectTransform* rt, float end, float duration) {
+    if (!Check(rt, "AnchorPosXTo")) return {};
     Ref<RectTransform> r(rt);
-    return DOTween::To([r] { return r ? r->anchoredPosition().x : 0.f; },
-                       [r](float x) {
-                           if (r) r->SetAnchoredPosition({x, r->anchoredPosition().y});
-                       },
-                       end, duration, rt);
+    return Tweens::To([r] { return r ? r->anchoredPosition().x : 0.f; },
+                      [r](float x) {
+                          if (r) r->SetAnchoredPosition({x, r->anchoredPosition().y});
+                      },
+                      end, duration, rt);
 }
 
-Tween DOAnchorPosY(RectTransform* rt, float end, float duration) {
-    if (!Check(rt, "DOAnchorPosY")) return {};
+Tween AnchorPosYTo(RectTransform* rt, float end, float duration) {
+    if (!Check(rt, "AnchorPosYTo")) return {};
     Ref<RectTransform> r(rt);
-    return DOTween::To([r] { return r ? r->anchoredPosition().y : 0.f; },
-                       [r](float y) {
-                           if (r) r->SetAnchoredPosition({r->anchoredPosition().x, y});
-                       },
-                       end, duration, rt);
+    return Tweens::To([r] { return r ? r->anchoredPosition().y : 0.f; },
+                      [r](float y) {
+                          if (r) r->SetAnchoredPosition({r->anchoredPosition().x, y});
+                      },
+                      end, duration, rt);
 }
 
-Tween DOAnchorPos3D(RectTransform* rt, Vector3 end, float duration) {
-    if (!Check(rt, "DOAnchorPos3D")) return {};
+Tween AnchorPos3DTo(RectTransform* rt, Vector3 end, float duration) {
+    if (!Check(rt, "AnchorPos3DTo")) return {};
     Ref<RectTransform> r(rt);
-    return DOTween::To([r] { return r ? r->anchoredPosition3D() : Vector3{}; },
-                       [r](Vector3 v) {
-                           if (r) r->SetAnchoredPosition3D(v);
-                       },
-                       end, duration, rt);
+    return Tweens::To([r] { return r ? r->anchoredPosition3D() : Vector3{}; },
+                      [r](Vector3 v) {
+                          if (r) r->SetAnchoredPosition3D(v);
+                      },
+                      end, duration, rt);
 }
 
-Tween DOSizeDelta(RectTransform* rt, Vector2 end, float duration) {
-    if (!Check(rt, "DOSizeDelta")) return {};
+Tween SizeDeltaTo(RectTransform* rt, Vector2 end, float duration) {
+    if (!Check(rt, "SizeDeltaTo")) return {};
     Ref<RectTransform> r(rt);
-    return DOTween::To([r] { return r ? r->sizeDelta() : Vector2{}; },
-                       [r](Vector2 v) {
-                           if (r) r->SetSizeDelta(v);
-                       },
-                       end, duration, rt);
+    return Tweens::To([r] { return r ? r->sizeDelta() : Vector2{}; },
+                      [r](Vector2 v) {
+                          if (r) r->SetSizeDelta(v);
+                      },
+                      end, duration, rt);
 }
 
-Tween DOFade(CanvasGroup* g, float end, float duration) {
-    if (!Check(g, "DOFade")) return {};
+Tween FadeTo(CanvasGroup* g, float end, float duration) {
+    if (!Check(g, "FadeTo")) return {};
     Ref<CanvasGroup> r(g);
-    return DOTween::To([r] { return r ? r->alpha() : 0.f; },
-                       [r](float a) {
-                           if (r) r->SetAlpha(a);
-                       },
-                       end, duration, g);
+    return Tweens::To([r] { return r ? r->alpha() : 0.f; },
+                      [r](float a) {
+                          if (r) r->SetAlpha(a);
+                      },
+                      end, duration, g);
 }
 
-Tween DOFade(Graphic* g, float end, float duration) {
-    if (!Check(g, "DOFade")) return {};
+Tween FadeTo(Graphic* g, float end, float duration) {
+    if (!Check(g, "FadeTo")) return {};
     Ref<Graphic> r(g);
-    return DOTween::To([r] { return r ? r->color().a : 0.f; },
-                       [r](float a) {
-                           if (r) r->SetAlpha(a);
-                       },
-                       end, duration, g);
+    return Tweens::To([r] { return r ? r->color().a : 0.f; },
+                      [r](float a) {
+                          if (r) r->SetAlpha(a);
+                      },
+                      end, duration, g);
 }
 
-Tween DOColor(Graphic* g, Color end, float duration) {
-    if (!Check(g, "DOColor")) return {};
+Tween ColorTo(Graphic* g, Color end, float duration) {
+    if (!Check(g, "ColorTo")) return {};
     Ref<Graphic> r(g);
-    return DOTween::To([r] { return r ? r->color() : Color{}; },
-                       [r](Color c) {
-                           if (r) r->SetColor(c);
-                       },
-                       end, duration, g);
+    return Tweens::To([r] { return r ? r->color() : Color{}; },
+                      [r](Color c) {
+                          if (r) r->SetColor(c);
+                      },
+                      end, duration, g);
 }
 
-Tween DOFillAmount(Image* img, float end, float duration) {
-    if (!Check(img, "DOFillAmount")) return {};
+Tween FillAmountTo(Image* img, float end, float duration) {
+    if (!Check(img, "FillAmountTo")) return {};
     Ref<Image> r(img);
-    return DOTween::To([r] { return r ? r->fillAmount() : 0.f; },
-                       [r](float f) {
-                           if (r) r->SetFillAmount(f);
-                       },
-                       end, duration, img);
+    return Tweens::To([r] { return r ? r->fillAmount() : 0.f; },
+                      [r](float f) {
+                          if (r) r->SetFillAmount(f);
+                      },
+                      end, duration, img);
 }
 
 }  // namespace engine

@@ -12,17 +12,17 @@ class Image;
 class RectTransform;
 
 // Each tween targets the component it drives: it dies with it (without callbacks) and is found by
-// DOTween::Kill(component). A null component gives an inactive tween and an error line. The X and Y
+// Tweens::Kill(component). A null component gives an inactive tween and an error line. The X and Y
 // forms change that axis alone, so tweens on the other axis can run beside them.
-Tween DOAnchorPos(RectTransform* rt, Vector2 endValue, float duration);
-Tween DOAnchorPosX(RectTransform* rt, float endValue, float duration);
-Tween DOAnchorPosY(RectTransform* rt, float endValue, float duration);
-Tween DOAnchorPos3D(RectTransform* rt, Vector3 endValue, float duration);
-Tween DOSizeDelta(RectTransform* rt, Vector2 endValue, float duration);
+Tween AnchorPosTo(RectTransform* rt, Vector2 endValue, float duration);
+Tween AnchorPosXTo(RectTransform* rt, float endValue, float duration);
+Tween AnchorPosYTo(RectTransform* rt, float endValue, float duration);
+Tween AnchorPos3DTo(RectTransform* rt, Vector3 endValue, float duration);
+Tween SizeDeltaTo(RectTransform* rt, Vector2 endValue, float duration);
 // Alpha of a canvas group, or of a graphic's colour (image or label).
-Tween DOFade(CanvasGroup* group, float endValue, float duration);
-Tween DOFade(Graphic* graphic, float endValue, float duration);
-Tween DOColor(Graphic* graphic, Color endValue, float duration);
-Tween DOFillAmount(Image* image, float endValue, float duration);
+Tween FadeTo(CanvasGroup* group, float endValue, float duration);
+Tween FadeTo(Graphic* graphic, float endValue, float duration);
+Tween ColorTo(Graphic* graphic, Color endValue, float duration);
+Tween FillAmountTo(Image* image, float endValue, float duration);
 
 }  // namespace engine

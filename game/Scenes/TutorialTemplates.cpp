@@ -66,7 +66,7 @@ Tarnel::TutorialStep* BuildStep(GameObject* root, const StepSpec& spec, void (S:
     const float handY = spec.target.y - spec.size.y / 2 - 40;
     auto* hand = Box(view, "Hand", spec.target.x + 70, handY, 140, 140);
     AddImage(hand, "hand");
-    engine::DOAnchorPosY(hand, handY + 30, 0.45f)
+    engine::AnchorPosYTo(hand, handY + 30, 0.45f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo);
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/platform/Number.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/PlayerData/PlayerDataManager.h"
@@ -41,15 +41,15 @@ void UICurrencyBar::SetValue(double value, bool tween) {
     _curValue = value;
     engine::Ref<engine::Text> label = _txtValue;
     auto progress = std::make_shared<float>(0.f);
-    engine::DOTween::To([progress] { return *progress; },
-                        [progress, label, from, to](float p) {
-                            *progress = p;
-                            const double step = static_cast<double>(from) +
-                                                (static_cast<double>(to) - static_cast<double>(from)) * p;
-                            const int64_t shown = p >= 1.f ? to : Whole(engine::RoundHalfEven(step));
-                            if (auto* t = label.Get()) t->SetText(engine::FormatNumber(shown, "N0"));
-                        },
-                        1.f, kCountDuration, this);
+    engine::Tweens::To([progress] { return *progress; },
+                       [progress, label, from, to](float p) {
+                           *progress = p;
+                           const double step = static_cast<double>(from) +
+                                               (static_cast<double>(to) - static_cast<double>(from)) * p;
+                           const int64_t shown = p >= 1.f ? to : Whole(engine::RoundHalfEven(step));
+                           if (auto* t = label.Get()) t->SetText(engine::FormatNumber(shown, "N0"));
+                       },
+                       1.f, kCountDuration, this);
 }
 
 void UICurrencyBar::OnChangeValue(double /*oldValue*/, double newValue) {

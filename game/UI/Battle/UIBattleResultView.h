@@ -75,11 +75,11 @@ engine::Task<void> PlayAnim(engine::Ref<P> self) {
     co_await engine::Delay(kAppearSeconds);
     if (!self) co_return;
     for (auto* t : Labels(*self))
-        if (t) engine::DOKill(t->transform());
+        if (t) engine::KillTweens(t->transform());
     for (size_t i = 0; i < 4; ++i) {
         if (!self) co_return;
         if (auto* t = Labels(*self)[i])
-            engine::DOScale(t->transform(), 1.f, kGrowSeconds).SetEase(engine::Ease::OutBack);
+            engine::ScaleTo(t->transform(), 1.f, kGrowSeconds).SetEase(engine::Ease::OutBack);
         co_await engine::Delay(i < 3 ? kLabelGapSeconds : kIdleGapSeconds);
     }
     if (!self) co_return;

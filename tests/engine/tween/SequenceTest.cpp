@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "support/Headless.h"
 
 using namespace engine;
@@ -17,12 +17,12 @@ class SequenceTest : public testsupport::HeadlessTest {
     float a = 0, b = 0, c = 0;
     std::vector<std::string> log;
     Tween T(float& v, float end, float d) {
-        return DOTween::To([&v] { return v; }, [&v](float x) { v = x; }, end, d).SetEase(Ease::Linear);
+        return Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, end, d).SetEase(Ease::Linear);
     }
 };
 
 TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksKeepTheirTimes) {
-    Sequence s = DOTween::Sequence()
+    Sequence s = Tweens::Sequence()
                      .Append(T(a, 1, 1))
                      .Join(T(b, 1, 0.5f))
                      .AppendInterval(0.5f)
@@ -51,7 +51,7 @@ TEST_F(SequenceTest, NestedTweensBelongToTheSequence) {
     Tween inner = T(a, 1, 1).SetDelay(0.5f);  // a nested delay shifts its place
     bool innerKilled = false;
     inner.OnKill([&] { innerKilled = true; });
-    Sequence s = DOTween::Sequence().Append(inner).Pause();
+    Sequence s = Tweens::Sequence().Append(inner).Pause();
     EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
     Frames(30);
     EXPECT_EQ(a, 0);  // it does not run on its own
@@ -65,14 +65,14 @@ TEST_F(SequenceTest, NestedTweensBelongToTheSequence) {
     EXPECT_FALSE(inner.IsActive());
     EXPECT_TRUE(innerKilled);
     // Adding an active nested or finished tween is refused with an error.
-    Sequence s2 = DOTween::Sequence().Append(inner);
+    Sequence s2 = Tweens::Sequence().Append(inner);
     EXPECT_EQ(CountLogged(LogLevel::Error), 1);
     EXPECT_EQ(s2.Duration(), 0);
 }
 
 TEST_F(SequenceTest, LoopsAndYoyoOfTheWholeTimeline) {
     int ticks = 0, steps = 0;
-    Sequence s = DOTween::Sequence()
+    Sequence s = Tweens::Sequence()
                      .Append(T(a, 10, 1))
                      .AppendCallback([&] { ++ticks; })
                      .SetLoops(3, LoopType::Yoyo)
@@ -87,7 +87,7 @@ TEST_F(SequenceTest, LoopsAndYoyoOfTheWholeTimeline) {
 
     a = 0;
     ticks = 0;
-    DOTween::Sequence().Append(T(a, 10, 1)).AppendCallback([&] { ++ticks; }).SetLoops(2, LoopType::Restart);
+    Tweens::Sequence().Append(T(a, 10, 1)).AppendCallback([&] { ++ticks; }).SetLoops(2, LoopType::Restart);
     Frames(75);
     EXPECT_NEAR(a, 2.5f, 1e-2f);
     EXPECT_EQ(ticks, 1);
@@ -96,13 +96,13 @@ TEST_F(SequenceTest, LoopsAndYoyoOfTheWholeTimeline) {
     EXPECT_EQ(ticks, 2);
 
     a = 0;
-    DOTween::Sequence().Append(T(a, 10, 1)).SetLoops(2, LoopType::Incremental);
+    Tweens::Sequence().Append(T(a, 10, 1)).SetLoops(2, LoopType::Incremental);
     Frames(120);
     EXPECT_EQ(a, 20);
 }
 
 TEST_F(SequenceTest, EaseBendsTheTimelineAndEndlessNestedLoopsPlayOnce) {
-    Sequence s = DOTween::Sequence().Append(T(a, 1, 1).SetLoops(-1)).SetEase(Ease::InQuad);
+    Sequence s = Tweens::Sequence().Append(T(a, 1, 1).SetLoops(-1)).SetEase(Ease::InQuad);
     EXPECT_FLOAT_EQ(s.Duration(), 1);
     Frames(30);
     EXPECT_NEAR(a, 0.25f, 1e-3f);
@@ -115,7 +115,7 @@ TEST_F(SequenceTest, KillCompleteAndRewindById) {
     bool started = false, completed = false, killed = false;
     auto make = [&] {
         a = b = 0;
-        return DOTween::Sequence()
+        return Tweens::Sequence()
             .Append(T(a, 1, 1))
             .Append(T(b, 1, 1))
             .SetId("seq")
@@ -126,7 +126,7 @@ TEST_F(SequenceTest, KillCompleteAndRewindById) {
     make();
     Frames(30);
     EXPECT_TRUE(started);
-    EXPECT_EQ(DOTween::Kill("seq", true), 1);
+    EXPECT_EQ(Tweens::Kill("seq", true), 1);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 1);
     EXPECT_TRUE(completed && killed);
@@ -134,12 +134,12 @@ TEST_F(SequenceTest, KillCompleteAndRewindById) {
     completed = killed = false;
     Sequence s = make();
     Frames(90);
-    EXPECT_EQ(DOTween::Rewind("seq"), 1);
+    EXPECT_EQ(Tweens::Rewind("seq"), 1);
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 0);
     EXPECT_TRUE(s.IsActive());
     EXPECT_FALSE(s.IsPlaying());
-    EXPECT_EQ(DOTween::Kill("seq"), 1);
+    EXPECT_EQ(Tweens::Kill("seq"), 1);
     EXPECT_FALSE(completed);
     EXPECT_TRUE(killed);
 }
@@ -148,7 +148,7 @@ TEST_F(SequenceTest, DestroyedTargetKillsTheSequenceQuietly) {
     GameObject* go = GameObject::Create("owner");
     bool any = false;
     Sequence s =
-        DOTween::Sequence().Append(T(a, 1, 1)).SetTarget(go).OnComplete([&] { any = true; }).OnKill([&] {
+        Tweens::Sequence().Append(T(a, 1, 1)).SetTarget(go).OnComplete([&] { any = true; }).OnKill([&] {
             any = true;
         });
     Frames(10);
@@ -161,10 +161,10 @@ TEST_F(SequenceTest, DestroyedTargetKillsTheSequenceQuietly) {
 }  // namespace
 
 TEST_F(SequenceTest, ASequenceKilledAfterACallbackFilledItFreesItsTweensOnce) {
-    Sequence waiting = DOTween::Sequence().Pause();  // listed, not started
+    Sequence waiting = Tweens::Sequence().Pause();  // listed, not started
     Frames(1);
     // Inside a tween step: a tween made there joins the sequence, then the sequence is killed.
-    DOTween::To([] { return 0.f; }, [](float) {}, 1.f, 0.f).OnComplete([&] {
+    Tweens::To([] { return 0.f; }, [](float) {}, 1.f, 0.f).OnComplete([&] {
         waiting.Append(T(a, 1, 1));
         waiting.Kill();
     });

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TextTween.h"
+#include "engine/tween/Tweens.h"
 #include "support/Headless.h"
 
 using namespace engine;
@@ -71,12 +71,12 @@ TEST_F(TextTweenTest, TypewriterTweenTypesOverItsDuration) {
     std::vector<std::string> seen;
     label.clear();
     bool done = false;
-    DOText([&] { return label; },
-           [&](const std::string& s) {
-               label = s;
-               if (seen.empty() || seen.back() != s) seen.push_back(s);
-           },
-           "H<i>\xe1\xbb\x87</i>y!", 0.4f)
+    TypeText([&] { return label; },
+             [&](const std::string& s) {
+                 label = s;
+                 if (seen.empty() || seen.back() != s) seen.push_back(s);
+             },
+             "H<i>\xe1\xbb\x87</i>y!", 0.4f)
         .SetEase(Ease::Linear)
         .OnComplete([&] { done = true; });
     Frames(12);  // 0.2 s of 0.4: 2 of 4 units
@@ -90,7 +90,7 @@ TEST_F(TextTweenTest, TypewriterTweenTypesOverItsDuration) {
 
 TEST_F(TextTweenTest, CounterGivesWholeNumbersUpToTheEnd) {
     std::vector<int> values;
-    DOCounter(0, 100, 1, [&](int v) { values.push_back(v); }).SetEase(Ease::Linear);
+    CountTo(0, 100, 1, [&](int v) { values.push_back(v); }).SetEase(Ease::Linear);
     Frames(30);
     EXPECT_EQ(values.back(), 50);
     Frames(30);
@@ -98,7 +98,7 @@ TEST_F(TextTweenTest, CounterGivesWholeNumbersUpToTheEnd) {
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
     // Counting down, with the default ease.
     values.clear();
-    DOCounter(10, -10, 0.5f, [&](int v) { values.push_back(v); });
+    CountTo(10, -10, 0.5f, [&](int v) { values.push_back(v); });
     Frames(30);
     EXPECT_EQ(values.back(), -10);
     EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend()));

@@ -9,8 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/CameraTweens.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "support/Headless.h"
 
 using namespace engine;
@@ -24,7 +24,7 @@ class TweenTest : public testsupport::HeadlessTest {
     float value = 0;
     std::vector<std::string> events;
     Tween FloatTween(float end, float duration) {
-        return DOTween::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
+        return Tweens::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
     Tween Record(Tween t) {
@@ -60,11 +60,11 @@ TEST_F(TweenTest, DelayThenDurationThenCallbacksInOrder) {
 }
 
 TEST_F(TweenTest, DefaultEaseIsOutQuadAndZeroDurationEndsAtFirstStep) {
-    DOTween::To([this] { return value; }, [this](float v) { value = v; }, 1.f, 1.f);
+    Tweens::To([this] { return value; }, [this](float v) { value = v; }, 1.f, 1.f);
     Frames(30);
     EXPECT_NEAR(value, 0.75f, 1e-3f);
     float other = 0;
-    Tween z = DOTween::To([&] { return other; }, [&](float v) { other = v; }, 3.f, 0.f);
+    Tween z = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 3.f, 0.f);
     EXPECT_EQ(other, 0);  // nothing before the tween step
     Frames(1);
     EXPECT_EQ(other, 3);
@@ -79,7 +79,7 @@ TEST_F(TweenTest, StartsAtTheTweenStepOfTheFrameItWasMadeIn) {
         void Update() override {
             if (made) return;
             made = true;
-            DOMoveX(target, 60, 1).SetEase(Ease::Linear);
+            MoveXTo(target, 60, 1).SetEase(Ease::Linear);
         }
         void LateUpdate() override {
             if (seenInLateUpdate < 0) seenInLateUpdate = target->position().x;
@@ -93,7 +93,7 @@ TEST_F(TweenTest, StartsAtTheTweenStepOfTheFrameItWasMadeIn) {
     // A tween made inside the tween step (in a callback) starts in the next frame.
     float second = 0;
     FloatTween(1, 0).OnComplete([&] {
-        DOTween::To([&] { return second; }, [&](float v) { second = v; }, 1.f, 1.f).SetEase(Ease::Linear);
+        Tweens::To([&] { return second; }, [&](float v) { second = v; }, 1.f, 1.f).SetEase(Ease::Linear);
     });
     Frames(1);
     EXPECT_EQ(second, 0);
@@ -103,9 +103,9 @@ TEST_F(TweenTest, StartsAtTheTweenStepOfTheFrameItWasMadeIn) {
 
 TEST_F(TweenTest, TweensOnOnePropertyRunInCreationOrder) {
     Transform* tr = NewTransform();
-    DOMoveX(tr, 10, 1).SetEase(Ease::Linear);
-    DOMoveX(tr, -10, 1).SetEase(Ease::Linear);
-    DOMoveY(tr, 4, 1).SetEase(Ease::Linear);  // another axis runs beside them
+    MoveXTo(tr, 10, 1).SetEase(Ease::Linear);
+    MoveXTo(tr, -10, 1).SetEase(Ease::Linear);
+    MoveYTo(tr, 4, 1).SetEase(Ease::Linear);  // another axis runs beside them
     Frames(30);
     // The second starts from what the first wrote in that same step.
     const float firstStep = 10.f / 60;
@@ -150,10 +150,10 @@ TEST_F(TweenTest, EndlessLoopsRunUntilKilledAndCannotComplete) {
     EXPECT_TRUE(t.IsPlaying());
     EXPECT_EQ(t.Duration(), std::numeric_limits<float>::infinity());
     float before = value;
-    EXPECT_EQ(DOTween::Complete("pulse"), 1);
+    EXPECT_EQ(Tweens::Complete("pulse"), 1);
     EXPECT_TRUE(t.IsActive());
     EXPECT_EQ(value, before);
-    EXPECT_EQ(DOTween::Kill("pulse", true), 1);
+    EXPECT_EQ(Tweens::Kill("pulse", true), 1);
     EXPECT_FALSE(completed);
     EXPECT_TRUE(killed);
     EXPECT_FALSE(t.IsActive());
@@ -212,7 +212,7 @@ TEST_F(TweenTest, EaseTable) {
 
 TEST_F(TweenTest, OutBackTweenOvershootsItsEnd) {
     float peak = 0;
-    DOTween::To([this] { return value; }, [&](float v) { value = v, peak = std::max(peak, v); }, 1.f, 1.f)
+    Tweens::To([this] { return value; }, [&](float v) { value = v, peak = std::max(peak, v); }, 1.f, 1.f)
         .SetEase(Ease::OutBack);
     Frames(60);
     EXPECT_GT(peak, 1.09f);
@@ -227,39 +227,39 @@ TEST_F(TweenTest, KillAndCompleteByIdAndTarget) {
         bool complete, kill, active;
     };
     const Case cases[] = {
-        {"kill id", [](Transform*) { return DOTween::Kill("mv"); }, 0.5f, false, true, false},
-        {"kill id complete", [](Transform*) { return DOTween::Kill("mv", true); }, 10, true, true, false},
-        {"kill target", [](Transform* t) { return DOTween::Kill(t); }, 0.5f, false, true, false},
-        {"DOKill complete", [](Transform* t) { return DOKill(t, true); }, 10, true, true, false},
-        {"complete id", [](Transform*) { return DOTween::Complete("mv"); }, 10, true, true, false},
-        {"complete target", [](Transform* t) { return DOTween::Complete(t); }, 10, true, true, false},
-        {"pause id", [](Transform*) { return DOTween::Pause("mv"); }, 0.5f, false, false, true},
-        {"kill other id", [](Transform*) { return DOTween::Kill("other"); }, 0.5f, false, false, true},
+        {"kill id", [](Transform*) { return Tweens::Kill("mv"); }, 0.5f, false, true, false},
+        {"kill id complete", [](Transform*) { return Tweens::Kill("mv", true); }, 10, true, true, false},
+        {"kill target", [](Transform* t) { return Tweens::Kill(t); }, 0.5f, false, true, false},
+        {"KillTweens complete", [](Transform* t) { return KillTweens(t, true); }, 10, true, true, false},
+        {"complete id", [](Transform*) { return Tweens::Complete("mv"); }, 10, true, true, false},
+        {"complete target", [](Transform* t) { return Tweens::Complete(t); }, 10, true, true, false},
+        {"pause id", [](Transform*) { return Tweens::Pause("mv"); }, 0.5f, false, false, true},
+        {"kill other id", [](Transform*) { return Tweens::Kill("other"); }, 0.5f, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Engine::ResetForTests();
         events.clear();
         Transform* tr = NewTransform();
-        Tween t = Record(DOMoveX(tr, 10, 1).SetEase(Ease::Linear).SetId("mv"));
+        Tween t = Record(MoveXTo(tr, 10, 1).SetEase(Ease::Linear).SetId("mv"));
         Frames(3);
-        ASSERT_TRUE(DOTween::IsTweening("mv"));
-        ASSERT_TRUE(DOTween::IsTweening(tr));
+        ASSERT_TRUE(Tweens::IsTweening("mv"));
+        ASSERT_TRUE(Tweens::IsTweening(tr));
         EXPECT_EQ(c.act(tr), c.name == std::string("kill other id") ? 0 : 1);
         EXPECT_NEAR(tr->position().x, c.x, 1e-3f);
         auto has = [&](const char* e) { return std::find(events.begin(), events.end(), e) != events.end(); };
         EXPECT_EQ(has("complete"), c.complete);
         EXPECT_EQ(has("kill"), c.kill);
         EXPECT_EQ(t.IsActive(), c.active);
-        EXPECT_EQ(DOTween::IsTweening(tr), c.active);
+        EXPECT_EQ(Tweens::IsTweening(tr), c.active);
     }
 }
 
 TEST_F(TweenTest, DestroyedTargetKillsWithoutCallbacks) {
     GameObject* go = GameObject::Create("doomed");
-    Tween move = Record(DOMoveX(go->transform(), 10, 1));
+    Tween move = Record(MoveXTo(go->transform(), 10, 1));
     int setterCalls = 0;
-    Tween setter = Record(DOTween::To([] { return 0.f; }, [&](float) { ++setterCalls; }, 1.f, 1.f, go));
+    Tween setter = Record(Tweens::To([] { return 0.f; }, [&](float) { ++setterCalls; }, 1.f, 1.f, go));
     Frames(2);
     EXPECT_EQ(setterCalls, 2);
     Object::Destroy(go);
@@ -270,29 +270,29 @@ TEST_F(TweenTest, DestroyedTargetKillsWithoutCallbacks) {
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(setter.IsActive());
     EXPECT_EQ(events, (std::vector<std::string>{"start", "start"}));
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenTest, IndependentUpdateRunsAtTimeScaleZero) {
     Time::SetTimeScale(0);
     float scaled = 0;
-    Tween s = DOTween::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.f, 1.f);
+    Tween s = Tweens::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.f, 1.f);
     Tween u = FloatTween(1, 1).SetUpdate(true);
     Frames(60);
     EXPECT_EQ(value, 1);
     EXPECT_FALSE(u.IsActive());
     EXPECT_EQ(scaled, 0);
     EXPECT_TRUE(s.IsPlaying());
-    EXPECT_EQ(DOTween::TotalPlayingTweens(), 1);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 1);
 }
 
 TEST_F(TweenTest, RewindPauseAndPlay) {
     Transform* tr = NewTransform();
     tr->SetPosition({2, 0, 0});
-    Tween t = DOMoveX(tr, 10, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetId("r");
+    Tween t = MoveXTo(tr, 10, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetId("r");
     Frames(60);
     EXPECT_NEAR(tr->position().x, 6, 1e-3f);
-    EXPECT_EQ(DOTween::Rewind("r"), 1);
+    EXPECT_EQ(Tweens::Rewind("r"), 1);
     EXPECT_EQ(tr->position().x, 2);
     EXPECT_FALSE(t.IsPlaying());
     Frames(10);
@@ -305,7 +305,7 @@ TEST_F(TweenTest, RewindPauseAndPlay) {
     t.Pause();
     Frames(5);
     EXPECT_NEAR(tr->position().x, 6, 1e-3f);
-    EXPECT_EQ(DOTween::Play("r"), 1);
+    EXPECT_EQ(Tweens::Play("r"), 1);
     Frames(30);
     EXPECT_EQ(tr->position().x, 10);
 }
@@ -313,11 +313,11 @@ TEST_F(TweenTest, RewindPauseAndPlay) {
 TEST_F(TweenTest, FromAndRelative) {
     Transform* tr = NewTransform();
     tr->SetLocalPosition({2, 0, 0});
-    DOLocalMoveX(tr, 5, 1).SetEase(Ease::Linear).From();
+    LocalMoveXTo(tr, 5, 1).SetEase(Ease::Linear).From();
     EXPECT_EQ(tr->localPosition().x, 5);  // written at once
     Frames(60);
     EXPECT_EQ(tr->localPosition().x, 2);
-    DOLocalMoveX(tr, 5, 1).SetRelative();
+    LocalMoveXTo(tr, 5, 1).SetRelative();
     Frames(60);
     EXPECT_EQ(tr->localPosition().x, 7);
 }
@@ -337,7 +337,7 @@ TEST_F(TweenTest, RotateModes) {
         SCOPED_TRACE(EnumName(c.mode));
         Transform* tr = NewTransform();
         tr->SetLocalEulerAngles({0, 0, c.from});
-        DOLocalRotate(tr, {0, 0, c.to}, 1, c.mode).SetEase(Ease::Linear);
+        LocalRotateTo(tr, {0, 0, c.to}, 1, c.mode).SetEase(Ease::Linear);
         Frames(30);
         EXPECT_NEAR(tr->localEulerAngles().z, c.mid, 0.05f);
         Frames(30);
@@ -356,22 +356,22 @@ TEST_F(TweenTest, PunchAndShakeReturnToTheStart) {
         Tween t;
         switch (kind) {
             case 0:
-                t = DOPunchPosition(tr, {1, 0, 0}, 0.5f);
+                t = PunchPosition(tr, {1, 0, 0}, 0.5f);
                 break;
             case 1:
-                t = DOPunchRotation(tr, {0, 0, 30}, 0.5f, 5, 0.5f);
+                t = PunchRotation(tr, {0, 0, 30}, 0.5f, 5, 0.5f);
                 break;
             case 2:
-                t = DOPunchScale(tr, {0.2f, 0.2f, 0}, 0.5f);
+                t = PunchScale(tr, {0.2f, 0.2f, 0}, 0.5f);
                 break;
             case 3:
-                t = DOShakePosition(tr, 0.5f, 2.f);
+                t = ShakePosition(tr, 0.5f, 2.f);
                 break;
             case 4:
-                t = DOShakeRotation(tr, 0.5f, 20.f);
+                t = ShakeRotation(tr, 0.5f, 20.f);
                 break;
             default:
-                t = DOShakeScale(tr, 0.5f, {0.5f, 0.5f, 0}, 20, 90, false);
+                t = ShakeScale(tr, 0.5f, {0.5f, 0.5f, 0}, 20, 90, false);
                 break;
         }
         float maxDev = 0;
@@ -393,7 +393,7 @@ TEST_F(TweenTest, JumpArcsAndLandsOnTheEnd) {
     Transform* tr = NewTransform();
     tr->SetPosition({0, 1, 0});
     bool done = false;
-    DOJump(tr, {10, -2, 0}, 3, 2, 1).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    JumpTo(tr, {10, -2, 0}, 3, 2, 1).SetEase(Ease::Linear).OnComplete([&] { done = true; });
     Frames(15);  // the first apex
     EXPECT_NEAR(tr->position().x, 2.5f, 1e-3f);
     EXPECT_GT(tr->position().y, 2.5f);
@@ -404,7 +404,7 @@ TEST_F(TweenTest, JumpArcsAndLandsOnTheEnd) {
     EXPECT_EQ(tr->position(), (Vector3{10, -2, 0}));
     // Local jump with the default ease, after a delay.
     tr->SetLocalPosition({0, 0, 0});
-    DOLocalJump(tr, {-4, 0, 0}, 1, 1, 0.5f).SetDelay(0.25f);
+    LocalJumpTo(tr, {-4, 0, 0}, 1, 1, 0.5f).SetDelay(0.25f);
     Frames(14);
     EXPECT_EQ(tr->localPosition(), (Vector3{0, 0, 0}));
     Frames(31);
@@ -412,7 +412,7 @@ TEST_F(TweenTest, JumpArcsAndLandsOnTheEnd) {
 }
 
 TEST_F(TweenTest, NullTransformGivesAnInactiveTween) {
-    Tween t = DOMove(nullptr, {1, 1, 0}, 1).SetId("x").OnComplete([] { FAIL(); });
+    Tween t = MoveTo(nullptr, {1, 1, 0}, 1).SetId("x").OnComplete([] { FAIL(); });
     EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(CountLogged(LogLevel::Error), 1);
     Frames(2);
@@ -427,7 +427,7 @@ TEST_F(TweenTest, OrthoSizeTweenFollowsTheCameraAndDiesWithIt) {
     cam->SetOrthographicSize(6);  // read when the tween starts, not when it is made
     Frames(30);
     EXPECT_NEAR(cam->orthographicSize(), 6.5f, kTol);
-    EXPECT_EQ(DOTween::Kill(cam), 1);
+    EXPECT_EQ(Tweens::Kill(cam), 1);
     EXPECT_FALSE(t.IsActive());
 
     bool killed = false;
@@ -435,7 +435,7 @@ TEST_F(TweenTest, OrthoSizeTweenFollowsTheCameraAndDiesWithIt) {
     Frames(1);
     Object::DestroyImmediate(cam->gameObject());
     Frames(1);
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
     EXPECT_FALSE(killed);  // died with its camera, without callbacks
 
     EXPECT_FALSE(TweenOrthoSize(nullptr, 3, 1).IsActive());

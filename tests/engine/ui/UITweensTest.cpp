@@ -3,7 +3,7 @@
 
 #include "UITestSupport.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UITweens.h"
@@ -17,10 +17,10 @@ TEST_F(UITweensTest, TweensDriveRectsAndAlphasAndDieWithTheirTarget) {
     RectTransform* rt = MakeRect("Moving", {0, 0}, {100, 100});
     auto* img = rt->gameObject()->AddComponent<Image>();
     auto* group = rt->gameObject()->AddComponent<CanvasGroup>();
-    DOAnchorPos(rt, {200, -100}, 1).SetEase(Ease::Linear);
-    DOSizeDelta(rt, {300, 50}, 1).SetEase(Ease::Linear);
-    DOFade(group, 0, 1).SetEase(Ease::Linear);
-    DOFade(img, 0.5f, 1).SetEase(Ease::Linear);
+    AnchorPosTo(rt, {200, -100}, 1).SetEase(Ease::Linear);
+    SizeDeltaTo(rt, {300, 50}, 1).SetEase(Ease::Linear);
+    FadeTo(group, 0, 1).SetEase(Ease::Linear);
+    FadeTo(img, 0.5f, 1).SetEase(Ease::Linear);
     Frames(30);  // half of the second at 1/60 s a frame
     EXPECT_TRUE(Near(rt->anchoredPosition(), {100, -50}, 1e-2f));
     EXPECT_TRUE(Near(rt->sizeDelta(), {200, 75}, 1e-2f));
@@ -31,21 +31,21 @@ TEST_F(UITweensTest, TweensDriveRectsAndAlphasAndDieWithTheirTarget) {
     EXPECT_NEAR(group->alpha(), 0.f, 1e-6);
 
     // The X and Y forms leave the other axis to other tweens.
-    DOAnchorPosX(rt, 0, 0.5f);
-    DOAnchorPosY(rt, 40, 0.5f);
+    AnchorPosXTo(rt, 0, 0.5f);
+    AnchorPosYTo(rt, 40, 0.5f);
     Frames(40);
     EXPECT_TRUE(Near(rt->anchoredPosition(), {0, 40}));
 
-    DOAnchorPos(rt, {500, 500}, 1);
-    EXPECT_EQ(DOTween::Kill(rt), 1);
-    DOAnchorPos(rt, {500, 500}, 1);
+    AnchorPosTo(rt, {500, 500}, 1);
+    EXPECT_EQ(Tweens::Kill(rt), 1);
+    AnchorPosTo(rt, {500, 500}, 1);
     Frames(2);
     Object::DestroyImmediate(rt->gameObject());
     Frames(2);  // the tween died with its target, without touching it
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 
-    EXPECT_FALSE(DOAnchorPos(nullptr, {1, 1}, 1).IsActive());
-    EXPECT_TRUE(Logged(LogLevel::Error, "DOAnchorPos: the target is null"));
+    EXPECT_FALSE(AnchorPosTo(nullptr, {1, 1}, 1).IsActive());
+    EXPECT_TRUE(Logged(LogLevel::Error, "AnchorPosTo: the target is null"));
 }
 
 TEST_F(UITweensTest, CameraCanvasMapsThroughTheCamera) {

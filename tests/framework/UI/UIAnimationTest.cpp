@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UIFixture.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
 #include "framework/UI/Scripts/UIAnimation/UIAnimator.h"
@@ -182,10 +182,10 @@ TEST_F(UIAnimationTest, TweenIdsAreKeptApartPerElement) {
     Frames(1);
     std::string idA = UIAnimator::GetTweenId(Rect(a), AnimationType::Loop, AnimationAction::Move);
     std::string idB = UIAnimator::GetTweenId(Rect(b), AnimationType::Loop, AnimationAction::Move);
-    EXPECT_TRUE(engine::DOTween::IsTweening(idA));
+    EXPECT_TRUE(engine::Tweens::IsTweening(idA));
     UIAnimator::StopAnimations(Rect(a), AnimationType::Loop, true);
-    EXPECT_FALSE(engine::DOTween::IsTweening(idA));
-    EXPECT_TRUE(engine::DOTween::IsTweening(idB));
+    EXPECT_FALSE(engine::Tweens::IsTweening(idA));
+    EXPECT_TRUE(engine::Tweens::IsTweening(idB));
     // The loop swings between start - By and start + By.
     float lo = 1e9f, hi = -1e9f;
     for (int i = 0; i < 240; ++i) {
@@ -291,7 +291,7 @@ TEST_F(UIAnimationComponentTest, LoopStartsAndStops) {
     Seconds(0.3f);
     EXPECT_NE(c->transform()->localEulerAngles().z, 0);
     std::string id = UIAnimator::GetTweenId(c->RectTransform(), AnimationType::Loop, AnimationAction::Rotate);
-    EXPECT_TRUE(engine::DOTween::IsTweening(id));
+    EXPECT_TRUE(engine::Tweens::IsTweening(id));
     c->StopLoopAnimation();
-    EXPECT_FALSE(engine::DOTween::IsTweening(id));
+    EXPECT_FALSE(engine::Tweens::IsTweening(id));
 }

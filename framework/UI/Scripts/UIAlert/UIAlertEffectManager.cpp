@@ -2,7 +2,7 @@
 #include "framework/UI/Scripts/UIAlert/UIAlertEffectManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/UI/Scripts/UIAlert/UIAlertItemWithEffect.h"
@@ -72,8 +72,8 @@ void UIAlertEffectManager::DisplayAlert(UIAlertItemWithEffect* alert) {
     if (displayCoroutine) StopCoroutine(**displayCoroutine);
     if (!alert) return;
     if (alert->isFadeOut) {
-        if (auto* l = alert->AlertMessage.Get()) engine::DOTween::Kill(l);
-        if (auto* b = alert->AlertBackground.Get()) engine::DOTween::Kill(b);
+        if (auto* l = alert->AlertMessage.Get()) engine::Tweens::Kill(l);
+        if (auto* b = alert->AlertBackground.Get()) engine::Tweens::Kill(b);
     }
     displayCoroutine = StartCoroutine(DisplayRoutine(alert));
 }

@@ -39,7 +39,7 @@ void FadePart(engine::Graphic* g, float alertTimeShow, int index) {
     c.a = 1;
     g->SetColor(c);
     float delay = alertTimeShow - 1 > 0 ? alertTimeShow - 1 : 0;
-    engine::DOFade(g, 0, 1).SetDelay(delay).SetEase(engine::Ease::OutExpo);
+    engine::FadeTo(g, 0, 1).SetDelay(delay).SetEase(engine::Ease::OutExpo);
 }
 }  // namespace
 
@@ -77,7 +77,7 @@ void UIAlertItem::Show(float alertTimeShow, float startPositionY, AlertType type
         if (auto* m = (*_imgPool)[i].Get()) m->gameObject()->SetActive(false);
     transform()->SetLocalPosition({0, startPositionY, 0});
     engine::Ref<UIAlertItem> self(this);
-    engine::DOLocalMove(transform(), {0, startPositionY + MOVE_HEIGHT, 0}, alertTimeShow)
+    engine::LocalMoveTo(transform(), {0, startPositionY + MOVE_HEIGHT, 0}, alertTimeShow)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self] {
             if (self && self->Manager) self->Manager->EnqueueAlertItem(self.Get());

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
@@ -31,16 +31,16 @@ void UIAlertItemWithEffect::ShowFadeIn(float alertTimeShow, float startPositionY
             label->SetText(*text);
             label->SetColor(type != AlertType::Normal ? AlertErrorColor : AlertNormalColor);
             SetAlpha(label, 0);
-            engine::DOFade(label, 1, alertTimeShow).SetEase(engine::Ease::InExpo);
+            engine::FadeTo(label, 1, alertTimeShow).SetEase(engine::Ease::InExpo);
         }
         if (auto* bg = AlertBackground.Get()) {
             SetAlpha(bg, 0);
-            engine::DOFade(bg, 1, alertTimeShow).SetEase(engine::Ease::InExpo);
+            engine::FadeTo(bg, 1, alertTimeShow).SetEase(engine::Ease::InExpo);
         }
     }
     transform()->SetLocalPosition({0, startPositionY, 0});
     engine::Ref<UIAlertItemWithEffect> self(this);
-    engine::DOLocalMove(transform(), {0, startPositionY + MOVE_HEIGHT, 0}, alertTimeShow)
+    engine::LocalMoveTo(transform(), {0, startPositionY + MOVE_HEIGHT, 0}, alertTimeShow)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self] {
             if (self && self->Manager) self->Manager->DisplayAlert(self.Get());
@@ -51,12 +51,12 @@ void UIAlertItemWithEffect::ShowFadeOut(UIAlertItemWithEffect* item, float alert
     if (!item) return;
     if (auto* bg = item->AlertBackground.Get()) {
         SetAlpha(bg, 1);
-        engine::DOFade(bg, 0, alertTimeShow).SetEase(engine::Ease::OutExpo);
+        engine::FadeTo(bg, 0, alertTimeShow).SetEase(engine::Ease::OutExpo);
     }
     engine::Ref<UIAlertItemWithEffect> self(item);
     if (auto* label = item->AlertMessage.Get()) {
         SetAlpha(label, 1);
-        engine::DOFade(label, 0, alertTimeShow).SetEase(engine::Ease::OutExpo).OnComplete([self] {
+        engine::FadeTo(label, 0, alertTimeShow).SetEase(engine::Ease::OutExpo).OnComplete([self] {
             if (self) self->OnDoneAlert();
         });
     } else {
@@ -65,8 +65,8 @@ void UIAlertItemWithEffect::ShowFadeOut(UIAlertItemWithEffect* item, float alert
 }
 
 void UIAlertItemWithEffect::OnDoneAlert() {
-    if (auto* label = AlertMessage.Get()) engine::DOTween::Kill(label);
-    if (auto* bg = AlertBackground.Get()) engine::DOTween::Kill(bg);
+    if (auto* label = AlertMessage.Get()) engine::Tweens::Kill(label);
+    if (auto* bg = AlertBackground.Get()) engine::Tweens::Kill(bg);
     if (auto* m = Manager.Get()) m->EnqueueAlertItem(this);
 }
 

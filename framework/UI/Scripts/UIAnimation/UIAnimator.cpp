@@ -4,17 +4,17 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Orvik::UI::Animation {
 
-using engine::DOTween;
 using engine::RectTransform;
 using engine::Tween;
+using engine::Tweens;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -28,32 +28,32 @@ float Clamp01(float v) {
 // destroyed element is never touched.
 Tween Anchored3D(RectTransform* t, Vector3 end, float d) {
     engine::Ref<RectTransform> r(t);
-    return DOTween::To([r] { return r ? r->anchoredPosition3D() : Vector3{}; },
-                       [r](Vector3 v) {
-                           if (r) r->SetAnchoredPosition3D(v);
-                       },
-                       end, d, t);
+    return Tweens::To([r] { return r ? r->anchoredPosition3D() : Vector3{}; },
+                      [r](Vector3 v) {
+                          if (r) r->SetAnchoredPosition3D(v);
+                      },
+                      end, d, t);
 }
 Tween Anchored2D(RectTransform* t, Vector2 end, float d) {
     engine::Ref<RectTransform> r(t);
-    return DOTween::To([r] { return r ? r->anchoredPosition() : Vector2{}; },
-                       [r](Vector2 v) {
-                           if (r) r->SetAnchoredPosition(v);
-                       },
-                       end, d, t);
+    return Tweens::To([r] { return r ? r->anchoredPosition() : Vector2{}; },
+                      [r](Vector2 v) {
+                          if (r) r->SetAnchoredPosition(v);
+                      },
+                      end, d, t);
 }
 Tween Alpha(engine::CanvasGroup* g, float end, float d) {
     engine::Ref<engine::CanvasGroup> r(g);
-    return DOTween::To([r] { return r ? r->alpha() : 0.f; },
-                       [r](float v) {
-                           if (r) r->SetAlpha(v);
-                       },
-                       end, d, g);
+    return Tweens::To([r] { return r ? r->alpha() : 0.f; },
+                      [r](float v) {
+                          if (r) r->SetAlpha(v);
+                      },
+                      end, d, g);
 }
 
 engine::Sequence NewSequence(RectTransform* target, AnimationType type, AnimationAction part,
                              const UIAnimator::Callback& onStart) {
-    auto seq = DOTween::Sequence().SetId(UIAnimator::GetTweenId(target, type, part)).SetUpdate(true);
+    auto seq = Tweens::Sequence().SetId(UIAnimator::GetTweenId(target, type, part)).SetUpdate(true);
     if (onStart) seq.OnStart(onStart);
     return seq;
 }
@@ -303,7 +303,7 @@ void UIAnimator::RotateLoop(RectTransform* t, UIAnimation& a, Vector3 s, Callbac
                             Callback onComplete) {
     if (!t || !a.Rotate.Enabled || a.AnimationType != AnimationType::Loop) return;
     Tween intro =
-        engine::DOLocalRotate(t, RotateLoopRotationA(a, s), a.Rotate.Duration / 2, a.Rotate.RotateMode)
+        engine::LocalRotateTo(t, RotateLoopRotationA(a, s), a.Rotate.Duration / 2, a.Rotate.RotateMode)
             .SetDelay(a.Rotate.StartDelay)
             .SetEase(a.Rotate.Ease)
             .SetUpdate(true);
@@ -315,7 +315,7 @@ void UIAnimator::ScaleLoop(RectTransform* t, UIAnimation& a, Callback onStart, C
     if (!t || !a.Scale.Enabled || a.AnimationType != AnimationType::Loop) return;
     a.Scale.From.z = 1;
     a.Scale.To.z = 1;
-    Tween intro = engine::DOScale(t, a.Scale.From, a.Scale.Duration / 2)
+    Tween intro = engine::ScaleTo(t, a.Scale.From, a.Scale.Duration / 2)
                       .SetDelay(a.Scale.StartDelay)
                       .SetEase(a.Scale.Ease, a.Scale.OverShot)
                       .SetUpdate(true);
@@ -349,14 +349,14 @@ void UIAnimator::RotatePunch(RectTransform* t, UIAnimation& a, Vector3 s, Callba
                              Callback onComplete) {
     if (!t || !a.Rotate.Enabled || a.AnimationType != AnimationType::Punch) return;
     PunchRun(t, AnimationType::Punch, AnimationAction::Rotate, RotatePunchTween(t, a), onStart, onComplete,
-             [t, s] { return engine::DOLocalRotate(t, s, 0.05f, engine::RotateMode::Fast); });
+             [t, s] { return engine::LocalRotateTo(t, s, 0.05f, engine::RotateMode::Fast); });
 }
 
 void UIAnimator::ScalePunch(RectTransform* t, UIAnimation& a, Vector3 s, Callback onStart,
                             Callback onComplete) {
     if (!t || !a.Scale.Enabled || a.AnimationType != AnimationType::Punch) return;
     PunchRun(t, AnimationType::Punch, AnimationAction::Scale, ScalePunchTween(t, a), onStart, onComplete,
-             [t, s] { return engine::DOScale(t, s, 0.05f); });
+             [t, s] { return engine::ScaleTo(t, s, 0.05f); });
 }
 
 // ---- states ----
@@ -389,14 +389,14 @@ void UIAnimator::StopAnimations(RectTransform* t, AnimationType type, bool compl
     if (!t) return;
     for (auto part :
          {AnimationAction::Move, AnimationAction::Rotate, AnimationAction::Scale, AnimationAction::Fade})
-        DOTween::Kill(GetTweenId(t, type, part), complete);
+        Tweens::Kill(GetTweenId(t, type, part), complete);
 }
 
 void UIAnimator::ResetAnimations(RectTransform* t, AnimationType type, bool complete) {
     if (!t) return;
     for (auto part :
          {AnimationAction::Move, AnimationAction::Rotate, AnimationAction::Scale, AnimationAction::Fade})
-        DOTween::Rewind(GetTweenId(t, type, part), complete);
+        Tweens::Rewind(GetTweenId(t, type, part), complete);
 }
 
 void UIAnimator::ResetCanvasGroup(RectTransform* t, bool interactable, bool blocksRaycasts) {
@@ -433,8 +433,8 @@ Tween UIAnimator::MoveLoopTween(RectTransform* t, const UIAnimation& a, Vector3 
         .SetEase(a.Move.Ease, a.Move.OverShot);
 }
 Tween UIAnimator::MovePunchTween(RectTransform* t, const UIAnimation& a) {
-    return engine::DOPunchPosition(t, {a.Move.By.x, a.Move.By.y, 0}, a.Move.Duration, a.Move.Vibrato,
-                                   a.Move.Elasticity)
+    return engine::PunchPosition(t, {a.Move.By.x, a.Move.By.y, 0}, a.Move.Duration, a.Move.Vibrato,
+                                 a.Move.Elasticity)
         .SetDelay(a.Move.StartDelay);
 }
 Tween UIAnimator::MoveStateTween(RectTransform* t, const UIAnimation& a, Vector3 s) {
@@ -444,43 +444,43 @@ Tween UIAnimator::MoveStateTween(RectTransform* t, const UIAnimation& a, Vector3
 }
 Tween UIAnimator::RotateTween(RectTransform* t, const UIAnimation& a, Vector3 s, Vector3 e) {
     t->SetLocalEulerAngles(s);
-    return engine::DOLocalRotate(t, e, a.Rotate.Duration, a.Rotate.RotateMode)
+    return engine::LocalRotateTo(t, e, a.Rotate.Duration, a.Rotate.RotateMode)
         .SetDelay(a.Rotate.StartDelay)
         .SetEase(a.Rotate.Ease);
 }
 Tween UIAnimator::RotateLoopTween(RectTransform* t, const UIAnimation& a, Vector3 s) {
-    return engine::DOLocalRotate(t, s + a.Rotate.By, a.Rotate.Duration, a.Rotate.RotateMode)
+    return engine::LocalRotateTo(t, s + a.Rotate.By, a.Rotate.Duration, a.Rotate.RotateMode)
         .SetLoops(a.Rotate.NumberOfLoops, a.Rotate.LoopType)
         .SetEase(a.Rotate.Ease);
 }
 Tween UIAnimator::RotatePunchTween(RectTransform* t, const UIAnimation& a) {
-    return engine::DOPunchRotation(t, a.Rotate.By, a.Rotate.Duration, a.Rotate.Vibrato, a.Rotate.Elasticity)
+    return engine::PunchRotation(t, a.Rotate.By, a.Rotate.Duration, a.Rotate.Vibrato, a.Rotate.Elasticity)
         .SetDelay(a.Rotate.StartDelay);
 }
 Tween UIAnimator::RotateStateTween(RectTransform* t, const UIAnimation& a, Vector3 s) {
-    return engine::DOLocalRotate(t, s + a.Rotate.By, a.Rotate.Duration, a.Rotate.RotateMode)
+    return engine::LocalRotateTo(t, s + a.Rotate.By, a.Rotate.Duration, a.Rotate.RotateMode)
         .SetDelay(a.Rotate.StartDelay)
         .SetEase(a.Rotate.Ease);
 }
 Tween UIAnimator::ScaleTween(RectTransform* t, const UIAnimation& a, Vector3 s, Vector3 e) {
     t->SetLocalScale({s.x, s.y, 1});
-    return engine::DOScale(t, Vector3{e.x, e.y, 1}, a.Scale.Duration)
+    return engine::ScaleTo(t, Vector3{e.x, e.y, 1}, a.Scale.Duration)
         .SetDelay(a.Scale.StartDelay)
         .SetEase(a.Scale.Ease, a.Scale.OverShot);
 }
 Tween UIAnimator::ScaleLoopTween(RectTransform* t, const UIAnimation& a) {
-    return engine::DOScale(t, Vector3{a.Scale.To.x, a.Scale.To.y, 1}, a.Scale.Duration)
+    return engine::ScaleTo(t, Vector3{a.Scale.To.x, a.Scale.To.y, 1}, a.Scale.Duration)
         .SetLoops(a.Scale.NumberOfLoops, a.Scale.LoopType)
         .SetEase(a.Scale.Ease, a.Scale.OverShot);
 }
 Tween UIAnimator::ScalePunchTween(RectTransform* t, UIAnimation& a) {
     a.Scale.By.z = 0;
-    return engine::DOPunchScale(t, a.Scale.By, a.Scale.Duration, a.Scale.Vibrato, a.Scale.Elasticity)
+    return engine::PunchScale(t, a.Scale.By, a.Scale.Duration, a.Scale.Vibrato, a.Scale.Elasticity)
         .SetDelay(a.Scale.StartDelay);
 }
 Tween UIAnimator::ScaleStateTween(RectTransform* t, UIAnimation& a, Vector3 s) {
     a.Scale.By.z = 0;
-    return engine::DOScale(t, s + a.Scale.By, a.Scale.Duration)
+    return engine::ScaleTo(t, s + a.Scale.By, a.Scale.Duration)
         .SetDelay(a.Scale.StartDelay)
         .SetEase(a.Scale.Ease, a.Scale.OverShot);
 }

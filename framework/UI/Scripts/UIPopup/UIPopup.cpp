@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -186,12 +186,12 @@ void UIPopup::FadeContentTo(float alpha, float duration) {
         _canvasGroup = g;
     }
     std::string id = ContentFadeId(this);
-    engine::DOTween::Kill(id);
+    engine::Tweens::Kill(id);
     if (duration <= 0) {
         g->SetAlpha(alpha);
         return;
     }
-    engine::DOFade(g, alpha, duration).SetId(id).SetUpdate(true);
+    engine::FadeTo(g, alpha, duration).SetId(id).SetUpdate(true);
 }
 
 engine::Routine UIPopup::ShowRoutine(bool instant) {

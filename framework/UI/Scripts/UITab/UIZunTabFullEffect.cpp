@@ -1,7 +1,7 @@
 // UIZunTabFullEffect: applies a tab's normal or disabled look, list by list.
 #include "framework/UI/Scripts/UITab/UIZunTabFullEffect.h"
 
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -35,11 +35,11 @@ void RectTranformEffect::SetIsNormal(bool v) const {
     rt->SetLocalEulerAngles(v ? LocalEulerAngelNormal : LocalEulerAngelDisable);
     if (IsResize) {
         engine::Ref<engine::RectTransform> r(rt);
-        engine::DOTween::To([r] { return r ? r->sizeDelta() : engine::Vector2{}; },
-                            [r](engine::Vector2 s) {
-                                if (r) r->SetSizeDelta(s);
-                            },
-                            v ? SizeEnable : SizeDisableble, 0.2f, rt);
+        engine::Tweens::To([r] { return r ? r->sizeDelta() : engine::Vector2{}; },
+                           [r](engine::Vector2 s) {
+                               if (r) r->SetSizeDelta(s);
+                           },
+                           v ? SizeEnable : SizeDisableble, 0.2f, rt);
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/task/Waits.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
 #include "kit/Util/UI/UIGlobal/UIGlobalAnimation.h"
 #include "kit/Util/Utils/UI/RectTransformUtils.h"
@@ -28,11 +28,11 @@ engine::Task<void> UIGlobalAnimationItem::Show(const UIGlobalAnimation_SettingIt
     if (auto* c = _canvas.Get()) c->SetEnabled(true);
     auto* rt = _rTrans.Get();
     if (!rt) co_return;
-    engine::DOTween::Kill(rt);
+    engine::Tweens::Kill(rt);
     const engine::Vector2 target = setting && setting->UseCustom ? CalculatePosition(*setting) : _enablePos;
     if (AtTarget(rt->anchoredPosition(), target)) co_return;
     engine::Ref<UIGlobalAnimationItem> self(this);
-    engine::DOAnchorPos(rt, target, _durationSecond)
+    engine::AnchorPosTo(rt, target, _durationSecond)
         .SetDelay(_delaySecond)
         .SetEase(_ease, _easeOverShoot)
         .OnComplete([self] {
@@ -46,7 +46,7 @@ engine::Task<void> UIGlobalAnimationItem::Show(const UIGlobalAnimation_SettingIt
 engine::Task<void> UIGlobalAnimationItem::Hide(bool instant) {
     auto* rt = _rTrans.Get();
     if (!rt) co_return;
-    engine::DOTween::Kill(rt);
+    engine::Tweens::Kill(rt);
     const engine::Vector2 target = _diablePos;
     if (AtTarget(rt->anchoredPosition(), target)) co_return;
     const double wait = WaitSeconds(_hideDurationSecond, _hideDelaySecond);
@@ -55,7 +55,7 @@ engine::Task<void> UIGlobalAnimationItem::Hide(bool instant) {
         if (auto* c = _canvas.Get()) c->SetEnabled(false);
     } else {
         engine::Ref<UIGlobalAnimationItem> self(this);
-        engine::DOAnchorPos(rt, target, _hideDurationSecond)
+        engine::AnchorPosTo(rt, target, _hideDurationSecond)
             .SetDelay(_hideDelaySecond)
             .SetEase(_hideEase, _hideEaseOverShoot)
             .OnComplete([self] {

@@ -1,5 +1,5 @@
-// Setter-based tweens and the DOTween control facade.
-#include "engine/tween/DOTween.h"
+// Setter-based tweens and the Tweens control facade.
+#include "engine/tween/Tweens.h"
 
 #include <cmath>
 
@@ -67,7 +67,7 @@ template <class T>
 Tween Make(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration,
            const Object* target) {
     if (!setter) {
-        Debug::LogError("DOTween.To: no setter");
+        Debug::LogError("Tweens.To: no setter");
         return {};
     }
     auto& m = TweenManager::Instance();
@@ -93,84 +93,84 @@ uint64_t IdOf(const Object* o) {
 
 }  // namespace
 
-Tween DOTween::To(std::function<float()> g, std::function<void(float)> s, float e, float d, const Object* t) {
+Tween Tweens::To(std::function<float()> g, std::function<void(float)> s, float e, float d, const Object* t) {
     return Make<float>(std::move(g), std::move(s), e, d, t);
 }
-Tween DOTween::To(std::function<int()> g, std::function<void(int)> s, int e, float d, const Object* t) {
+Tween Tweens::To(std::function<int()> g, std::function<void(int)> s, int e, float d, const Object* t) {
     return Make<int>(std::move(g), std::move(s), e, d, t);
 }
-Tween DOTween::To(std::function<Vector2()> g, std::function<void(Vector2)> s, Vector2 e, float d,
-                  const Object* t) {
+Tween Tweens::To(std::function<Vector2()> g, std::function<void(Vector2)> s, Vector2 e, float d,
+                 const Object* t) {
     return Make<Vector2>(std::move(g), std::move(s), e, d, t);
 }
-Tween DOTween::To(std::function<Vector3()> g, std::function<void(Vector3)> s, Vector3 e, float d,
-                  const Object* t) {
+Tween Tweens::To(std::function<Vector3()> g, std::function<void(Vector3)> s, Vector3 e, float d,
+                 const Object* t) {
     return Make<Vector3>(std::move(g), std::move(s), e, d, t);
 }
-Tween DOTween::To(std::function<Color()> g, std::function<void(Color)> s, Color e, float d, const Object* t) {
+Tween Tweens::To(std::function<Color()> g, std::function<void(Color)> s, Color e, float d, const Object* t) {
     return Make<Color>(std::move(g), std::move(s), e, d, t);
 }
 
-engine::Sequence DOTween::Sequence() {
+engine::Sequence Tweens::Sequence() {
     return engine::Sequence(TweenManager::Instance().Create(true));
 }
 
-int DOTween::Kill(std::string_view id, bool complete) {
+int Tweens::Kill(std::string_view id, bool complete) {
     return TweenManager::Instance().ForId(id, complete ? Op::KillComplete : Op::Kill);
 }
-int DOTween::Kill(const Object* target, bool complete) {
+int Tweens::Kill(const Object* target, bool complete) {
     return TweenManager::Instance().ForObject(IdOf(target), complete ? Op::KillComplete : Op::Kill);
 }
-int DOTween::Kill(const detail::RefBase& target, bool complete) {
+int Tweens::Kill(const detail::RefBase& target, bool complete) {
     return TweenManager::Instance().ForObject(target.InstanceId(), complete ? Op::KillComplete : Op::Kill);
 }
-int DOTween::Complete(std::string_view id) {
+int Tweens::Complete(std::string_view id) {
     return TweenManager::Instance().ForId(id, Op::Complete);
 }
-int DOTween::Complete(const Object* target) {
+int Tweens::Complete(const Object* target) {
     return TweenManager::Instance().ForObject(IdOf(target), Op::Complete);
 }
-int DOTween::Rewind(std::string_view id, bool includeDelay) {
+int Tweens::Rewind(std::string_view id, bool includeDelay) {
     return TweenManager::Instance().ForId(id, includeDelay ? Op::Rewind : Op::RewindNoDelay);
 }
-int DOTween::Rewind(const Object* target, bool includeDelay) {
+int Tweens::Rewind(const Object* target, bool includeDelay) {
     return TweenManager::Instance().ForObject(IdOf(target), includeDelay ? Op::Rewind : Op::RewindNoDelay);
 }
-int DOTween::Pause(std::string_view id) {
+int Tweens::Pause(std::string_view id) {
     return TweenManager::Instance().ForId(id, Op::Pause);
 }
-int DOTween::Pause(const Object* target) {
+int Tweens::Pause(const Object* target) {
     return TweenManager::Instance().ForObject(IdOf(target), Op::Pause);
 }
-int DOTween::Play(std::string_view id) {
+int Tweens::Play(std::string_view id) {
     return TweenManager::Instance().ForId(id, Op::Play);
 }
-int DOTween::Play(const Object* target) {
+int Tweens::Play(const Object* target) {
     return TweenManager::Instance().ForObject(IdOf(target), Op::Play);
 }
-bool DOTween::IsTweening(std::string_view id, bool alsoCheckIfIsPlaying) {
+bool Tweens::IsTweening(std::string_view id, bool alsoCheckIfIsPlaying) {
     return TweenManager::Instance().ForId(id, alsoCheckIfIsPlaying ? Op::CountPlaying : Op::Count) > 0;
 }
-bool DOTween::IsTweening(const Object* target, bool alsoCheckIfIsPlaying) {
+bool Tweens::IsTweening(const Object* target, bool alsoCheckIfIsPlaying) {
     return TweenManager::Instance().ForObject(IdOf(target),
                                               alsoCheckIfIsPlaying ? Op::CountPlaying : Op::Count) > 0;
 }
-int DOTween::KillAll(bool complete) {
+int Tweens::KillAll(bool complete) {
     return TweenManager::Instance().ForAll(complete ? Op::KillComplete : Op::Kill);
 }
-int DOTween::CompleteAll() {
+int Tweens::CompleteAll() {
     return TweenManager::Instance().ForAll(Op::Complete);
 }
-int DOTween::PauseAll() {
+int Tweens::PauseAll() {
     return TweenManager::Instance().ForAll(Op::Pause);
 }
-int DOTween::PlayAll() {
+int Tweens::PlayAll() {
     return TweenManager::Instance().ForAll(Op::Play);
 }
-int DOTween::TotalPlayingTweens() {
+int Tweens::TotalPlayingTweens() {
     return TweenManager::Instance().ForAll(Op::CountPlaying);
 }
-int DOTween::TotalActiveTweens() {
+int Tweens::TotalActiveTweens() {
     return TweenManager::Instance().ForAll(Op::Count);
 }
 

@@ -1,12 +1,12 @@
-// DOTween: tween creation from getters and setters, sequences, and control by id or target.
+// Tweens: tween creation from getters and setters, sequences, and control by id or target.
 //
 // Extending to new targets (UI anchored position, size delta, canvas-group or graphic alpha, camera
 // orthographic size): wrap the property in a getter and a setter and pass the owning object as the
 // target, e.g.
-//     DOTween::To([rt] { return rt->anchoredPosition(); }, [rt](Vector2 v) { rt->SetAnchoredPosition(v); },
+//     Tweens::To([rt] { return rt->anchoredPosition(); }, [rt](Vector2 v) { rt->SetAnchoredPosition(v); },
 //                 end, duration, rt).SetId(rt)
 // The target makes the tween die with the object (without callbacks) and be found by
-// DOTween::Kill(target). Capture the object through a Ref when the tween may outlive it: the
+// Tweens::Kill(target). Capture the object through a Ref when the tween may outlive it: the
 // setter is not called once the target is gone.
 #pragma once
 
@@ -19,7 +19,7 @@
 
 namespace engine {
 
-class DOTween {
+class Tweens {
   public:
     // Tweens from the value the getter gives when the tween starts to `endValue`. Duration 0
     // completes at the first tween step. `target` (optional): see the file comment.
