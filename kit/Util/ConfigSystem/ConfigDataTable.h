@@ -97,7 +97,7 @@ class ConfigDataTable : public IZunConfigDataTable {
                 continue;
             }
             const ConfigColumn<T>& column = _fields[*bad];
-            engine::Debug::LogError("Conver Error " + std::to_string(*bad) + "-" +
+            LogConfigLoadError("Conver Error " + std::to_string(*bad) + "-" +
                                     ShortenForMessage(cells[*bad]) + "-" + std::string(column.Name) + "-" +
                                     column.TypeName + where(fileLine));
         }
@@ -172,7 +172,7 @@ class ConfigDataTable : public IZunConfigDataTable {
                 const std::string where = _origins[i].Named ? " (" + RecordSource(i) + " line " +
                                                                   std::to_string(RecordLine(i)) + ")"
                                                             : std::string();
-                engine::Debug::LogError("Trung id: " + std::string(RecordTypeName()) + "," + keyText + where);
+                LogConfigLoadError("Trung id: " + std::string(RecordTypeName()) + "," + keyText + where);
                 const size_t first = RecordIndexOf(list.front()).value_or(i);
                 duplicates.push_back({RecordSource(i), RecordLine(i), std::string(fieldName),
                                       "duplicate key \"" + keyText + "\" (first at line " +
@@ -276,8 +276,8 @@ class ConfigDataTable : public IZunConfigDataTable {
                 Note(line, std::string(_fields[c].Name), "the header has no cell for this column");
             else if (names[c] != _fields[c].Name)
                 Note(line, std::string(_fields[c].Name),
-                     "the header reads \"" + ShortenForMessage(names[c]) +
-                         "\" here; cells bind by position, so this column is read from it");
+                     "the header says \"" + ShortenForMessage(names[c]) +
+                         "\" where the column is declared: cells are read by position, not by header name");
         }
         for (size_t c = _fields.size(); c < names.size(); ++c)
             if (!names[c].empty())
@@ -347,8 +347,8 @@ class ConfigDataTable : public IZunConfigDataTable {
 
     void LogShortRow(std::string_view line, std::string_view source, size_t lineNumber, size_t cellCount,
                      const std::string& where) const {
-        engine::Debug::LogError(ShortenForMessage(line) + where);
-        engine::Debug::LogError("Load config " + std::string(source) + " line " + std::to_string(lineNumber) +
+        LogConfigLoadError(ShortenForMessage(line) + where);
+        LogConfigLoadError("Load config " + std::string(source) + " line " + std::to_string(lineNumber) +
                                 " error " + std::to_string(cellCount) + "," + std::to_string(_fields.size()) +
                                 where);
     }
@@ -390,8 +390,8 @@ class ConfigDataTable : public IZunConfigDataTable {
                 continue;
             }
             const std::string cell = ShortenForMessage(cells[*bad]);
-            engine::Debug::LogError(withPosition ? std::to_string(*bad) + " | " + cell : cell);
-            engine::Debug::LogError("Load config " + path + " line " + std::to_string(rowNumber) +
+            LogConfigLoadError(withPosition ? std::to_string(*bad) + " | " + cell : cell);
+            LogConfigLoadError("Load config " + path + " line " + std::to_string(rowNumber) +
                                     " error text:" + ShortenForMessage(line));
         }
         RebuildIndex();

@@ -1,8 +1,12 @@
 // Diagnostic text, message shortening and the byte checks of table lines.
 #include "kit/Util/ConfigSystem/ConfigDiagnostic.h"
 
+#include "engine/platform/Log.h"
+
 namespace Tarnel {
 namespace {
+
+bool loggingLoadError = false;
 
 // Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not valid (overlong forms,
 // surrogates and values above U+10FFFF included).
@@ -33,6 +37,17 @@ size_t Utf8SequenceAt(std::string_view s, size_t i) {
 }
 
 }  // namespace
+
+void LogConfigLoadError(std::string_view text) {
+    const bool outer = loggingLoadError;
+    loggingLoadError = true;
+    engine::Debug::LogError(text);
+    loggingLoadError = outer;
+}
+
+bool IsLoggingConfigLoadError() {
+    return loggingLoadError;
+}
 
 std::string ConfigDiagnostic::ToString() const {
     std::string text = File;

@@ -20,6 +20,11 @@ struct ConfigDiagnostic {
     std::string ToString() const;
 };
 
+// Writes an error line of a table load. Capture hooks can tell these lines from others: while the
+// line's hooks run, IsLoggingConfigLoadError is true. Main thread only.
+void LogConfigLoadError(std::string_view text);
+bool IsLoggingConfigLoadError();
+
 // Longest part of a message taken from table text (a cell, a line, a key), in bytes.
 inline constexpr size_t kConfigMessagePartMax = 160;
 
