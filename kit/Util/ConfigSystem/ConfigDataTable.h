@@ -97,9 +97,8 @@ class ConfigDataTable : public IZunConfigDataTable {
                 continue;
             }
             const ConfigColumn<T>& column = _fields[*bad];
-            LogConfigLoadError("Conver Error " + std::to_string(*bad) + "-" +
-                                    ShortenForMessage(cells[*bad]) + "-" + std::string(column.Name) + "-" +
-                                    column.TypeName + where(fileLine));
+            LogConfigLoadError("Conver Error " + std::to_string(*bad) + "-" + ShortenForMessage(cells[*bad]) +
+                               "-" + std::string(column.Name) + "-" + column.TypeName + where(fileLine));
         }
         RebuildIndex();
     }
@@ -290,8 +289,10 @@ class ConfigDataTable : public IZunConfigDataTable {
     void NoteBlankLine(size_t fileLine, std::ptrdiff_t skipped) {
         if (skipped > 0)
             Note(fileLine, "",
-                 "a blank line ends the table: the " + std::to_string(skipped) +
-                     " lines of text after it are not loaded");
+                 "a blank line ends the table: " +
+                     (skipped == 1
+                          ? std::string("the line of text after it is not loaded")
+                          : "the " + std::to_string(skipped) + " lines of text after it are not loaded"));
     }
 
     // CR (LoadFromString only: the stream loaders remove it), NUL bytes and invalid UTF-8 of one line.
@@ -349,8 +350,8 @@ class ConfigDataTable : public IZunConfigDataTable {
                      const std::string& where) const {
         LogConfigLoadError(ShortenForMessage(line) + where);
         LogConfigLoadError("Load config " + std::string(source) + " line " + std::to_string(lineNumber) +
-                                " error " + std::to_string(cellCount) + "," + std::to_string(_fields.size()) +
-                                where);
+                           " error " + std::to_string(cellCount) + "," + std::to_string(_fields.size()) +
+                           where);
     }
 
     // The rules of the file and asset loaders: any line ending, an optional "sep=" line before the
@@ -392,7 +393,7 @@ class ConfigDataTable : public IZunConfigDataTable {
             const std::string cell = ShortenForMessage(cells[*bad]);
             LogConfigLoadError(withPosition ? std::to_string(*bad) + " | " + cell : cell);
             LogConfigLoadError("Load config " + path + " line " + std::to_string(rowNumber) +
-                                    " error text:" + ShortenForMessage(line));
+                               " error text:" + ShortenForMessage(line));
         }
         RebuildIndex();
     }
