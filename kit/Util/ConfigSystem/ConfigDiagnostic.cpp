@@ -39,10 +39,12 @@ size_t Utf8SequenceAt(std::string_view s, size_t i) {
 }  // namespace
 
 void LogConfigLoadError(std::string_view text) {
-    const bool outer = loggingLoadError;
-    loggingLoadError = true;
+    struct Scope {
+        bool outer = loggingLoadError;
+        Scope() { loggingLoadError = true; }
+        ~Scope() { loggingLoadError = outer; }
+    } scope;  // reset even when a hook throws
     engine::Debug::LogError(text);
-    loggingLoadError = outer;
 }
 
 bool IsLoggingConfigLoadError() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/TextSplit.h"
 #include "game/Config/ConfigApprentice.h"
 #include "game/Config/ConfigBadLuckRate.h"
 #include "game/Config/ConfigBattle.h"
@@ -77,16 +78,10 @@ std::string ShippedText(const std::string& asset) {
 
 Grid ToGrid(const std::string& text) {
     Grid grid;
-    std::stringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty()) continue;
-        std::vector<std::string> cells;
-        size_t start = 0;
-        for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-            cells.push_back(line.substr(start, tab - start));
-        cells.push_back(line.substr(start));
-        grid.push_back(std::move(cells));
+    for (const engine::TextLine& line : engine::SplitLinesLf(text)) {
+        if (line.text.empty()) continue;
+        std::vector<std::string>& cells = grid.emplace_back();
+        for (std::string_view cell : engine::SplitKeepEmpty(line.text, '\t')) cells.emplace_back(cell);
     }
     return grid;
 }
