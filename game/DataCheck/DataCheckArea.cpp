@@ -53,6 +53,7 @@
 #include "game/Config/ConfigTradeResource.h"
 #include "game/Config/ConfigUpgradeBunker.h"
 #include "game/Config/ConfigUpgradeShelter.h"
+#include "kit/Util/ConfigSystem/ConfigDiagnostic.h"
 
 namespace Vantor {
 namespace {
@@ -87,7 +88,7 @@ void DataCheckArea::Add(std::string_view table, int row, std::string column, std
 }
 
 std::string DataCheckArea::Quote(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + Tarnel::ShortenForMessage(text) + "\"";
 }
 
 std::string DataCheckArea::Num(double v) {

@@ -21,7 +21,7 @@ class DataCheckArea {
 
     void Add(std::string_view table, int row, std::string column, std::string message);
 
-    // "text" in quotes.
+    // "text" in quotes, a long text shortened.
     static std::string Quote(std::string_view text);
     // The shortest text that reads back as v.
     static std::string Num(double v);

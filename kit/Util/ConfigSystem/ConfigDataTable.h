@@ -126,9 +126,12 @@ class ConfigDataTable : public IZunConfigDataTable {
     }
 
     // The line of the file that record i (in Records order) was read from, the header being line 1.
-    size_t RecordLine(size_t i) const { return _origins.at(i).Line; }
+    // 0 for a record that no load read (added by a derived table).
+    size_t RecordLine(size_t i) const { return i < _origins.size() ? _origins[i].Line : 0; }
     // The source that record i was read from.
-    const std::string& RecordSource(size_t i) const { return _sources.at(_origins.at(i).Source); }
+    const std::string& RecordSource(size_t i) const {
+        return i < _origins.size() ? _sources[_origins[i].Source] : _sourceName;
+    }
     // The position of record in Records, or none when it is not one of this table's records.
     std::optional<size_t> RecordIndexOf(const T* record) const {
         for (size_t i = 0; i < _records.size(); ++i)
@@ -168,9 +171,10 @@ class ConfigDataTable : public IZunConfigDataTable {
             RecordList& list = index->FindOrAdd(key, isNew);
             if (!isNew && !canMulti) {
                 const std::string keyText = ShortenForMessage(ConfigKeyText(key));
-                const std::string where = _origins[i].Named ? " (" + RecordSource(i) + " line " +
-                                                                  std::to_string(RecordLine(i)) + ")"
-                                                            : std::string();
+                const std::string where =
+                    i < _origins.size() && _origins[i].Named
+                        ? " (" + RecordSource(i) + " line " + std::to_string(RecordLine(i)) + ")"
+                        : std::string();
                 LogConfigLoadError("Trung id: " + std::string(RecordTypeName()) + "," + keyText + where);
                 const size_t first = RecordIndexOf(list.front()).value_or(i);
                 duplicates.push_back({RecordSource(i), RecordLine(i), std::string(fieldName),
