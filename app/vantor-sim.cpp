@@ -78,10 +78,7 @@ int main(int argc, char** argv) {
         // The tables read their texts from the assets folder; the instance only spares a warning.
         engine::GameObject::Create("ConfigManager")->AddComponent<Vantor::ConfigManager>();
         const Vantor::DataCheckReport report = Vantor::DataCheck::LoadAndRun();
-        for (const std::string& line : report.LoadErrors) std::printf("load error: %s\n", line.c_str());
-        for (const Vantor::DataViolation& v : report.Violations) std::printf("%s\n", v.ToString().c_str());
-        std::printf("data check: %zu load errors, %zu violations\n", report.LoadErrors.size(),
-                    report.Violations.size());
+        for (const std::string& line : report.Lines()) std::printf("%s\n", line.c_str());
         return report.Passed() ? 0 : 1;
     }
     app::RegisterDemoScene();

@@ -8,6 +8,7 @@
 #include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Number.h"
+#include "engine/platform/TextSplit.h"
 #include "engine/task/Waits.h"
 #include "framework/Utils/CultureInfo.h"
 
@@ -17,16 +18,8 @@ namespace {
 
 // Pieces of `text` between any of the separator characters; empty pieces kept or dropped.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators, bool dropEmpty) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || separators.find(text[i]) != std::string_view::npos) {
-            std::string_view piece = text.substr(start, i - start);
-            if (!dropEmpty || !piece.empty()) pieces.push_back(piece);
-            start = i + 1;
-        }
-    }
-    return pieces;
+    return engine::SplitAny(text, separators,
+                            dropEmpty ? engine::SplitEmpty::Drop : engine::SplitEmpty::Keep);
 }
 
 bool IsWhite(char c) {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/platform/TextSplit.h"
 #include "game/VantorUtils.h"
 
 namespace Vantor {
@@ -10,13 +11,9 @@ namespace Vantor {
 const std::vector<EventType>& ConfigChapterDayRecord::ListEvents() const {
     if (_listEvents) return *_listEvents;
     std::vector<EventType>& events = _listEvents.emplace();
-    std::string_view rest = Events;
-    while (true) {
-        const size_t cut = rest.find(';');
-        const EventType type = VantorUtils::ParseEnum<EventType>(rest.substr(0, cut));
+    for (std::string_view piece : engine::SplitKeepEmpty(Events, ';')) {
+        const EventType type = VantorUtils::ParseEnum<EventType>(piece);
         if (type != EventType::None) events.push_back(type);
-        if (cut == std::string_view::npos) break;
-        rest.remove_prefix(cut + 1);
     }
     return events;
 }

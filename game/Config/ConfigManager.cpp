@@ -71,19 +71,27 @@ Tables& Store() {
     return tables;
 }
 
-// The asset's text: the scene's list first, else the text file of that name in the assets folder.
-std::optional<std::string> ReadAssetText(const ConfigManager* manager, const std::string& assetName) {
+// The asset's text and the name of its source: the scene's list first (named by the asset), else the
+// text file of that name in the assets folder (named by its path inside that folder).
+std::optional<std::string> ReadAssetText(const ConfigManager* manager, const std::string& assetName,
+                                         std::string& source) {
     if (manager != nullptr) {
-        if (const ConfigTextAsset* asset = manager->GetAsset(assetName)) return asset->Text;
+        if (const ConfigTextAsset* asset = manager->GetAsset(assetName)) {
+            source = assetName;
+            return asset->Text;
+        }
     }
-    const std::filesystem::path file = engine::Platform::AssetsFolder() / "config" / (assetName + ".txt");
+    source = "config/" + assetName + ".txt";
+    const std::filesystem::path file = engine::Platform::AssetsFolder() / source;
     return Tarnel::TryReadConfigFile(file.string());
 }
 
 template <class Table>
 void CreateAndLoad(std::unique_ptr<Table>& slot, const ConfigManager* manager, const std::string& assetName) {
     slot = std::make_unique<Table>();
-    std::optional<std::string> text = ReadAssetText(manager, assetName);
+    std::string source;
+    std::optional<std::string> text = ReadAssetText(manager, assetName, source);
+    slot->SetSourceName(source);
     if (!text) {
         engine::Debug::LogError("Missing config asset " + assetName + ": the table stays empty");
         return;

@@ -84,8 +84,10 @@ class ConfigManager : public Orvik::ManualSingletonMono<ConfigManager> {
     const ConfigTextAsset* GetAsset(std::string_view name) const;
 
     // Creates every table anew, in load order, and loads each from its text asset: the scene's list
-    // first, else <assets folder>/config/<asset name>.txt. A missing asset logs an error naming it and
-    // leaves that table empty; the other tables still load. Main thread only.
+    // first, else <assets folder>/config/<asset name>.txt. Each table is named after its source (the
+    // asset name, or "config/<asset name>.txt"), so its error lines and findings give file and line. A
+    // missing asset logs an error naming it and leaves that table empty; the other tables still load.
+    // Main thread only.
     static void Init();
 
     // The loaded tables; null before the first Init.

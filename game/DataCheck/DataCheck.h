@@ -1,5 +1,5 @@
-// The data check: cross-table rules of the 47 loaded game tables, each broken rule named by table, row
-// and column.
+// The data check: what the loader forgave in the 47 game tables and their cross-table rules, each
+// finding placed by file, line and column.
 #pragma once
 
 #include <string>
@@ -7,56 +7,41 @@
 
 namespace Vantor {
 
-// One broken rule. Row counts the table's data rows from 1 (the header is not a row); 0 means the
-// table as a whole. Column is empty when the rule is about a whole row or table.
+// One finding. Line is the line of the table's file (the header is line 1); 0 means the table as a
+// whole. Column is empty when the finding is about a whole line or table.
 struct DataViolation {
-    std::string Table;  // "ConfigBattle"
-    int Row = 0;
+    std::string File;  // the source the table was loaded from: "config/ConfigBattle.txt"
+    size_t Line = 0;
     std::string Column;
     std::string Message;
 
-    // "ConfigBattle row 12 column NormalIds: enemy "Zombie99" not in ConfigEnemy"
+    // "config/ConfigBattle.txt line 12 column NormalIds: enemy "Zombie99" not in ConfigEnemy"
     std::string ToString() const;
 };
 
-// What LoadAndRun found: the error lines written while the tables loaded, and the broken rules.
+// What LoadAndRun found.
 struct DataCheckReport {
-    std::vector<std::string> LoadErrors;
-    std::vector<DataViolation> Violations;
+    std::vector<DataViolation> Forgiven;    // what the table loads forgave or refused, from their own records
+    std::vector<std::string> LoadErrors;    // other error lines written while the tables loaded
+    std::vector<DataViolation> Violations;  // broken cross-table rules
 
-    bool Passed() const { return LoadErrors.empty() && Violations.empty(); }
+    bool Passed() const { return Forgiven.empty() && LoadErrors.empty() && Violations.empty(); }
+    // One line per finding, then a summary line.
+    std::vector<std::string> Lines() const;
 };
 
 // Checks the tables that ConfigManager holds now (call ConfigManager::Init first). A table that was
 // never loaded counts as empty. Main thread only; reads the tables, changes nothing.
 class DataCheck {
   public:
+    // The cross-table rules, by area: battle, days, menu.
     std::vector<DataViolation> Run();
 
-    // ConfigManager::Init with its error lines captured, then Run.
+    // What each table's loads forgave or refused, in load order of the tables.
+    static std::vector<DataViolation> LoadFindings();
+
+    // ConfigManager::Init with its other error lines captured, then LoadFindings and Run.
     static DataCheckReport LoadAndRun();
-
-  private:
-    void Add(std::string table, int row, std::string column, std::string message);
-
-    void CheckTablesHaveRows();
-    void CheckChapterPlan();
-    void CheckOddsTables();
-    void CheckBattles();
-    void CheckBattleDays();
-    void CheckUnits();
-    void CheckWeapons();
-    void CheckDayEvents();
-    void CheckChoiceEvents();
-    void CheckWheels();
-    void CheckFood();
-    void CheckProgressTables();
-    void CheckEquipment();
-    void CheckRewards();
-    void CheckDialogs();
-
-    std::vector<int> _chapters;  // the chapters of ConfigChapterDay, rising
-    std::vector<DataViolation> _violations;
 };
 
 }  // namespace Vantor

@@ -31,6 +31,10 @@ struct ConfigColumn {
     bool (*Store)(T& record, std::string_view cell);
     // Address of the field inside record; its type is Type.
     const void* (*Address)(const T& record);
+    // For an enumeration column, the member an empty cell reads as; empty for other columns.
+    std::string EmptyCellMember;
+    // Whether the column holds numbers (integers or floats), whose cells must parse as such.
+    bool IsNumber = false;
 };
 
 template <class M>
@@ -40,10 +44,22 @@ struct ConfigMemberPointer<V C::*> {
     using Value = V;
 };
 
+template <class V>
+std::string EmptyCellMemberOf() {
+    if constexpr (engine::NamedEnum<V>) {
+        const auto& members = ConfigEnumMemberOrder<V>();
+        return members.empty() ? std::string() : std::string(members.front().name);
+    } else {
+        return {};
+    }
+}
+
 template <class T, auto Member>
 ConfigColumn<T> MakeConfigColumn(std::string_view name) {
     using V = typename ConfigMemberPointer<decltype(Member)>::Value;
-    return ConfigColumn<T>{name, ConfigTypeNameOf<V>(), std::type_index(typeid(V)),
+    return ConfigColumn<T>{name,
+                           ConfigTypeNameOf<V>(),
+                           std::type_index(typeid(V)),
                            [](T& record, std::string_view cell) -> bool {
                                if constexpr (kConfigCellSupported<V>) {
                                    std::optional<V> value = ConvertConfigCell<V>(cell);
@@ -54,7 +70,10 @@ ConfigColumn<T> MakeConfigColumn(std::string_view name) {
                                    return false;  // a column type without a cell rule never converts
                                }
                            },
-                           [](const T& record) -> const void* { return &(record.*Member); }};
+                           [](const T& record) -> const void* { return &(record.*Member); },
+                           EmptyCellMemberOf<V>(),
+                           std::is_same_v<V, int32_t> || std::is_same_v<V, int64_t> ||
+                               std::is_same_v<V, float> || std::is_same_v<V, double>};
 }
 
 // A record type usable by ConfigDataTable: default-constructible, with its columns declared.

@@ -1,7 +1,9 @@
 // A balance table: records of type T read from tab-separated text, with per-field indexes.
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -13,8 +15,10 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/TextSplit.h"
 #include "kit/Util/ConfigSystem/ConfigCell.h"
 #include "kit/Util/ConfigSystem/ConfigColumn.h"
+#include "kit/Util/ConfigSystem/ConfigDiagnostic.h"
 #include "kit/Util/ConfigSystem/ConfigText.h"
 #include "kit/Util/ConfigSystem/IZunConfigDataTable.h"
 #include "kit/Util/ConfigSystem/IndexField.h"
@@ -56,34 +60,45 @@ class ConfigDataTable : public IZunConfigDataTable {
         LoadFromLines(*textAsset, path, false);
     }
 
-    // Appends the rows of data (header first, LF lines, TAB cells), then runs RebuildIndex.
+    // Appends the rows of data (header first, LF lines, TAB cells), then runs RebuildIndex. Error lines
+    // name the source (SetSourceName) and the line of the text when a source name is set.
     void LoadFromString(std::string_view data) override {
         if (data.empty() || _fields.empty()) return;
-        const std::string text = RemoveConfigSeparatorHint(data);
+        std::string text;
+        const std::vector<ConfigTextLine> lines = CutConfigLfLines(data, text);
+        const bool named = !_sourceName.empty();
+        const size_t source = BeginSource(named ? _sourceName : std::string(RecordTypeName()), named);
+        CheckHeader(lines.front().Text, lines.front().FileLine, true);
+        // " (<source> line <n>)" after each error line when the source is named.
+        auto where = [&](size_t fileLine) {
+            return named ? " (" + _sourceName + " line " + std::to_string(fileLine) + ")" : std::string();
+        };
         std::vector<std::string_view> cells;
-        size_t start = text.find('\n');
-        for (size_t lineIndex = 1; start != std::string::npos; ++lineIndex) {
-            ++start;
-            const size_t end = text.find('\n', start);
-            const std::string_view line = std::string_view(text).substr(
-                start, end == std::string::npos ? std::string_view::npos : end - start);
-            if (line.empty()) break;
-            SplitConfigCells(line, cells);
-            if (cells.size() < _fields.size()) {
-                LogShortRow(line, RecordTypeName(), lineIndex + 1, cells.size());
-            } else {
-                T record{};
-                std::optional<size_t> bad = StoreCells(record, cells);
-                if (!bad) {
-                    _records.push_back(std::move(record));
-                } else {
-                    const ConfigColumn<T>& column = _fields[*bad];
-                    engine::Debug::LogError("Conver Error " + std::to_string(*bad) + "-" +
-                                            std::string(cells[*bad]) + "-" + std::string(column.Name) + "-" +
-                                            column.TypeName);
-                }
+        for (size_t i = 1; i < lines.size(); ++i) {
+            const std::string_view line = lines[i].Text;
+            const size_t fileLine = lines[i].FileLine;
+            if (line.empty()) {
+                NoteBlankLine(fileLine,
+                              std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end(),
+                                            [](const ConfigTextLine& l) { return !l.Text.empty(); }));
+                break;
             }
-            start = end;
+            engine::SplitAnyInto(line, "\t", engine::SplitEmpty::Keep, cells);
+            NoteLineBytes(line, cells, fileLine, true);
+            if (cells.size() < _fields.size()) {
+                LogShortRow(line, RecordTypeName(), i + 1, cells.size(), where(fileLine));
+                NoteShortRow(fileLine, cells.size());
+                continue;
+            }
+            T record{};
+            std::optional<size_t> bad = StoreCells(record, cells, fileLine);
+            if (!bad) {
+                AppendRecord(std::move(record), source, fileLine);
+                continue;
+            }
+            const ConfigColumn<T>& column = _fields[*bad];
+            LogConfigLoadError("Conver Error " + std::to_string(*bad) + "-" + ShortenForMessage(cells[*bad]) +
+                               "-" + std::string(column.Name) + "-" + column.TypeName + where(fileLine));
         }
         RebuildIndex();
     }
@@ -97,12 +112,42 @@ class ConfigDataTable : public IZunConfigDataTable {
 
     bool HasData() const override { return !_records.empty(); }
 
+    // The name later loads give their source in messages and diagnostics ("config/ConfigEnemy.txt").
+    // LoadFromString names its source only when one is set; the stream loaders use their path.
+    void SetSourceName(std::string name) { _sourceName = std::move(name); }
+    const std::string& SourceName() const { return _sourceName; }
+
+    // What the loads forgave or refused, in load order, then the duplicate keys of each unique index.
+    std::vector<ConfigDiagnostic> Diagnostics() const {
+        std::vector<ConfigDiagnostic> all = _diagnostics;
+        for (const auto& [field, duplicates] : _duplicateKeys)
+            all.insert(all.end(), duplicates.begin(), duplicates.end());
+        return all;
+    }
+
+    // The line of the file that record i (in Records order) was read from, the header being line 1.
+    // 0 for a record that no load read (added by a derived table).
+    size_t RecordLine(size_t i) const { return i < _origins.size() ? _origins[i].Line : 0; }
+    // The source that record i was read from.
+    const std::string& RecordSource(size_t i) const {
+        return i < _origins.size() ? _sources[_origins[i].Source] : _sourceName;
+    }
+    // The position of record in Records, or none when it is not one of this table's records.
+    std::optional<size_t> RecordIndexOf(const T* record) const {
+        for (size_t i = 0; i < _records.size(); ++i)
+            if (&_records[i] == record) return i;
+        return std::nullopt;
+    }
+
     // Runs at the end of every load. Tables override it: call the base, then RebuildIndexByField.
     virtual void RebuildIndex() {}
 
     void Clear() {
         _rebuildIndexDic.clear();
         _records.clear();
+        _origins.clear();
+        _diagnostics.clear();
+        _duplicateKeys.clear();
     }
 
     // The loaded records in load order; the same view object for the table's whole life.
@@ -118,16 +163,32 @@ class ConfigDataTable : public IZunConfigDataTable {
             throw std::invalid_argument("Field [" + std::string(fieldName) + "] not found");
         if (column->Type != typeid(Key)) throw std::bad_cast();
         auto index = std::make_unique<IndexField<Key>>();
-        for (const T& record : _records) {
+        std::vector<ConfigDiagnostic> duplicates;
+        for (size_t i = 0; i < _records.size(); ++i) {
+            const T& record = _records[i];
             const Key& key = *static_cast<const Key*>(column->Address(record));
             bool isNew = false;
             RecordList& list = index->FindOrAdd(key, isNew);
-            if (!isNew && !canMulti)
-                engine::Debug::LogError("Trung id: " + std::string(RecordTypeName()) + "," +
-                                        ConfigKeyText(key));
+            if (!isNew && !canMulti) {
+                const std::string keyText = ShortenForMessage(ConfigKeyText(key));
+                const std::string where =
+                    i < _origins.size() && _origins[i].Named
+                        ? " (" + RecordSource(i) + " line " + std::to_string(RecordLine(i)) + ")"
+                        : std::string();
+                LogConfigLoadError("Trung id: " + std::string(RecordTypeName()) + "," + keyText + where);
+                const size_t first = RecordIndexOf(list.front()).value_or(i);
+                duplicates.push_back({RecordSource(i), RecordLine(i), std::string(fieldName),
+                                      "duplicate key \"" + keyText + "\" (first at line " +
+                                          std::to_string(RecordLine(first)) +
+                                          "): lookups by it give the first row"});
+            }
             list.push_back(&record);
         }
         _rebuildIndexDic.insert_or_assign(std::string(fieldName), std::move(index));
+        if (duplicates.empty())
+            _duplicateKeys.erase(std::string(fieldName));
+        else
+            _duplicateKeys.insert_or_assign(std::string(fieldName), std::move(duplicates));
     }
 
     // The first record of the key, or null. An index built with another key type throws std::bad_cast.
@@ -171,6 +232,97 @@ class ConfigDataTable : public IZunConfigDataTable {
     std::vector<ConfigColumn<T>> _fields;
 
   private:
+    struct RecordOrigin {
+        size_t Source = 0;   // position in _sources
+        size_t Line = 0;     // line of the file
+        bool Named = false;  // whether the source was named by SetSourceName or a path
+    };
+
+    std::string _sourceName;
+    std::vector<std::string> _sources;  // one entry per load, in load order
+    std::deque<RecordOrigin> _origins;  // one per record, in Records order
+    std::vector<ConfigDiagnostic> _diagnostics;
+    std::map<std::string, std::vector<ConfigDiagnostic>, std::less<>> _duplicateKeys;  // by field
+    bool _currentNamed = false;  // whether the current load's source is named (not the record type)
+    bool _crNoted = false;       // a carriage return was already noted in the current load
+
+    // Starts a load from source; its position in _sources.
+    size_t BeginSource(std::string source, bool named) {
+        _currentNamed = named;
+        _crNoted = false;
+        _sources.push_back(std::move(source));
+        return _sources.size() - 1;
+    }
+    const std::string& CurrentSource() const { return _sources.back(); }
+
+    void AppendRecord(T&& record, size_t source, size_t line) {
+        _records.push_back(std::move(record));
+        _origins.push_back({source, line, _currentNamed});
+    }
+
+    void Note(size_t line, std::string column, std::string reason) {
+        _diagnostics.push_back({CurrentSource(), line, std::move(column), std::move(reason)});
+    }
+    std::string ColumnNameAt(size_t cell) const {
+        return cell < _fields.size() ? std::string(_fields[cell].Name) : std::string();
+    }
+
+    // Header cells that do not name the declared column at their position (columns bind by position,
+    // so a renamed or moved header cell changes nothing that is loaded). withLf: a CR ends the header
+    // for this comparison, the CR having its own finding.
+    void CheckHeader(std::string_view header, size_t line, bool withLf) {
+        NoteLineBytes(header, engine::SplitAny(header, "\t", engine::SplitEmpty::Keep), line, withLf);
+        if (withLf) header = header.substr(0, header.find('\r'));
+        const std::vector<std::string_view> names = engine::SplitAny(header, "\t", engine::SplitEmpty::Keep);
+        for (size_t c = 0; c < _fields.size(); ++c) {
+            if (c >= names.size())
+                Note(line, std::string(_fields[c].Name), "the header has no cell for this column");
+            else if (names[c] != _fields[c].Name)
+                Note(line, std::string(_fields[c].Name),
+                     "the header says \"" + ShortenForMessage(names[c]) +
+                         "\" where the column is declared: cells are read by position, not by header name");
+        }
+        for (size_t c = _fields.size(); c < names.size(); ++c)
+            if (!names[c].empty())
+                Note(line, "",
+                     "header cell " + std::to_string(c + 1) + " \"" + ShortenForMessage(names[c]) +
+                         "\" names no column: that cell of every row is not read");
+    }
+
+    // A blank line ends the table; it is a finding when lines of text (skipped) follow it.
+    void NoteBlankLine(size_t fileLine, std::ptrdiff_t skipped) {
+        if (skipped > 0)
+            Note(fileLine, "",
+                 "a blank line ends the table: " +
+                     (skipped == 1
+                          ? std::string("the line of text after it is not loaded")
+                          : "the " + std::to_string(skipped) + " lines of text after it are not loaded"));
+    }
+
+    // CR (LoadFromString only: the stream loaders remove it), NUL bytes and invalid UTF-8 of one line.
+    void NoteLineBytes(std::string_view line, const std::vector<std::string_view>& cells, size_t fileLine,
+                       bool withLf) {
+        if (withLf && !_crNoted) {
+            if (const size_t cr = line.find('\r'); cr != std::string_view::npos) {
+                _crNoted = true;  // once per load: a CR LF file would repeat it on every line
+                Note(fileLine, ColumnNameAt(ConfigCellAt(cells, line, cr)),
+                     cr + 1 < line.size()
+                         ? "a carriage return inside the line: only LF ends a line, so the text after it "
+                           "(CR-only line ends) is read as part of this line"
+                         : "the line ends in CR LF: the carriage return stays in the line's last cell");
+            }
+        }
+        if (const std::optional<ConfigBadByte> bad = FindConfigBadByte(line))
+            Note(fileLine, ColumnNameAt(ConfigCellAt(cells, line, bad->Offset)),
+                 bad->Reason + " at byte " + std::to_string(bad->Offset + 1) + " of the line");
+    }
+
+    void NoteShortRow(size_t fileLine, size_t cellCount) {
+        Note(fileLine, ColumnNameAt(cellCount),
+             std::to_string(cellCount) + " cells where the table has " + std::to_string(_fields.size()) +
+                 " columns: the row is not loaded");
+    }
+
     static std::string_view RecordTypeName() { return T::ConfigTypeName(); }
 
     const ConfigColumn<T>* FindColumn(std::string_view name) const {
@@ -179,18 +331,31 @@ class ConfigDataTable : public IZunConfigDataTable {
         return nullptr;
     }
 
-    // Stores every column's cell; the position of the first cell that does not convert, if any.
-    std::optional<size_t> StoreCells(T& record, const std::vector<std::string_view>& cells) const {
-        for (size_t c = 0; c < _fields.size(); ++c)
-            if (!_fields[c].Store(record, cells[c])) return c;
+    // Stores every column's cell; the position of the first cell that does not convert, if any. Notes
+    // empty enumeration cells (read as their default member) and the cell that does not convert.
+    std::optional<size_t> StoreCells(T& record, const std::vector<std::string_view>& cells, size_t fileLine) {
+        for (size_t c = 0; c < _fields.size(); ++c) {
+            const ConfigColumn<T>& column = _fields[c];
+            if (!column.Store(record, cells[c])) {
+                Note(fileLine, std::string(column.Name),
+                     "\"" + ShortenForMessage(cells[c]) + "\" is not " +
+                         (column.IsNumber ? "a number of type " : "a value of type ") + column.TypeName +
+                         ": the row is not loaded");
+                return c;
+            }
+            if (cells[c].empty() && !column.EmptyCellMember.empty())
+                Note(fileLine, std::string(column.Name),
+                     "an empty cell reads as " + column.EmptyCellMember + ", the enumeration's first member");
+        }
         return std::nullopt;
     }
 
-    void LogShortRow(std::string_view line, std::string_view source, size_t lineNumber,
-                     size_t cellCount) const {
-        engine::Debug::LogError(line);
-        engine::Debug::LogError("Load config " + std::string(source) + " line " + std::to_string(lineNumber) +
-                                " error " + std::to_string(cellCount) + "," + std::to_string(_fields.size()));
+    void LogShortRow(std::string_view line, std::string_view source, size_t lineNumber, size_t cellCount,
+                     const std::string& where) const {
+        LogConfigLoadError(ShortenForMessage(line) + where);
+        LogConfigLoadError("Load config " + std::string(source) + " line " + std::to_string(lineNumber) +
+                           " error " + std::to_string(cellCount) + "," + std::to_string(_fields.size()) +
+                           where);
     }
 
     // The rules of the file and asset loaders: any line ending, an optional "sep=" line before the
@@ -198,29 +363,41 @@ class ConfigDataTable : public IZunConfigDataTable {
     // its column position.
     void LoadFromLines(std::string_view text, const std::string& path, bool withPosition) {
         if (text.empty()) return;
-        ConfigLineReader reader(text);
-        std::optional<std::string_view> first = reader.ReadLine();
-        if (first && first->find("sep=\t") != std::string_view::npos) reader.ReadLine();
+        const size_t source = BeginSource(path, true);
+        engine::TextLineReader reader(text);
+        std::optional<engine::TextLine> header = reader.ReadLine();
+        if (header && header->text.find("sep=\t") != std::string_view::npos) header = reader.ReadLine();
+        if (header) CheckHeader(header->text, header->number, false);
+        std::vector<engine::TextLine> lines;
+        while (std::optional<engine::TextLine> line = reader.ReadLine()) lines.push_back(*line);
         std::vector<std::string_view> cells;
-        size_t lineNumber = 0;
-        while (std::optional<std::string_view> line = reader.ReadLine()) {
-            if (line->empty()) break;
-            ++lineNumber;
-            SplitConfigCells(*line, cells);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view line = lines[i].text;
+            const size_t rowNumber = i + 1;
+            const size_t fileLine = lines[i].number;
+            if (line.empty()) {
+                NoteBlankLine(fileLine,
+                              std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end(),
+                                            [](const engine::TextLine& l) { return !l.text.empty(); }));
+                break;
+            }
+            engine::SplitAnyInto(line, "\t", engine::SplitEmpty::Keep, cells);
+            NoteLineBytes(line, cells, fileLine, false);
             if (cells.size() < _fields.size()) {
-                LogShortRow(*line, path, lineNumber, cells.size());
+                LogShortRow(line, path, rowNumber, cells.size(), "");
+                NoteShortRow(fileLine, cells.size());
                 continue;
             }
             T record{};
-            std::optional<size_t> bad = StoreCells(record, cells);
+            std::optional<size_t> bad = StoreCells(record, cells, fileLine);
             if (!bad) {
-                _records.push_back(std::move(record));
+                AppendRecord(std::move(record), source, fileLine);
                 continue;
             }
-            const std::string cell(cells[*bad]);
-            engine::Debug::LogError(withPosition ? std::to_string(*bad) + " | " + cell : cell);
-            engine::Debug::LogError("Load config " + path + " line " + std::to_string(lineNumber) +
-                                    " error text:" + std::string(*line));
+            const std::string cell = ShortenForMessage(cells[*bad]);
+            LogConfigLoadError(withPosition ? std::to_string(*bad) + " | " + cell : cell);
+            LogConfigLoadError("Load config " + path + " line " + std::to_string(rowNumber) +
+                               " error text:" + ShortenForMessage(line));
         }
         RebuildIndex();
     }

@@ -1,4 +1,4 @@
-// Table text helpers: line reading, TAB cells, UTF-8 file reads, the assets folder.
+// Table text helpers: separator hints and numbered lines, UTF-8 file reads, the assets folder.
 #include "kit/Util/ConfigSystem/ConfigText.h"
 
 #include <cerrno>
@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/TextSplit.h"
 
 namespace Tarnel {
 namespace {
@@ -20,9 +21,8 @@ std::string StripByteOrderMark(std::string text) {
     return text;
 }
 
-}  // namespace
-
-std::string RemoveConfigSeparatorHint(std::string_view text) {
+// The text without the hints, and the cleaned offsets at which a hint (and so one LF) was removed.
+std::string RemoveHints(std::string_view text, std::vector<size_t>* removedAt) {
     std::string out;
     out.reserve(text.size());
     size_t pos = 0;
@@ -30,38 +30,29 @@ std::string RemoveConfigSeparatorHint(std::string_view text) {
         size_t hit = text.find(kSeparatorHint, pos);
         if (hit == std::string_view::npos) break;
         out.append(text.substr(pos, hit - pos));
+        if (removedAt != nullptr) removedAt->push_back(out.size());
         pos = hit + kSeparatorHint.size();
     }
     out.append(text.substr(pos));
     return out;
 }
 
-std::optional<std::string_view> ConfigLineReader::ReadLine() {
-    if (_pos >= _text.size()) return std::nullopt;
-    size_t end = _text.find_first_of("\r\n", _pos);
-    if (end == std::string_view::npos) {
-        std::string_view line = _text.substr(_pos);
-        _pos = _text.size();
-        return line;
-    }
-    std::string_view line = _text.substr(_pos, end - _pos);
-    _pos = end + 1;
-    if (_text[end] == '\r' && _pos < _text.size() && _text[_pos] == '\n') ++_pos;
-    return line;
+}  // namespace
+
+std::string RemoveConfigSeparatorHint(std::string_view text) {
+    return RemoveHints(text, nullptr);
 }
 
-void SplitConfigCells(std::string_view line, std::vector<std::string_view>& cells) {
-    cells.clear();
-    size_t pos = 0;
-    while (true) {
-        size_t tab = line.find('\t', pos);
-        if (tab == std::string_view::npos) {
-            cells.push_back(line.substr(pos));
-            return;
-        }
-        cells.push_back(line.substr(pos, tab - pos));
-        pos = tab + 1;
+std::vector<ConfigTextLine> CutConfigLfLines(std::string_view data, std::string& cleaned) {
+    std::vector<size_t> removedAt;
+    cleaned = RemoveHints(data, &removedAt);
+    std::vector<ConfigTextLine> lines;
+    size_t hintsBefore = 0;  // hints removed at or before the current line's start
+    for (const engine::TextLine& line : engine::SplitLinesLf(cleaned)) {
+        while (hintsBefore < removedAt.size() && removedAt[hintsBefore] <= line.offset) ++hintsBefore;
+        lines.push_back({line.text, line.number + hintsBefore});
     }
+    return lines;
 }
 
 std::optional<std::string> TryReadConfigFile(const std::string& path) {

@@ -1,4 +1,4 @@
-// Table text helpers shared by the config loaders: lines, cells, files and the assets folder.
+// Table text helpers shared by the config loaders: hint removal, numbered lines, files, the assets folder.
 #pragma once
 
 #include <optional>
@@ -11,21 +11,16 @@ namespace Tarnel {
 // The text without any "sep=" TAB LF (the separator hint that spreadsheet programs write).
 std::string RemoveConfigSeparatorHint(std::string_view text);
 
-// Lines of a text as a stream reader gives them: LF, CR LF and a lone CR end a line and are removed;
-// a final terminator adds no empty line. Holds a view: text must outlive the reader.
-class ConfigLineReader {
-  public:
-    explicit ConfigLineReader(std::string_view text) : _text(text) {}
-    // The next line, or none at the end of the text.
-    std::optional<std::string_view> ReadLine();
-
-  private:
-    std::string_view _text;
-    size_t _pos = 0;
+// A line of table text as LoadFromString reads it (cut at LF only, CR kept), with its line number in
+// the text before the separator hints were removed.
+struct ConfigTextLine {
+    std::string_view Text;  // views into the cleaned text
+    size_t FileLine = 0;
 };
 
-// Cuts line at each TAB into cells (empty cells kept); cells view into line.
-void SplitConfigCells(std::string_view line, std::vector<std::string_view>& cells);
+// Removes every separator hint from data into cleaned, then cuts cleaned at each LF (empty pieces
+// kept). The lines view into cleaned: it must outlive them and stay unchanged.
+std::vector<ConfigTextLine> CutConfigLfLines(std::string_view data, std::string& cleaned);
 
 // The whole file as UTF-8 text (a leading byte-order mark dropped), or none when it cannot be read.
 std::optional<std::string> TryReadConfigFile(const std::string& path);

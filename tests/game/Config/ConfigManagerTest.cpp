@@ -184,4 +184,17 @@ TEST_F(ConfigManagerInit, WithoutAManagerTheTablesComeFromTheAssetsFolder) {
     EXPECT_FALSE(ConfigManager::Enemy()->HasData());
 }
 
+TEST_F(ConfigManagerInit, LoadErrorLinesNameTheSourceAndItsLine) {
+    assets_.WriteTable("ConfigEquipmentLevel", "Level\tCost\tAtkBonus\n1\t0\t0\n2\tfive\t0.1\n");
+    AddManager({{"ConfigDialog",
+                 std::string(kDialogHeader) + "Day1\ta\tNone\t\t\nX\tb\tNone\t\t\nDay1\tc\tNone\t\t\n"}});
+    ConfigManager::Init();
+    // A list asset is named by its name, a folder file by its path in the assets folder.
+    EXPECT_EQ(ConfigManager::Dialog()->SourceName(), "ConfigDialog");
+    EXPECT_EQ(ConfigManager::EquipmentLevel()->SourceName(), "config/ConfigEquipmentLevel.txt");
+    EXPECT_TRUE(Logged(LogLevel::Error, "Trung id: ConfigDialogRecord,Day1 (ConfigDialog line 4)"));
+    EXPECT_TRUE(
+        Logged(LogLevel::Error, "Conver Error 1-five-Cost-Int32 (config/ConfigEquipmentLevel.txt line 3)"));
+}
+
 }  // namespace

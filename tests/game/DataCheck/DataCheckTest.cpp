@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/TextSplit.h"
 #include "game/Config/ConfigApprentice.h"
 #include "game/Config/ConfigBadLuckRate.h"
 #include "game/Config/ConfigBattle.h"
@@ -77,16 +78,10 @@ std::string ShippedText(const std::string& asset) {
 
 Grid ToGrid(const std::string& text) {
     Grid grid;
-    std::stringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty()) continue;
-        std::vector<std::string> cells;
-        size_t start = 0;
-        for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-            cells.push_back(line.substr(start, tab - start));
-        cells.push_back(line.substr(start));
-        grid.push_back(std::move(cells));
+    for (const engine::TextLine& line : engine::SplitLinesLf(text)) {
+        if (line.text.empty()) continue;
+        std::vector<std::string>& cells = grid.emplace_back();
+        for (std::string_view cell : engine::SplitKeepEmpty(line.text, '\t')) cells.emplace_back(cell);
     }
     return grid;
 }
@@ -147,8 +142,7 @@ class DataCheckOnTables : public testsupport::HeadlessTest {
     }
     static std::string Lines(const DataCheckReport& report) {
         std::string text;
-        for (const auto& e : report.LoadErrors) text += "load error: " + e + "\n";
-        for (const auto& v : report.Violations) text += v.ToString() + "\n";
+        for (const std::string& line : report.Lines()) text += line + "\n";
         return text;
     }
 };
@@ -182,37 +176,37 @@ struct BrokenCase {
 TEST_F(DataCheckOnTables, EachKindOfBrokenRuleIsNamedByTableRowAndColumn) {
     const std::vector<BrokenCase> cases = {
         {"unknown enemy name", "ConfigBattle", SetCell(1, "NormalIds", "Zombie1;Zombie99"),
-         "ConfigBattle row 1 column NormalIds: enemy \"Zombie99\" is no EnemyId"},
+         "ConfigBattle line 2 column NormalIds: enemy \"Zombie99\" is no EnemyId"},
         {"enemy without its row", "ConfigEnemy", DropWhere("Id", "Zombie2"),
-         "ConfigBattle row 1 column NormalIds: enemy \"Zombie2\" not in ConfigEnemy"},
+         "config/ConfigBattle.txt line 2 column NormalIds: enemy \"Zombie2\" not in ConfigEnemy"},
         {"enemies to spawn but none named", "ConfigBattle", SetCell(1, "NormalIds", ""),
-         "ConfigBattle row 1 column NormalIds: 8 enemies to spawn but no enemy is named"},
+         "ConfigBattle line 2 column NormalIds: 8 enemies to spawn but no enemy is named"},
         {"battle of a pool without waves", "ConfigBattleByDay",
          SetCell(1, "BattlePool", "C1_Battle1;C1_Nowhere"),
-         "ConfigBattleByDay row 1 column BattlePool: battle \"C1_Nowhere\" not in ConfigBattle"},
+         "ConfigBattleByDay line 2 column BattlePool: battle \"C1_Nowhere\" not in ConfigBattle"},
         {"battle days short of the chapter", "ConfigBattleByDay", DropWhere("Chapter", "1", true),
          "ConfigBattleByDay column Chapter: chapter 1 has 23 day rows but runs 24 days"},
         {"battle rewards short of the chapter", "ConfigBattleReward", DropWhere("Chapter", "1", true),
          "ConfigBattleReward column Chapter: chapter 1 has 23 day rows but runs 24 days"},
         {"battle day out of place", "ConfigBattleByDay", SetCell(2, "Day", "5"),
-         "ConfigBattleByDay row 2 column Day: the row serves day 2 of chapter 1 but reads 5"},
+         "ConfigBattleByDay line 3 column Day: the row serves day 2 of chapter 1 but reads 5"},
         {"food rows short of the survivors", "ConfigFoodConsume", DropWhere("Chapter", "2", true),
          "ConfigFoodConsume column Chapter: chapter 2 has rows for 6 survivor counts, not for every count "
          "from 0 to 6"},
         {"chapters with a gap", "ConfigChapterDay", DropAllWhere("Chapter", "2"),
          "ConfigChapterDay column Chapter: chapters must run from 1 without gaps: chapter 2 is missing"},
         {"overlapping day ranges", "ConfigChapterDay", SetCell(3, "DayMin", "3"),
-         "ConfigChapterDay row 3 column DayMin: day range 3 to 4 overlaps or does not rise after day 3"},
+         "ConfigChapterDay line 4 column DayMin: day range 3 to 4 overlaps or does not rise after day 3"},
         {"more events than days", "ConfigChapterDay", SetCell(2, "Events", "Battle;Recruit;Battle"),
-         "ConfigChapterDay row 2 column Events: 3 events do not fit the 2 days of the range"},
+         "ConfigChapterDay line 3 column Events: 3 events do not fit the 2 days of the range"},
         {"plan event without a day-event kind", "ConfigChapterDay", SetCell(2, "Events", "Spin"),
-         "ConfigChapterDay row 2 column Events: event \"Spin\" has no day-event kind"},
+         "ConfigChapterDay line 3 column Events: event \"Spin\" has no day-event kind"},
         {"unknown plan event", "ConfigChapterDay", SetCell(2, "Events", "Battel"),
-         "ConfigChapterDay row 2 column Events: event \"Battel\" is no EventType"},
+         "ConfigChapterDay line 3 column Events: event \"Battel\" is no EventType"},
         {"odds table without the chapter", "ConfigRandomEventRate", DropWhere("Chapter", "3"),
          "ConfigRandomEventRate column Chapter: no row for chapter 3"},
         {"odds row of zeros", "ConfigBadLuckRate", [](Grid& g) { g[1][1] = g[1][2] = g[1][3] = "0"; },
-         "ConfigBadLuckRate row 1: every weight is 0: nothing can be drawn"},
+         "ConfigBadLuckRate line 2: every weight is 0: nothing can be drawn"},
         {"random-event grade without events", "ConfigRandomEvent",
          [](Grid& g) {
              const size_t chapter = Column(g, "Chapter"), type = Column(g, "Type");
@@ -223,67 +217,74 @@ TEST_F(DataCheckOnTables, EachKindOfBrokenRuleIsNamedByTableRowAndColumn) {
          "ConfigRandomEvent column Type: chapter 2 can draw the grade SevereBadLuck but has no random event "
          "of it"},
         {"wheel of five slots", "ConfigLuckyWheel", [](Grid& g) { g.erase(g.begin() + 6); },
-         "ConfigLuckyWheel row 1 column Id: wheel \"C1_LuckyWheel\" has 5 slots, not 6"},
+         "ConfigLuckyWheel line 2 column Id: wheel \"C1_LuckyWheel\" has 5 slots, not 6"},
         {"stat string without a colon", "ConfigRecruit", SetCell(1, "Cost", "Food-10"),
-         "ConfigRecruit row 1 column Cost: stat string \"Food-10\" is not one name:number pair"},
+         "ConfigRecruit line 2 column Cost: stat string \"Food-10\" is not one name:number pair"},
         {"unknown stat name", "ConfigUpgradeShelter", SetCell(1, "Reward", "Armour:0.1"),
-         "ConfigUpgradeShelter row 1 column Reward: stat \"Armour\" is no EventStatsReward"},
+         "ConfigUpgradeShelter line 2 column Reward: stat \"Armour\" is no EventStatsReward"},
         {"fraction where a whole number belongs", "ConfigDiscover", SetCell(1, "Option1", "Gold:2.5"),
-         "ConfigDiscover row 1 column Option1: amount \"2.5\" of Gold is not a whole number"},
+         "ConfigDiscover line 2 column Option1: amount \"2.5\" of Gold is not a whole number"},
         {"negative Gold in a cost", "ConfigTradeResource", SetCell(1, "Cost1", "Gold:-20"),
-         "ConfigTradeResource row 1 column Cost1: a Gold cost \"Gold:-20\" is refused"},
+         "ConfigTradeResource line 2 column Cost1: a Gold cost \"Gold:-20\" is refused"},
         {"fraction of food in a random event", "ConfigRandomEvent", SetCell(1, "Food", "2.5"),
-         "ConfigRandomEvent row 1 column Food: food 2.5 must be a whole number"},
+         "ConfigRandomEvent line 2 column Food: food 2.5 must be a whole number"},
         {"reward item without an item type", "ConfigMilestoneReward",
          SetCell(1, "Rewards", "Gold:100;Diamond:5"),
-         "ConfigMilestoneReward row 1 column Rewards: item \"Diamond\" not classified by ConfigItemType"},
+         "ConfigMilestoneReward line 2 column Rewards: item \"Diamond\" not classified by ConfigItemType"},
         {"reward range that falls", "ConfigMilestoneReward", SetCell(1, "Rewards", "Gold:200_100"),
-         "ConfigMilestoneReward row 1 column Rewards: range \"200_100\" of \"Gold\" falls"},
+         "ConfigMilestoneReward line 2 column Rewards: range \"200_100\" of \"Gold\" falls"},
         {"rarity-rate set without its row", "ConfigEquipmentRarityRate", DropWhere("Id", "BattleChapter2"),
          "rarity-rate set \"BattleChapter2\" not in ConfigEquipmentRarityRate"},
         {"equipment ids left unclassified", "ConfigItemType", DropWhere("ItemType", "Equipment"),
          "ConfigItemType: id \"Helmet_01_0\" reads as None, not Equipment"},
         {"malformed perk", "ConfigEquipment", SetCell(1, "RarePerk", "CritRate=0.01"),
-         "ConfigEquipment row 1 column RarePerk: perk \"CritRate=0.01\" is not EquipPerkType:number"},
+         "ConfigEquipment line 2 column RarePerk: perk \"CritRate=0.01\" is not EquipPerkType:number"},
         {"survivor projectile without its row", "ConfigProjectile", DropWhere("Id", "Bullet"),
-         "ConfigSurvivor row 1 column ProjectileId: projectile Bullet not in ConfigProjectile"},
+         "config/ConfigSurvivor.txt line 2 column ProjectileId: projectile Bullet not in ConfigProjectile"},
         {"explosion without its row", "ConfigExplosion", DropWhere("Id", "MortarExplosion"),
-         "ConfigProjectile row 3 column ExplosionId: explosion MortarExplosion not in ConfigExplosion"},
+         "config/ConfigProjectile.txt line 4 column ExplosionId: explosion MortarExplosion not in "
+         "ConfigExplosion"},
         {"buff without its row", "ConfigBuffDPS", DropWhere("Id", "Burn"),
-         "ConfigProjectile row 2 column DPSBuffId: buff Burn not in ConfigBuffDPS or ConfigBuffStat"},
+         "config/ConfigProjectile.txt line 3 column DPSBuffId: buff Burn not in ConfigBuffDPS or "
+         "ConfigBuffStat"},
         {"skill of an upgrade without its row", "ConfigHeroSkill", DropWhere("Id", "SkillGun"),
-         "ConfigHeroSkillBuff row 1 column SkillId: skill SkillGun not in ConfigHeroSkill"},
+         "config/ConfigHeroSkillBuff.txt line 2 column SkillId: skill SkillGun not in ConfigHeroSkill"},
         {"the starting skill without its row", "ConfigHeroSkill", DropWhere("Id", "SkillGun"),
          "ConfigHeroSkill column Id: no row for SkillGun, the skill every hero starts with"},
         {"survivor passive without its row", "ConfigSurvivorPassive", DropWhere("Id", "PassiveMan"),
-         "ConfigSurvivor row 1 column PassiveId: passive \"PassiveMan\" not in ConfigSurvivorPassive"},
+         "config/ConfigSurvivor.txt line 2 column PassiveId: passive \"PassiveMan\" not in "
+         "ConfigSurvivorPassive"},
         {"offered upgrade without its row", "ConfigHeroSkillBuff", DropWhere("Id", "GunDmgBonus"),
-         "ConfigEventSkillBuff row 1 column Id: upgrade \"GunDmgBonus\" not in ConfigHeroSkillBuff"},
+         "config/ConfigEventSkillBuff.txt line 2 column Id: upgrade \"GunDmgBonus\" not in "
+         "ConfigHeroSkillBuff"},
         {"choice catalog without its event row", "ConfigDiscover", DropWhere("Id", "C1_Discover"),
-         "ConfigChoiceEvent row 1 column Catalog: Discover of chapter 1 has no row in ConfigDiscover"},
+         "config/ConfigChoiceEvent.txt line 2 column Catalog: Discover of chapter 1 has no row in "
+         "ConfigDiscover"},
         {"unknown visitor", "ConfigChoiceEvent", SetCell(2, "NPC", "Mechanic"),
-         "ConfigChoiceEvent row 2 column NPC: visitor \"Mechanic\" is no NPCId"},
+         "ConfigChoiceEvent line 3 column NPC: visitor \"Mechanic\" is no NPCId"},
         {"fixed dialog missing", "ConfigDialog", DropWhere("Id", "Day1"),
          "ConfigDialog: dialog \"Day1\" not in ConfigDialog"},
         {"event dialog missing", "ConfigDialog", DropWhere("Id", "C1_Recruit_RefuseRecruit"),
-         "ConfigRecruit row 1 column Id: dialog \"C1_Recruit_RefuseRecruit\" not in ConfigDialog"},
+         "config/ConfigRecruit.txt line 2 column Id: dialog \"C1_Recruit_RefuseRecruit\" not in "
+         "ConfigDialog"},
         {"placeholder past the values passed", "ConfigDialog",
          SetCellWhere("Id", "C1_Discover_Reward1", "Content", "You found {0} and {1}."),
          "placeholders of \"C1_Discover_Reward1\" do not fit the 1 values its callers pass"},
         {"malformed placeholder", "ConfigDialog", SetCellWhere("Id", "Day1", "Content", "Day {one}"),
          "placeholders of \"Day1\" do not fit the 0 values"},
         {"hero levels that do not rise", "ConfigHeroLevel", SetCell(3, "cumEXP", "0"),
-         "ConfigHeroLevel row 3 column cumEXP: experience 0 does not rise above"},
+         "ConfigHeroLevel line 4 column cumEXP: experience 0 does not rise above"},
         {"talent id that is not type and level", "ConfigTalent", SetCell(2, "Id", "Hp_two"),
-         "ConfigTalent row 2 column Id: id \"Hp_two\" should read \"Hp_2\""},
+         "ConfigTalent line 3 column Id: id \"Hp_two\" should read \"Hp_2\""},
         {"milestone index out of order", "ConfigMilestoneReward", SetCell(2, "Index", "70"),
-         "ConfigMilestoneReward row 2 column Index: index 70 does not follow 1"},
+         "ConfigMilestoneReward line 3 column Index: index 70 does not follow 1"},
         {"milestones out of order", "ConfigMilestoneReward", SetCell(2, "Day", "5"),
-         "ConfigMilestoneReward row 2 column Day: milestones must come in the order they are reached"},
+         "ConfigMilestoneReward line 3 column Day: milestones must come in the order they are reached"},
         {"Legendary pity target at 0", "ConfigRandomSkillRate", SetCell(1, "Legendary", "0"),
-         "ConfigRandomSkillRate row 1 column Legendary: must be above 0 while Common is"},
+         "ConfigRandomSkillRate line 2 column Legendary: must be above 0 while Common is"},
         {"survivor rarity without survivors", "ConfigSurvivor", DropAllWhere("Rarity", "Epic"),
-         "ConfigRecruitRate row 1 column Epic: rarity Epic can be drawn but ConfigSurvivor has no survivor "
+         "config/ConfigRecruitRate.txt line 2 column Epic: rarity Epic can be drawn but ConfigSurvivor has "
+         "no survivor "
          "of it"},
         {"choice luck without an always-admissible row", "ConfigChoiceEvent",
          [](Grid& g) {
@@ -295,23 +296,23 @@ TEST_F(DataCheckOnTables, EachKindOfBrokenRuleIsNamedByTableRowAndColumn) {
          "repeatable "
          "row"},
         {"wheel spread over two chapters", "ConfigLuckyWheel", SetCell(6, "Id", "C2_LuckyWheel"),
-         "ConfigLuckyWheel row 7 column Chapter: slot of wheel \"C2_LuckyWheel\" in another chapter"},
+         "ConfigLuckyWheel line 8 column Chapter: slot of wheel \"C2_LuckyWheel\" in another chapter"},
         {"battle chance above 1", "ConfigRiskyEncounterBattle", SetCell(1, "BattleRate", "1.5"),
-         "ConfigRiskyEncounterBattle row 1 column BattleRate: chance 1.5 is not within 0 to 1"},
+         "ConfigRiskyEncounterBattle line 2 column BattleRate: chance 1.5 is not within 0 to 1"},
         {"equipment id with two underscores", "ConfigEquipment", SetCell(1, "Id", "Helmet_01_b"),
-         "ConfigEquipment row 1 column Id: id \"Helmet_01_b\" must hold exactly one \"_\""},
+         "ConfigEquipment line 2 column Id: id \"Helmet_01_b\" must hold exactly one \"_\""},
         {"slot without items", "ConfigEquipment", DropAllWhere("Type", "Cuff"),
          "ConfigEquipment column Type: no item of the slot Cuff"},
         {"random equipment of an unknown slot", "ConfigMilestoneReward",
          SetCell(1, "Rewards", "equipR_Hat_Milestone:1"),
-         "ConfigMilestoneReward row 1 column Rewards: random equipment \"equipR_Hat_Milestone\": \"Hat\" is "
+         "ConfigMilestoneReward line 2 column Rewards: random equipment \"equipR_Hat_Milestone\": \"Hat\" is "
          "no "
          "EquipmentType"},
         {"fixed item not in the equipment table", "ConfigMilestoneReward",
          SetCell(1, "Rewards", "Helmet_99_2:1"),
-         "ConfigMilestoneReward row 1 column Rewards: equipment \"Helmet_99\" not in ConfigEquipment"},
+         "ConfigMilestoneReward line 2 column Rewards: equipment \"Helmet_99\" not in ConfigEquipment"},
         {"fraction of an item count", "ConfigMilestoneReward", SetCell(1, "Rewards", "Energy:1.5"),
-         "ConfigMilestoneReward row 1 column Rewards: quantity \"1.5\" of \"Energy\" must be whole"},
+         "ConfigMilestoneReward line 2 column Rewards: quantity \"1.5\" of \"Energy\" must be whole"},
         {"tower without a level", "ConfigTowerLevel", DropWhere("Id", "TowerFire", true),
          "ConfigTowerLevel column Level: TowerFire has no row for level 4"},
     };
@@ -325,29 +326,52 @@ TEST_F(DataCheckOnTables, EachKindOfBrokenRuleIsNamedByTableRowAndColumn) {
         EXPECT_NE(Lines(report).find(c.expected), std::string::npos)
             << "expected: " << c.expected << "\ngot:\n"
             << Lines(report);
-        // Each fixture breaks one rule: a load error would mean the fixture itself is malformed.
-        EXPECT_TRUE(report.LoadErrors.empty()) << Lines(report);
+        // Each fixture breaks one rule: a load finding would mean the fixture itself is malformed.
+        EXPECT_TRUE(report.LoadErrors.empty() && report.Forgiven.empty()) << Lines(report);
         engine::Engine::ResetForTests();
     }
 }
 
-TEST_F(DataCheckOnTables, ACellThatDoesNotLoadFailsTheCheckWithItsErrorLine) {
+TEST_F(DataCheckOnTables, WhatTheLoaderForgaveIsReportedOnceWithItsFileLine) {
     Grid grid = ToGrid(ShippedText("ConfigEnemy"));
     SetCell(1, "MaxHp", "lots")(grid);
+    SetCell(3, "Gold", "")(grid);
     const DataCheckReport report = CheckWith({{"ConfigEnemy", ToText(grid)}});
     EXPECT_FALSE(report.Passed());
-    ASSERT_FALSE(report.LoadErrors.empty());
-    EXPECT_NE(report.LoadErrors.front().find("lots"), std::string::npos) << report.LoadErrors.front();
+    ASSERT_EQ(report.Forgiven.size(), 2u) << Lines(report);
+    EXPECT_EQ(
+        report.Forgiven[0].ToString(),
+        "ConfigEnemy line 2 column MaxHp: \"lots\" is not a number of type Double: the row is not loaded");
+    EXPECT_EQ(report.Forgiven[1].ToString(),
+              "ConfigEnemy line 4 column Gold: \"\" is not a number of type Int32: the row is not loaded");
+    // The loader's own error lines are its findings: they are not counted a second time.
+    EXPECT_TRUE(report.LoadErrors.empty()) << Lines(report);
 }
 
-TEST(DataViolationText, NamesTableRowAndColumnAsPresent) {
+TEST_F(DataCheckOnTables, RowsAreReportedByTheirLineInTheFileNotByTheirPositionAmongLoadedRows) {
+    Grid grid = ToGrid(ShippedText("ConfigBattle"));
+    grid.insert(grid.begin() + 1, {"C1_Battle1", "1"});  // line 2: too short, not loaded
+    SetCell(3, "NormalIds", "Zombie99")(grid);           // line 4, the second loaded row
+    const DataCheckReport report = CheckWith({{"ConfigBattle", ToText(grid)}});
+    EXPECT_NE(Lines(report).find("ConfigBattle line 2 column NormalQuantity: 2 cells where the table has 8 "
+                                 "columns: the row is not loaded"),
+              std::string::npos)
+        << Lines(report);
+    EXPECT_NE(Lines(report).find("ConfigBattle line 4 column NormalIds: enemy \"Zombie99\" is no EnemyId"),
+              std::string::npos)
+        << Lines(report);
+}
+
+TEST(DataViolationText, NamesFileLineAndColumnAsPresent) {
     EXPECT_EQ(
-        (DataViolation{"ConfigBattle", 12, "NormalIds", "enemy \"Zombie9\" not in ConfigEnemy"}.ToString()),
-        "ConfigBattle row 12 column NormalIds: enemy \"Zombie9\" not in ConfigEnemy");
-    EXPECT_EQ((DataViolation{"ConfigDialog", 0, "", "dialog \"Day1\" not in ConfigDialog"}.ToString()),
-              "ConfigDialog: dialog \"Day1\" not in ConfigDialog");
+        (DataViolation{"config/ConfigBattle.txt", 12, "NormalIds", "enemy \"Zombie9\" not in ConfigEnemy"}
+             .ToString()),
+        "config/ConfigBattle.txt line 12 column NormalIds: enemy \"Zombie9\" not in ConfigEnemy");
+    EXPECT_EQ(
+        (DataViolation{"config/ConfigDialog.txt", 0, "", "dialog \"Day1\" not in ConfigDialog"}.ToString()),
+        "config/ConfigDialog.txt: dialog \"Day1\" not in ConfigDialog");
     EXPECT_EQ((DataViolation{"ConfigBadLuckRate", 2, "", "every weight is 0"}.ToString()),
-              "ConfigBadLuckRate row 2: every weight is 0");
+              "ConfigBadLuckRate line 2: every weight is 0");
 }
 
 }  // namespace
