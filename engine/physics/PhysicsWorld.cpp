@@ -252,6 +252,10 @@ void PhysicsWorld::Detach(Collider2D* c, bool quiet) {
     // A callback may have freed the collider (its destructor detached it) or re-enabled it.
     if (!Object::IsAlive(slot, id) || c->live_.world != this) return;
     if (!quiet && c->isActiveAndEnabled() && c->gameObject()->scene() == scene_) return;
+    Release(c);
+}
+
+void PhysicsWorld::Release(Collider2D* c) {
     ColliderLive& L = c->live_;
     if (L.ownsBody)
         world_.DestroyBody(L.body);
@@ -267,13 +271,7 @@ void PhysicsWorld::Rebuild(Collider2D* c) {
     ReportExits(c, false);
     if (!Object::IsAlive(slot, id) || c->live_.world != this) return;
     // Quiet now: the exits went out above.
-    ColliderLive& L = c->live_;
-    if (L.ownsBody)
-        world_.DestroyBody(L.body);
-    else if (L.fixture)
-        L.body->DestroyFixture(L.fixture);
-    RemoveFromList(c);
-    L.Clear();
+    Release(c);
     if (c->isActiveAndEnabled() && c->gameObject()->scene()) For(c->gameObject()->scene()).Attach(c);
 }
 

@@ -113,6 +113,8 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter {
     // Removes `otherId` from `self`'s list; true when it was there, with whether it was heard.
     static bool TakeContact(Collider2D* self, uint64_t otherId, bool* heard);
     void RemoveFromList(Collider2D* c);
+    // Frees the collider's fixture (and its hidden body) and forgets it; no callbacks.
+    void Release(Collider2D* c);
     void Record(b2Contact* contact, bool enter);
     void Push(Collider2D* c, const ColliderPose& pose);
     void UpdateShape(Collider2D* c);
