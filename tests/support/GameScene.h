@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataFolder.h"
 #include "framework/Utils/GlobalData.h"
@@ -51,6 +53,25 @@ class GameSceneTest : public SaveTest {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         return true;
+    }
+
+    // The first active object named `name`, depth first through every loaded scene (under `under`
+    // when given).
+    static engine::GameObject* FindIn(engine::Transform* t, const std::string& name) {
+        if (!t->gameObject()->activeInHierarchy()) return nullptr;
+        if (t->gameObject()->name() == name) return t->gameObject();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (engine::GameObject* g = FindIn(t->GetChild(i), name)) return g;
+        return nullptr;
+    }
+    static engine::GameObject* Find(const std::string& name, engine::GameObject* under = nullptr) {
+        if (under) return FindIn(under->transform(), name);
+        std::vector<engine::Scene*> scenes = engine::SceneManager::LoadedScenes();
+        scenes.push_back(&engine::SceneManager::DontDestroyScene());
+        for (engine::Scene* s : scenes)
+            for (const auto& root : s->roots())
+                if (engine::GameObject* g = FindIn(root->transform(), name)) return g;
+        return nullptr;
     }
 
     std::vector<engine::AnalyticsEvent> events_;

@@ -67,22 +67,6 @@ class MenuLayoutTest : public testsupport::GameSceneTest {
         ASSERT_NE(canvas_, nullptr);
     }
 
-    static GameObject* FindIn(engine::Transform* t, const std::string& name) {
-        if (!t->gameObject()->activeInHierarchy()) return nullptr;
-        if (t->gameObject()->name() == name) return t->gameObject();
-        for (int i = 0; i < t->childCount(); ++i)
-            if (GameObject* g = FindIn(t->GetChild(i), name)) return g;
-        return nullptr;
-    }
-    static GameObject* Find(const std::string& name, GameObject* under = nullptr) {
-        if (under) return FindIn(under->transform(), name);
-        std::vector<engine::Scene*> scenes = engine::SceneManager::LoadedScenes();
-        scenes.push_back(&engine::SceneManager::DontDestroyScene());
-        for (engine::Scene* s : scenes)
-            for (const auto& root : s->roots())
-                if (GameObject* g = FindIn(root->transform(), name)) return g;
-        return nullptr;
-    }
     // Where `go` is on the screen, in canvas units.
     Box ScreenBox(GameObject* go) const {
         const auto s = engine::RectTransform::Of(canvas_->transform())->GetWorldCorners();

@@ -58,24 +58,6 @@ class MenuRoadTest : public testsupport::GameSceneTest {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine::Engine::RunFrame();
     }
 
-    // The first active object named `name`, depth first through every loaded scene (under `under`
-    // when given).
-    static GameObject* FindIn(engine::Transform* t, const std::string& name) {
-        if (!t->gameObject()->activeInHierarchy()) return nullptr;
-        if (t->gameObject()->name() == name) return t->gameObject();
-        for (int i = 0; i < t->childCount(); ++i)
-            if (GameObject* g = FindIn(t->GetChild(i), name)) return g;
-        return nullptr;
-    }
-    static GameObject* Find(const std::string& name, GameObject* under = nullptr) {
-        if (under) return FindIn(under->transform(), name);
-        std::vector<engine::Scene*> scenes = SceneManager::LoadedScenes();
-        scenes.push_back(&SceneManager::DontDestroyScene());
-        for (engine::Scene* s : scenes)
-            for (const auto& root : s->roots())
-                if (GameObject* g = FindIn(root->transform(), name)) return g;
-        return nullptr;
-    }
     // A popup's root object while it is visible.
     static GameObject* Popup(const std::string& name) {
         auto* p = Orvik::UIManager::GetVisiblePopup(name);
