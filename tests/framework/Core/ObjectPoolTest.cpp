@@ -22,6 +22,14 @@ class Pool : public testsupport::HeadlessTest {
         t->SetActive(false);
         tmpl = t->AddComponent<Item>();
     }
+    // A pool of self-returning effects that live `life` seconds.
+    std::shared_ptr<ZunObjectPool<AutoDeleteObject>> FxPool(float life) {
+        auto* t = GameObject::Create("fx");
+        t->SetActive(false);
+        t->AddComponent<AutoDeleteObject>()->_timeLife = life;
+        return std::make_shared<ZunObjectPool<AutoDeleteObject>>(t->GetComponent<AutoDeleteObject>(),
+                                                                 container->transform());
+    }
     GameObject* container = nullptr;
     Item* tmpl = nullptr;
 };
@@ -119,11 +127,7 @@ TEST_F(Pool, AReusedObjectStartsANewLife) {
 }
 
 TEST_F(Pool, ATimerOfAnEarlierLifeDoesNotEndTheNextOne) {
-    auto* t = GameObject::Create("fx");
-    t->SetActive(false);
-    t->AddComponent<AutoDeleteObject>()->_timeLife = 0.5f;
-    auto pool = std::make_shared<ZunObjectPool<AutoDeleteObject>>(t->GetComponent<AutoDeleteObject>(),
-                                                                  container->transform());
+    auto pool = FxPool(0.5f);
     AutoDeleteObject* fx = pool->Get();
     fx->ObjectPool = pool;
     Frames(10);
@@ -137,11 +141,7 @@ TEST_F(Pool, ATimerOfAnEarlierLifeDoesNotEndTheNextOne) {
 }
 
 TEST_F(Pool, AutoDeleteReturnsAfterItsLifetimeAndForceDeleteCancelsTheTimer) {
-    auto* t = GameObject::Create("fx");
-    t->SetActive(false);
-    t->AddComponent<AutoDeleteObject>()->_timeLife = 0.5f;
-    auto pool = std::make_shared<ZunObjectPool<AutoDeleteObject>>(t->GetComponent<AutoDeleteObject>(),
-                                                                  container->transform());
+    auto pool = FxPool(0.5f);
     AutoDeleteObject* fx = pool->Get();
     fx->ObjectPool = pool;
     Frames(29);
