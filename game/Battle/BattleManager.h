@@ -1,0 +1,75 @@
+// BattleManager: the battle scene's manager of the fight at the shelter. It binds the run's stat sheet
+// to the field, holds the battle's state and pause flag, moves the battle camera for the event banner,
+// and reports each battle's result.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "engine/core/Ref.h"
+#include "engine/task/Task.h"
+#include "framework/Utils/ManualSingletonMono.h"
+#include "game/Enums/VantorEnums.h"
+
+namespace Vantor {
+
+class StatsManager;
+
+class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
+  public:
+    BattleManager() = default;
+    BattleManager(const BattleManager&) = default;
+
+    // Scene-set.
+    engine::Ref<engine::TextMesh> _txtSurvivorCount;  // "{0}/{1}" recruited / limit
+    engine::Ref<engine::Camera> _camera;
+    engine::Vector3 _showEventBannerPos{};
+    engine::Vector3 _hideEventBannerPos{};
+    engine::Vector3 _npcCameraPos{};
+    float _timeMovePos = 0.25f;  // seconds
+    engine::Vector3 _posNPCAppear{};
+    engine::Vector3 _posNPCTarget{};
+
+    // While true battle objects are not ticked. One plain flag: whoever clears it resumes.
+    bool Pause = false;
+    // (cleared waves, total waves): at battle start and after each cleared wave.
+    std::function<void(int32_t, int32_t)> OnWaveChange;
+
+    engine::Camera* Cam() const { return _camera.Get(); }
+    const std::shared_ptr<StatsManager>& GetStatsManager() const { return _statsManager; }
+    Vantor::BattleState BattleState() const { return _battleState; }
+    const std::string& BattleId() const { return _battleId; }
+    bool InCombat() const { return _inCombat; }
+
+    // Binds the run's sheet and sets the field up from it.
+    void InitStatManager(std::shared_ptr<StatsManager> sheet, int32_t chapter);
+    void SetupShelter(int32_t chapter);
+    void SetupHero();
+    void SetupTower();
+    void SetupSurvivor();
+    void SetupMainTower();
+
+    void BattleWin();
+    // Acts only while the battle is Waiting (a kill after a defeat cannot turn it into a win).
+    void BattleLose();
+    void WaitingBattle();
+    // Checks once a frame; true for a win, false for a defeat.
+    engine::Task<bool> ListeningBattleResult();
+
+    void MoveToShowEventBannerPos();
+    void MoveToHideEventBannerPos();
+
+    void OnDisable() override;
+
+  private:
+    std::shared_ptr<StatsManager> _statsManager;
+    Vantor::BattleState _battleState = Vantor::BattleState::Waiting;
+    std::string _battleId;
+    bool _inCombat = false;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,95 @@
+// DaySystemManager: one adventure run day by day: the chapter's day plan, the live pity-adjusted odds
+// of the event draws, each day's event, the run save at every new day, and the hand-over of lines,
+// warnings and buttons to the dialog panel.
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/task/Task.h"
+#include "game/DaySystem/DayEventModel.h"
+#include "game/Enums/VantorEnums.h"
+
+namespace Vantor {
+
+class DialogModel;
+class IDayEvent;
+class UIDayProgress;
+class UIDialogControllerPanel;
+struct ConfigRandomEventRateRecord;
+struct ConfigFortuneRateRecord;
+struct ConfigChoiceEventRateRecord;
+struct ConfigRandomSkillRateRecord;
+struct ConfigRandomEventRecord;
+
+class DaySystemManager : public engine::Behaviour {
+  public:
+    DaySystemManager() = default;
+    DaySystemManager(const DaySystemManager&) = default;
+
+    // Scene-set.
+    engine::Ref<UIDialogControllerPanel> _dialogController;
+    engine::Ref<UIDayProgress> _uiDayProgress;
+
+    // The plan, keyed by day number in ascending order. Entries are shared with the running event.
+    using DayPlan = tsl::ordered_map<int32_t, std::shared_ptr<DayEventModel>>;
+    const DayPlan& DctDayEvent() const { return _dctDayEvent; }
+    int32_t CurrentDay() const { return _currentDay; }
+    int32_t CurrentChapter() const { return _currentChapter; }
+    IDayEvent* CurrentEvent() const { return _currentEvent.get(); }
+
+    void Init();
+    void LoadProgress();
+    void SetupNewChapter(int32_t chapter);
+    engine::Task<void> NextDay();
+    void SaveProgress();
+    void ForceStop();
+
+    engine::Task<SelectionState> ShowNewDialog(std::shared_ptr<DialogModel> dialog);
+    engine::Task<void> ShowWarning(std::string animName);
+    void ShowNextDayButton();
+    engine::Task<SelectionState> StartSurvivorAction();
+    std::shared_ptr<DayEventModel> GetDayEventInfo(int32_t day) const;
+
+    // Event draws with their pity steps.
+    std::string GetEventID(EventType eventType);
+    RandomEventType RandomAnEventType();
+    RandomEventLuckType RandomFortuneEvent();
+    RandomEventLuckType RandomBadLuckEvent();
+    const ConfigRandomEventRecord* GetDetailRandomEvent(RandomEventLuckType detailType) const;
+    std::string RandomBattleEvent() const;
+    ChoiceEventLuckType RandomChoiceEventType();
+    ChoiceEventCatalog GetCatalogChoiceEvent(ChoiceEventLuckType type);
+    std::string RandomChoiceEventId(ChoiceEventCatalog catalog) const;
+    EventBuffRarity GetRandomRaritySkill();
+
+    // Live weights, in draw order.
+    const tsl::ordered_map<RandomEventType, float>& DctRandomEventRate() const { return _dctRandomEventRate; }
+    const tsl::ordered_map<RandomEventLuckType, float>& DctFortuneRate() const { return _dctFortuneRate; }
+    const tsl::ordered_map<ChoiceEventLuckType, float>& DctChoiceEventRate() const { return _dctChoiceEventRate; }
+    const std::vector<ChoiceEventCatalog>& PoolChoiceEventAppeared() const { return _poolChoiceEventAppeared; }
+    const tsl::ordered_map<EventBuffRarity, float>& DctRandomSkillRate() const { return _dctRandomSkillRate; }
+
+  private:
+    int32_t _currentDay = 0;
+    int32_t _currentChapter = 0;
+    DayPlan _dctDayEvent;
+    tsl::ordered_map<RandomEventType, float> _dctRandomEventRate;
+    const ConfigRandomEventRateRecord* _recordRandomEventRate = nullptr;
+    tsl::ordered_map<RandomEventLuckType, float> _dctFortuneRate;
+    const ConfigFortuneRateRecord* _recordFortuneRate = nullptr;
+    tsl::ordered_map<ChoiceEventLuckType, float> _dctChoiceEventRate;
+    const ConfigChoiceEventRateRecord* _recordChoiceEventRate = nullptr;
+    std::vector<ChoiceEventCatalog> _poolChoiceEventAppeared;
+    tsl::ordered_map<EventBuffRarity, float> _dctRandomSkillRate;
+    const ConfigRandomSkillRateRecord* _recordRandomSkillRate = nullptr;
+    std::shared_ptr<IDayEvent> _currentEvent;
+};
+
+}  // namespace Vantor
