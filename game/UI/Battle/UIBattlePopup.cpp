@@ -16,6 +16,7 @@ void UIBattlePopup::TweenGoldBar(bool) {}
 engine::Transform* UIBattlePopup::TransGoldBar() const { return nullptr; }
 void UIBattlePopup::UpdateWave(int32_t, int32_t) {}
 void UIBattlePopup::OnShelterHpChange(float, float) {}
+void UIBattlePopup::Defeat() {}
 void UIBattlePopup::OnExpChange(int32_t) {}
 void UIBattlePopup::OnDmgChange(float) {}
 void UIBattlePopup::OnFoodChange(float) {}

@@ -41,6 +41,9 @@ class UIBattlePopup : public Orvik::UIPopup {
 
     void UpdateWave(int32_t wave, int32_t totalWave);
     void OnShelterHpChange(float hp, float maxHp);
+    // The defeat path (pause, lose, hide, milestone of the day before, the day's rewards, "BattleDefeat",
+    // stop the day, give the saved run up); runs at most once per run.
+    void Defeat();
     void OnExpChange(int32_t exp);
     void OnDmgChange(float dmg);
     void OnFoodChange(float food);
