@@ -2172,7 +2172,7 @@ def dialog_plate(luck):
         for x, y in ((16, 16), (w - 16, 16), (16, h - 16), (w - 16, h - 16)):
             b += circle(x, y, 6, YELLOW, f' stroke="{INK}" stroke-width="2.5"')
     elif luck in ("BadLuck", "ModerateBadLuck", "SevereBadLuck"):
-        b += line("M18 30 L30 40 L26 52 M222 128 L208 120 L212 108", INK, 3)
+        b += line("M18 30 L30 38 L26 46 M222 130 L208 122 L212 114", INK, 3)
         if luck != "BadLuck":
             b += line("M210 18 L216 34 L228 38 M26 140 L36 128 L48 130", INK, 3)
     icon_nine(f"dialog_bg_{luck}", w, h, [56, 48, 56, 48], b, defs)
@@ -2629,22 +2629,23 @@ def warning_plate(kind):
     b += hazard_stripes(60, 36, 880, 22) + hazard_stripes(60, h - 58, 880, 22)
     b += line(f"M60 36 L940 36 M60 58 L940 58 M60 {h - 58} L940 {h - 58} M60 {h - 36} L940 {h - 36}", INK, 4)
     b += rect(60, 62, 880, h - 124, dark, 0, ' fill-opacity="0.55"')
-    if kind == "boss":
-        for x in (90, 910):
-            b += g(skull(0, 0, 0.7, "#e8dcc6", RED), f"translate({x},{h / 2})")
     return svg(w, h, b, defs)
 
 
 def warning_text(kind):
     _, word, fill = WARNING[kind]
     w, h = 820, 130
-    size = min(78, int(760 / (len(word) * 0.78)))  # bold capitals are about 0.78 em wide with the spacing
+    size = min(66, int(620 / (len(word) * 0.78)))  # bold capitals are about 0.78 em wide with the spacing
     return svg(w, h, text(w / 2, 65 + size * 0.36, size, word, fill, INK, 12, extra=' letter-spacing="3"'))
 
 
 def alert_sign():
-    b = ink(p("M60 8 L114 104 L6 104 Z", YELLOW), 7) + line("M60 38 L60 70", INK, 13) + circle(60, 88, 7, INK)
-    return svg(120, 112, b)
+    b = ink(p("M48 6 L91 84 L5 84 Z", YELLOW), 6) + line("M48 30 L48 56", INK, 11) + circle(48, 71, 6, INK)
+    return svg(96, 90, b)
+
+
+def alert_skull():
+    return svg(96, 90, g(skull(0, 0, 1.0, "#e8dcc6", RED), "translate(48,44)"))
 
 
 def spark_star(color, core="#ffffff"):
@@ -2675,6 +2676,7 @@ def spark_parts():
         write(f"warning/plate_{kind}.svg", warning_plate(kind))
         write(f"warning/text_{kind}.svg", warning_text(kind))
     write("warning/alert.svg", alert_sign())
+    write("warning/skull.svg", alert_skull())
     for kind, (sc, rc, _, _) in SPARK.items():
         write(f"spark/star_{kind}.svg", spark_star(sc))
         write(f"spark/ring_{kind}.svg", spark_ring(rc))
@@ -2694,8 +2696,8 @@ def warning_skeleton():
     data = {
         "defaultMix": 0,
         "bones": [{"name": "root"}, {"name": "banner", "parent": "root"}, {"name": "text", "parent": "banner"},
-                  {"name": "alert_l", "parent": "banner", "x": -3.6}, {"name": "alert_r", "parent": "banner",
-                                                                       "x": 3.6}],
+                  {"name": "alert_l", "parent": "banner", "x": -3.85},
+                  {"name": "alert_r", "parent": "banner", "x": 3.85}],
         "slots": [{"name": "plate", "bone": "banner"}, {"name": "text", "bone": "text"},
                   {"name": "alert_l", "bone": "alert_l"}, {"name": "alert_r", "bone": "alert_r"}],
         "animations": {},
@@ -2703,8 +2705,8 @@ def warning_skeleton():
     end = 2.0
     off = 1.98
     for kind in WARNING:
-        parts = {"plate": art + f"plate_{kind}", "text": art + f"text_{kind}", "alert_l": art + "alert",
-                 "alert_r": art + "alert"}
+        sign = art + ("skull" if kind == "boss" else "alert")
+        parts = {"plate": art + f"plate_{kind}", "text": art + f"text_{kind}", "alert_l": sign, "alert_r": sign}
         slots = {}
         for slot, sprite in parts.items():
             slots[slot] = {"attachment": [att(0, sprite), att(off, None)],
@@ -2713,7 +2715,7 @@ def warning_skeleton():
             "banner": {"translate": k_xy((0, -11, 0), (0.28, 0.35, 0), (0.4, 0, 0), (1.65, 0, 0), (1.72, -0.3, 0),
                                          (end, 11, 0)),
                        "scale": k_xy((0, 1, 0.7), (0.4, 1, 1.08), (0.5, 1, 1), (end, 1, 1))},
-            "text": {"scale": k_xy((0, 1, 1), (0.45, 1, 1), (0.6, 1.12, 1.12), (0.8, 1, 1), (1.05, 1.08, 1.08),
+            "text": {"scale": k_xy((0, 1, 1), (0.45, 1, 1), (0.6, 1.06, 1.06), (0.8, 1, 1), (1.05, 1.04, 1.04),
                                    (1.3, 1, 1), (end, 1, 1))},
             "alert_l": {"rotate": k_rot((0, 0), (0.5, 0), (0.65, 12), (0.8, -12), (0.95, 8), (1.1, 0), (end, 0)),
                         "scale": k_xy((0, 0, 0), (0.4, 0, 0), (0.55, 1.3, 1.3), (0.7, 1, 1), (end, 1, 1))},
