@@ -2342,6 +2342,29 @@ def near_road(x, y, pad=0):
     return math.hypot(x - GCX, y - GCY) < 330 + pad
 
 
+def road_outward(x0, y0, x1, y1, start):
+    """The part of a road from `start` px off the yard's centre out to its edge end: (near, far)."""
+    if math.hypot(x0 - GCX, y0 - GCY) < math.hypot(x1 - GCX, y1 - GCY):
+        x0, y0, x1, y1 = x1, y1, x0, y0
+    n = math.hypot(x0 - x1, y0 - y1)
+    return (x1 + (x0 - x1) / n * start, y1 + (y0 - y1) / n * start), (x0, y0)
+
+
+def road_marks(at, body_fn):
+    """body_fn(width) drawn across every road at `at` px from the yard's centre (x along the road)."""
+    b = ""
+    for x0, y0, x1, y1, w in ground_roads():
+        (nx, ny), (fx, fy) = road_outward(x0, y0, x1, y1, at)
+        ang = math.degrees(math.atan2(fy - ny, fx - nx))
+        b += g(body_fn(w), f"translate({nx:.0f},{ny:.0f}) rotate({ang:.1f})")
+    return b
+
+
+def crosswalk(w):
+    return "".join(rect(-22, k, 44, 16, "#e8e0cc", 2, ' fill-opacity="0.85"')
+                   for k in range(int(-w / 2 + 16), int(w / 2 - 24), 30))
+
+
 def top_shadow(body, dx=10, dy=14, alpha=0.35):
     return drop_shadow(body, dx, dy, alpha) + body
 
@@ -2423,7 +2446,7 @@ def crack_lines(rnd, n, color, width=3, avoid_yard=True):
 
 
 def ground_svg(base, roads_fill, road_edge, yard_fill, yard_edge, props, overlay, rnd, lane_color=None,
-               texture=""):
+               texture="", yard=""):
     defs = overlay
     roads = ground_roads()
     b = rect(0, 0, GW, GH, base) + texture
@@ -2438,7 +2461,7 @@ def ground_svg(base, roads_fill, road_edge, yard_fill, yard_edge, props, overlay
         b += circle(GCX, GCY, 300, roads_fill)
     b += circle(GCX, GCY, 270, yard_fill) + circle(GCX, GCY, 270, "none", f' stroke="{yard_edge}" stroke-width="6" '
                                                                            'stroke-opacity="0.6"')
-    b += props
+    b += yard + props
     b += rect(0, 0, GW, GH, "url(#tint)")
     b += rect(0, 0, GW, GH, "url(#vig)")
     return svg(GW, GH, b, defs)
@@ -2480,8 +2503,19 @@ def ground_chapter1():  # a ruined suburb street at dusk
     # the yard: packed dirt with tyre marks
     props += circle(GCX, GCY, 230, "none", ' stroke="#3a2a20" stroke-width="3" stroke-opacity="0.4" '
                                            'stroke-dasharray="20 30"')
+    yard = road_marks(318, crosswalk)
+    for x, y, r in ((520, 900, 50), (700, 1120, 36), (470, 1130, 28)):
+        yard += f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.7:.0f}" fill="#2a1e16" fill-opacity="0.35"/>'
+    yard += ink(circle(730, 880, 26, "#4a4440") + circle(730, 880, 18, "none", f' stroke="{INK}" '
+                'stroke-width="2"'), 4) + line("M716 880 L744 880 M730 866 L730 894", INK, 2)
+    for _ in range(14):  # scattered leaves and litter
+        x, y = rnd.range(380, 820), rnd.range(780, 1220)
+        if math.hypot(x - GCX, y - GCY) < 250:
+            yard += f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="7" ry="4" fill="#a8693f" fill-opacity="0.7" ' \
+                    f'transform="rotate({rnd.range(0, 180):.0f} {x:.0f} {y:.0f})"/>'
     overlay = ground_overlay("#3b2240", "#d9743f", 0.28, 0.18)
-    return ground_svg("#5a6530", "#3a3634", "#8a8276", "#6a5240", "#4a3a2c", props, overlay, rnd, "#e3c38c", tex)
+    return ground_svg("#5a6530", "#3a3634", "#8a8276", "#6a5240", "#4a3a2c", props, overlay, rnd, "#e3c38c", tex,
+                      yard)
 
 
 def container_top(x, y, w, h, angle, color, snow=True):
@@ -2529,12 +2563,21 @@ def ground_chapter2():  # a snowy industrial yard
             dx, dy = x1 - x0, y1 - y0
             n = math.hypot(dx, dy)
             ox, oy = -dy / n * off, dx / n * off
-            ex, ey = x1 - dx / n * 290, y1 - dy / n * 290  # the tracks stop at the yard
-            props += line(f"M{x0 + ox:.0f} {y0 + oy:.0f} L{ex + ox:.0f} {ey + oy:.0f}", "#8a98a4", 10,
+            (ax, ay), (bx, by) = road_outward(x0, y0, x1, y1, 290)  # the tracks stop at the yard
+            props += line(f"M{ax + ox:.0f} {ay + oy:.0f} L{bx + ox:.0f} {by + oy:.0f}", "#6a747c", 10,
                           ' stroke-opacity="0.5" stroke-dasharray="14 6"')
-    props += circle(GCX, GCY, 250, "none", ' stroke="#ffffff" stroke-width="4" stroke-opacity="0.5"')
+    yard = f'<clipPath id="yc"><circle cx="{GCX}" cy="{GCY}" r="268"/></clipPath><g clip-path="url(#yc)">'
+    for k in range(-3, 4):
+        yard += line(f"M{GCX + k * 90} {GCY - 280} L{GCX + k * 90} {GCY + 280}", "#7e8890", 3)
+        yard += line(f"M{GCX - 280} {GCY + k * 90} L{GCX + 280} {GCY + k * 90}", "#7e8890", 3)
+    yard += "</g>"
+    yard += circle(GCX, GCY, 236, "none", f' stroke="{YELLOW}" stroke-width="14" stroke-dasharray="40 28" '
+                   'stroke-opacity="0.75"')
+    for a0 in range(0, 360, 45):
+        a = math.radians(a0 + 22)
+        yard += snow_pile(GCX + 262 * math.cos(a), GCY + 262 * math.sin(a), 34)
     overlay = ground_overlay("#3a4a6a", "#d9a07a", 0.22, 0.12)
-    return ground_svg("#d6e2ea", "#8a949c", "#5e6870", "#a8b2ba", "#6e7880", props, overlay, rnd, None, tex)
+    return ground_svg("#d6e2ea", "#8a949c", "#5e6870", "#a8b2ba", "#6e7880", props, overlay, rnd, None, tex, yard)
 
 
 def tent_top(x, y, w, h, angle, color):
@@ -2588,8 +2631,15 @@ def ground_chapter3():  # a scorched desert outpost
     # a watch tower's platform by the yard
     tw = ink(rect(-50, -50, 100, 100, "#7a5a3a", 6) + line("M-50 -50 L50 50 M50 -50 L-50 50", "#5a3b27", 6), 5)
     props += g(top_shadow(tw, 20, 26, 0.4), "translate(980,860) rotate(10)")
+    yard = circle(GCX, GCY, 200, "none", ' stroke="#8a6440" stroke-width="26" stroke-opacity="0.25"')
+    for _ in range(30):
+        x, y = rnd.range(400, 800), rnd.range(800, 1200)
+        if math.hypot(x - GCX, y - GCY) < 240:
+            a = rnd.range(0, 180)
+            yard += f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="9" ry="5" fill="#7a5a3a" fill-opacity="0.45" ' \
+                    f'transform="rotate({a:.0f} {x:.0f} {y:.0f})"/>'
     overlay = ground_overlay("#8a3b1f", "#f2b56b", 0.2, 0.14)
-    return ground_svg("#d0a468", "#a07a4e", "#7a5a3a", "#b88e5a", "#8a6440", props, overlay, rnd, None, tex)
+    return ground_svg("#d0a468", "#a07a4e", "#7a5a3a", "#b88e5a", "#8a6440", props, overlay, rnd, None, tex, yard)
 
 
 def main_battle():
