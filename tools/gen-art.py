@@ -1603,7 +1603,7 @@ def ev_battle():
     b = body_of(t)
     # drop the badge disc: keep only the crossed weapons (they follow the disc's four shapes and line)
     i = b.index('<g stroke=')
-    return b[i:]
+    return g(b[i:], "translate(-12,-12) scale(1.15)")
 
 
 def ev_elite():
@@ -1789,7 +1789,7 @@ def st_atk_rate():
 
 def st_food():
     b = body_of(talent_food())
-    return b[b.index('<g stroke='):]
+    return g(b[b.index('<g stroke='):], "translate(-22,-26) scale(1.3)")
 
 
 def st_gold():
@@ -2709,6 +2709,26 @@ def spark_ring(color):
     return svg(520, 200, f'<ellipse cx="260" cy="100" rx="258" ry="98" fill="url(#sr)"/>', defs)
 
 
+def spark_puff():
+    """A dark puff of bad luck."""
+    b = ""
+    for x, y, r in ((30, 44, 20), (50, 32, 22), (54, 52, 18), (36, 28, 14)):
+        b += circle(x, y, r, "#5a1a2e", f' stroke="{INK}" stroke-width="3"')
+    b += circle(44, 40, 16, "#8e2a44") + circle(40, 34, 6, "#c04060", ' fill-opacity="0.6"')
+    return svg(80, 80, b)
+
+
+def spark_flare(color):
+    defs = rad_grad("sf", [(0, "#ffffff", 0.95), (0.3, color, 0.7), (1, color, 0)])
+    b = circle(150, 150, 150, "url(#sf)")
+    for i in range(8):
+        a = math.radians(i * 45)
+        b += p(f"M150 150 L{150 + 150 * math.cos(a - 0.06):.1f} {150 + 150 * math.sin(a - 0.06):.1f} "
+               f"L{150 + 150 * math.cos(a + 0.06):.1f} {150 + 150 * math.sin(a + 0.06):.1f} Z", "#fff8d0",
+               ' fill-opacity="0.35"')
+    return svg(300, 300, b, defs)
+
+
 def minor_text():
     return svg(260, 80, text(130, 60, 50, "LUCKY!", "#c8f08a", INK, 9))
 
@@ -2731,6 +2751,8 @@ def spark_parts():
         write(f"spark/star_{kind}.svg", spark_star(sc))
         write(f"spark/ring_{kind}.svg", spark_ring(rc))
     write("spark/minor_text.svg", minor_text())
+    write("spark/puff_bad.svg", spark_puff())
+    write("spark/flare_big.svg", spark_flare("#ffd84a"))
 
 
 def col(t, a):
@@ -2806,7 +2828,15 @@ def spark_skeleton(kind):
             "scale": k_xy((0, 0, 0), (t0, 0, 0), (t0 + 0.2, s, s), (t0 + 0.6, s * 0.8, s * 0.8), (end, 0, 0)),
             "rotate": k_rot((0, 0), (t0, 0), (end, 90 if i % 2 else -90)),
         }
-        anim_slots[name] = {"attachment": [att(0, art + f"star_{kind}"), att(off, None)]}
+        part = "puff_bad" if kind == "bad" and i % 2 == 0 else f"star_{kind}"
+        anim_slots[name] = {"attachment": [att(0, art + part), att(off, None)]}
+    if kind == "big":  # a flash behind the button
+        bones.insert(1, {"name": "flare", "parent": "root"})
+        slots.insert(0, {"name": "flare", "bone": "flare"})
+        anim_bones["flare"] = {"scale": k_xy((0, 0.3, 0.3), (0.25, 1.6, 1.2), (end, 2.2, 1.4)),
+                               "rotate": k_rot((0, 0), (end, 30))}
+        anim_slots["flare"] = {"attachment": [att(0, art + "flare_big"), att(off, None)],
+                               "color": [col(0, 0), col(0.12, 0.8), col(0.5, 0.5), col(off, 0)]}
     if kind == "minor":
         bones.append({"name": "minor_text", "parent": "root", "y": 1.0})
         slots.append({"name": "minor_text", "bone": "minor_text"})
