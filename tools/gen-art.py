@@ -2230,7 +2230,7 @@ def ui_battle_hud():
     def small(name, body):
         ui(name, 64, 64, g(drop_shadow(body, 0, 3, 0.3) + body, "scale(0.4)"))
     small("icon_food", st_food())
-    small("icon_attack", blade(80, 80, 1.2))
+    small("icon_attack", blade(80, 80, 1.3))
     small("icon_heart", heart(80, 80, 1.45))
     small("icon_wave", zombie_head(80, 84, 1.9))
 
@@ -2274,10 +2274,9 @@ def ui_dialog_panel():
                                                                             ' fill-opacity="0.2"')
     nine("strip_bg", 240, 140, [56, 50, 56, 50], b, defs)
 
-    defs = rad_grad("cp", [(0, "#7a5640", 1), (1, "#3b2619", 1)], 0.45, 0.4, 0.7)
-    b = circle(55, 55, 53, INK) + circle(55, 57, 47, "#2b1b12") + circle(55, 54, 45, "url(#cp)")
-    b += circle(55, 54, 38, "none", f' stroke="{SAND_D}" stroke-opacity="0.55" stroke-width="3"')
-    b += line("M26 38 Q38 18 66 16", "#ffffff", 4, ' stroke-opacity="0.3"')
+    defs = rad_grad("cp", [(0, "#fff4dc", 1), (0.7, SAND, 1), (1, SAND_D, 1)], 0.45, 0.4, 0.7)
+    b = circle(55, 55, 53, INK) + circle(55, 55, 48, RUST) + circle(55, 57, 41, RUST_D) + circle(55, 55, 40, "url(#cp)")
+    b += line("M30 38 Q40 22 62 20", "#ffffff", 4, ' stroke-opacity="0.5"')
     ui("checkpoint", 110, 110, b, defs)
 
     b = "".join(circle(x, 16, 8, CREAM, f' stroke="{INK}" stroke-width="4"') for x in (16, 48, 80))
