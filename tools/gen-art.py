@@ -2155,7 +2155,7 @@ def dialog_plate(luck):
     """A row plate of the feed, 9-sliced: a dark body with a rim in the luck's colours."""
     base, dark, light, _ = LUCK[luck]
     body = {"Normal": ("#2e241e", "#1e1712"), "MinorFortune": ("#23381e", "#142412"),
-            "BigFortune": ("#5a3e14", "#3a260a"), "BadLuck": ("#3e1816", "#280e0c"),
+            "BigFortune": ("#7a5418", "#4e3410"), "BadLuck": ("#3e1816", "#280e0c"),
             "ModerateBadLuck": ("#341214", "#200a0c"), "SevereBadLuck": ("#1e0c0e", "#100607")}[luck]
     rim = {"Normal": ("#6a5a4a", SAND_D), "MinorFortune": (GREEN, YELLOW), "BigFortune": (YELLOW, "#fff0a0"),
            "BadLuck": (RED, "#ff9a8a"), "ModerateBadLuck": (RED_D, RED), "SevereBadLuck": ("#6a1014", RED)}[luck]
