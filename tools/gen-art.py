@@ -2473,26 +2473,29 @@ def ground_overlay(top, bottom, top_a, bottom_a):
             + rad_grad("vig", [(0.55, "#000000", 0), (1, "#000000", 0.45)], 0.5, 0.5, 0.75))
 
 
+# Lots clear of the roads (x, y, w, h, angle) and spots for trees (x, y, r).
+WEDGE_LOTS = ((250, 190, 210, 150, 8), (950, 190, 210, 150, -8), (140, 860, 160, 200, 90),
+              (1060, 860, 160, 200, -88), (250, 1640, 220, 170, 5), (950, 1640, 220, 170, -5))
+WEDGE_TREES = ((400, 440, 55), (800, 440, 55), (70, 1390, 60), (1130, 1390, 60), (380, 1820, 66),
+               (830, 1820, 62), (60, 500, 46), (1140, 500, 46), (100, 1900, 50), (1100, 1900, 50))
+
+
 def ground_chapter1():  # a ruined suburb street at dusk
     rnd = Rand(101)
     tex = speckle(rnd, 260, ["#5e6a2e", "#7a7a3a", "#4a5226", "#8a7a46"], 18, 60, 0.35)
-    props = ""
-    # lawns' fences and house ruins along the streets
-    for x, y, w, h, a in ((190, 560, 220, 180, -8), (1010, 560, 220, 190, 10), (150, 1560, 230, 180, 6),
-                          (1050, 1540, 220, 170, -6), (240, 170, 200, 150, 14), (960, 150, 210, 150, -12),
-                          (120, 1000, 160, 200, 90), (1080, 1000, 160, 200, -88)):
+    props = crack_lines(rnd, 40, "#1e1814", 3)
+    # house ruins on the lots between the streets, with their fences
+    for x, y, w, h, a in WEDGE_LOTS:
         roof = ["#6a3a30", "#5a4a44", "#7a4a33", "#4a3a3a"][int(rnd.range(0, 4)) % 4]
         props += house_ruin(x, y, w, h, a, roof, "#8a7a6a", rnd)
     for x0, y0, x1, y1 in ((60, 760, 330, 760), (870, 770, 1140, 770), (70, 1330, 330, 1350),
                            (870, 1340, 1130, 1330)):
         props += line(f"M{x0} {y0} L{x1} {y1}", INK, 12) + line(f"M{x0} {y0} L{x1} {y1}", "#a27a52", 6,
                                                                  ' stroke-dasharray="26 8"')
-    for x, y, r in ((370, 360, 62), (860, 380, 58), (80, 1200, 66), (1130, 1220, 60), (380, 1760, 70),
-                    (840, 1790, 64), (60, 420, 50), (1150, 440, 54)):
+    for x, y, r in WEDGE_TREES:
         props += tree_top(x, y, r, "#6f7d3a", "#4f5a27", bare=rnd.next() < 0.4)
-    props += car_top(470, 640, 58, "#3f6a8a", True) + car_top(790, 1430, -30, "#b5542d", True)
-    props += car_top(700, 300, 8, "#c9b089", False) + car_top(300, 1170, 78, "#5a7a4a", True)
-    props += crack_lines(rnd, 40, "#1e1814", 3)
+    props += car_top(280, 650, -42, "#3f6a8a", True) + car_top(1050, 1170, 110, "#b5542d", True)
+    props += car_top(650, 300, 4, "#c9b089", False) + car_top(560, 1620, -6, "#5a7a4a", True)
     for _ in range(50):  # debris on the asphalt
         x, y = rnd.range(0, GW), rnd.range(0, GH)
         if near_road(x, y) and math.hypot(x - GCX, y - GCY) > 300:
@@ -2538,20 +2541,21 @@ def ground_chapter2():  # a snowy industrial yard
     rnd = Rand(202)
     tex = speckle(rnd, 240, ["#ffffff", "#c8d6e0", "#b4c4d0"], 20, 70, 0.45)
     props = ""
-    for x, y, w, h, a, c in ((190, 520, 300, 110, 80, "#b5542d"), (330, 460, 300, 110, 84, "#3f6a8a"),
-                             (1000, 520, 300, 110, -82, "#6f7d3a"), (1030, 1500, 300, 110, 6, "#b5542d"),
-                             (1010, 1640, 300, 110, 2, "#3f8fd6"), (170, 1560, 300, 110, -4, "#8a6a3a"),
-                             (200, 180, 300, 110, 2, "#5e6264"), (1000, 160, 300, 110, -3, "#c8382e")):
+    for x, y, w, h, a, c in ((250, 160, 300, 110, 2, "#5e6264"), (240, 290, 300, 110, -3, "#b5542d"),
+                             (950, 160, 300, 110, -2, "#c8382e"), (960, 290, 300, 110, 4, "#3f6a8a"),
+                             (140, 890, 300, 110, 90, "#6f7d3a"), (1060, 890, 300, 110, -88, "#3f8fd6"),
+                             (250, 1600, 300, 110, -3, "#8a6a3a"), (240, 1730, 300, 110, 2, "#3f6a8a"),
+                             (950, 1600, 300, 110, 4, "#b5542d"), (960, 1730, 300, 110, -2, "#5e6264")):
         props += container_top(x, y, w, h, a, c)
     # pipes along the yard's sides
-    for y in (800, 1200):
-        for x0, x1 in ((20, 300), (900, 1180)):
+    for y in (700, 1080):
+        for x0, x1 in ((0, 270), (930, 1200)):
             props += line(f"M{x0} {y} L{x1} {y}", INK, 34) + line(f"M{x0} {y} L{x1} {y}", STEEL, 24)
             props += line(f"M{x0} {y - 6} L{x1} {y - 6}", "#ffffff", 5, ' stroke-opacity="0.5"')
             for x in range(x0 + 40, x1, 90):
                 props += rect(x, y - 20, 14, 40, STEEL_D, 2, f' stroke="{INK}" stroke-width="3"')
-    for x, y, r in ((420, 700, 60), (790, 690, 50), (360, 1310, 70), (860, 1320, 56), (80, 1000, 80),
-                    (1130, 980, 70), (600, 1880, 60), (80, 330, 60), (1130, 330, 54), (420, 1860, 50)):
+    for x, y, r in ((400, 440, 60), (800, 440, 50), (80, 1390, 70), (1120, 1390, 56), (330, 1000, 40),
+                    (870, 1000, 40), (80, 480, 56), (1120, 480, 54), (400, 1880, 50), (800, 1880, 56)):
         props += snow_pile(x, y, r)
     for x, y in ((430, 1050), (770, 960), (760, 1080)):
         props += barrel_top(x, y, 20, YELLOW_D)
@@ -2610,10 +2614,10 @@ def ground_chapter3():  # a scorched desert outpost
     for _ in range(40):  # wind ripples
         x, y = rnd.range(0, GW), rnd.range(0, GH)
         tex += line(f"M{x:.0f} {y:.0f} q40 -14 80 0 q40 14 80 0", "#a8763e", 3, ' stroke-opacity="0.35"')
-    props = ""
-    for x, y, w, h, a, c in ((200, 560, 200, 150, -6, "#8a8a5a"), (1000, 560, 200, 160, 8, "#a89a6a"),
-                             (180, 1500, 220, 150, 4, "#8a8a5a"), (1020, 1480, 200, 150, -10, "#a89a6a"),
-                             (230, 190, 180, 140, 12, "#7a7a4a")):
+    props = crack_lines(rnd, 60, "#7a5232", 3)
+    for x, y, w, h, a, c in ((250, 200, 200, 150, -6, "#8a8a5a"), (950, 200, 200, 150, 8, "#a89a6a"),
+                             (140, 860, 150, 190, 4, "#8a8a5a"), (250, 1640, 220, 150, 4, "#a89a6a"),
+                             (950, 1640, 220, 150, -6, "#7a7a4a")):
         props += tent_top(x, y, w, h, a, c)
     props += sandbags_arc(GCX, GCY, 300, 200, 250) + sandbags_arc(GCX, GCY, 300, 290, 340)
     props += sandbags_arc(GCX, GCY, 300, 20, 65) + sandbags_arc(GCX, GCY, 300, 115, 160)
@@ -2626,10 +2630,9 @@ def ground_chapter3():  # a scorched desert outpost
         props += barrel_top(x, y, 18, OLIVE_D)
     props += car_top(340, 1350, -60, "#8a7a5a", True) + car_top(880, 640, 40, "#6a6a4a", True)
     props += crate_top(860, 1220, 40, 25, "#8a6a3a") + crate_top(320, 880, 36, -10, "#8a6a3a")
-    props += crack_lines(rnd, 60, "#7a5232", 3)
     # a watch tower's platform by the yard
     tw = ink(rect(-50, -50, 100, 100, "#7a5a3a", 6) + line("M-50 -50 L50 50 M50 -50 L-50 50", "#5a3b27", 6), 5)
-    props += g(top_shadow(tw, 20, 26, 0.4), "translate(980,860) rotate(10)")
+    props += g(top_shadow(tw, 20, 26, 0.4), "translate(1070,860) rotate(10)")
     yard = circle(GCX, GCY, 200, "none", ' stroke="#8a6440" stroke-width="26" stroke-opacity="0.25"')
     for _ in range(30):
         x, y = rnd.range(400, 800), rnd.range(800, 1200)
