@@ -2218,6 +2218,9 @@ def ui_battle_hud():
     b += rect(0, 128, 240, 12, RUST) + line("M0 128 L240 128", INK, 4) + line("M0 142 L240 142", INK, 5)
     b += line("M0 134 L240 134", "#ffd17a", 2, ' stroke-opacity="0.45"')
     b += rect(0, 0, 240, 10, "#000", 0, ' fill-opacity="0.25"')
+    b += line("M0 112 L240 112", "#000", 3, ' stroke-opacity="0.25"') + line("M0 116 L240 116", SAND_D, 2,
+                                                                          ' stroke-opacity="0.35"')
+    b += rivets([(22, 100), (218, 100)], 5, SAND_D)
     nine("hud_panel", 240, 150, [60, 60, 60, 60], b, defs)
 
     defs = lin_grad("bh", [(0, "#ff8a7a"), (0.5, "#e0402e"), (1, "#9e2219")])
