@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the menu's SVG art (icons, UI sprites, banners, skeleton parts) and the skeleton JSON files.
+"""Writes the game's SVG art (menu and battle screen: icons, UI sprites, banners, battlefield grounds,
+skeleton parts) and the skeleton JSON files.
 
 Run from the repository root: python3 tools/gen-art.py. Every picture is drawn from parameters here;
 the art pipeline renders the SVGs to PNGs at build time.
