@@ -2498,6 +2498,8 @@ def ground_chapter1():  # a ruined suburb street at dusk
                                                                  ' stroke-dasharray="26 8"')
     for x, y, r in WEDGE_TREES:
         props += tree_top(x, y, r, "#6f7d3a", "#4f5a27", bare=rnd.next() < 0.4)
+    for x, y in ((460, 120), (740, 560), (460, 1450), (740, 1880), (120, 640), (1080, 640)):  # street lamps
+        props += circle(x, y, 70, "url(#lamp)") + ink(circle(x, y, 11, "#ffe6a8"), 4)
     props += car_top(280, 650, -42, "#3f6a8a", True) + car_top(1050, 1170, 110, "#b5542d", True)
     props += car_top(650, 300, 4, "#c9b089", False) + car_top(560, 1620, -6, "#5a7a4a", True)
     for _ in range(50):  # debris on the asphalt
@@ -2520,6 +2522,7 @@ def ground_chapter1():  # a ruined suburb street at dusk
             yard += f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="7" ry="4" fill="#a8693f" fill-opacity="0.7" ' \
                     f'transform="rotate({rnd.range(0, 180):.0f} {x:.0f} {y:.0f})"/>'
     overlay = ground_overlay("#3b2240", "#d9743f", 0.28, 0.18)
+    overlay += rad_grad("lamp", [(0, "#ffd17a", 0.55), (1, "#ffb347", 0)])
     return ground_svg("#5a6530", "#3a3634", "#8a8276", "#6a5240", "#4a3a2c", props, overlay, rnd, "#e3c38c", tex,
                       yard)
 
