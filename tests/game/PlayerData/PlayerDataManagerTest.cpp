@@ -4,6 +4,7 @@
 
 #include "PlayerDataFixture.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "game/VantorUtils.h"
 
 using namespace Vantor;
@@ -52,7 +53,9 @@ TEST_F(PlayerDataTest, FirstStartOnAnEmptyStoreGivesANewPlayer) {
     EXPECT_EQ(VantorUtils::GetShelterHP(), 1000);
     EXPECT_EQ(VantorUtils::GetTalentFood(), 10);
     EXPECT_EQ(CountLogged(engine::LogLevel::Error), 0);
-    // Loading writes nothing; the slot repair reaches storage with the next change.
+    // Loading writes nothing; the slot repair reaches storage with the next change. The reads below take
+    // real time: the clock stands still meanwhile, so the energy loop's first tick cannot write.
+    engine::Time::SetTimeScale(0);
     for (const char* key : {"EquipInven", "Equipment", "Talent", "Energy", "MilestoneReward", "Profile",
                             "SaveData", "Tutorial", "Currency"})
         EXPECT_FALSE(Stored(key).has_value()) << key;
