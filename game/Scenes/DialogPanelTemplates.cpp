@@ -45,7 +45,7 @@ constexpr float kRowPadTop = 16, kRowPadBottom = 16, kRowGap = 6;
 constexpr float kCaptionHeight = 40;
 constexpr float kContentHeight = 112;
 constexpr float kRewardHeight = 60;
-constexpr float kChipWidth = 250;
+constexpr float kChipWidth = 300;
 
 constexpr engine::Color kBackdrop{0.11f, 0.09f, 0.08f, 0.94f};
 constexpr engine::Color kFeedPlate{0.07f, 0.06f, 0.05f, 0.85f};
@@ -68,7 +68,7 @@ RectTransform* StretchBottom(GameObject* parent, const std::string& name, float 
     auto* rt = Stretch(parent, name);
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({1, 0});
-    rt->SetPivot({0.5f, 0});
+    rt->SetPivot({0.5f, 0.5f});  // children filling it rest at local position 0
     rt->SetOffsetMin({0, 0});
     rt->SetOffsetMax({0, height});
     return rt;
@@ -90,9 +90,11 @@ ButtonParts PanelButton(GameObject* parent, const std::string& name, float x, fl
                         const std::string& sprite, const std::string& caption,
                         engine::Ref<UIDialogControllerPanel> panel, void (UIDialogControllerPanel::*answer)(),
                         LabelStyle style = kButtonText) {
-    auto* b = MakeButton<UIVantorButton>(parent, name, x, y, w, h, sprite, "", [panel, answer] {
-        if (auto* p = panel.Get()) (p->*answer)();
-    });
+    // Until its own picture exists a button takes the menu's green one.
+    auto* b = MakeButton<UIVantorButton>(parent, name, x, y, w, h, UISprite(sprite) ? sprite : "btn_green",
+                                         "", [panel, answer] {
+                                             if (auto* p = panel.Get()) (p->*answer)();
+                                         });
     ButtonParts parts{b, nullptr};
     if (!caption.empty() || style.size > 0) {
         parts.caption = Caption(b->gameObject(), caption, style);

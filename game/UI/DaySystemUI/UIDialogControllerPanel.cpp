@@ -547,7 +547,9 @@ void UIDialogControllerPanel::OnEnable() {
 }
 
 void UIDialogControllerPanel::OnDestroy() {
-    if (auto* t = _goldStartPos.Get()) engine::Object::Destroy(t->gameObject());
+    // The icons' parent goes with the panel; under the panel's own object it goes anyway.
+    if (auto* t = _goldStartPos.Get(); t && !t->IsChildOf(transform()))
+        engine::Object::Destroy(t->gameObject());
 }
 
 }  // namespace Vantor

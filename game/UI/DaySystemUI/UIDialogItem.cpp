@@ -77,9 +77,12 @@ void UIDialogItem::Setup(std::shared_ptr<DialogModel> dialog) {
     // A big-fortune line reads from its rolling label; a row built again shows the text at rest.
     const bool big = dialog->LuckType == LuckType::BigFortune;
     if (auto* t = _tmpContent.Get()) t->gameObject()->SetActive(!big);
-    if (auto* roll = _tmpContentSlotMachine.Get(); roll && big) {
-        roll->SetText(dialog->Content);
-        roll->transform()->SetLocalPosition({0, 0, 0});
+    if (auto* roll = _tmpContentSlotMachine.Get()) {
+        roll->gameObject()->SetActive(big);
+        if (big) {
+            roll->SetText(dialog->Content);
+            roll->transform()->SetLocalPosition({0, 0, 0});
+        }
     }
 
     if (auto* day = _tmpDay.Get()) {

@@ -173,7 +173,9 @@ TEST_F(DialogLinesTest, ABigFortuneLineRollsItsTextsAndComesToRestOnItsOwn) {
     RunUntil([&] { return Row(0) != nullptr; });
     UIDialogItem* item = Row(0);
     ASSERT_NE(item, nullptr);
-    EXPECT_FALSE(item->_tmpContent->gameObject()->activeSelf());  // the roll's label carries the text
+    // The roll's label carries the text.
+    EXPECT_FALSE(item->_tmpContent->gameObject()->activeSelf());
+    EXPECT_TRUE(item->_tmpContentSlotMachine->gameObject()->activeInHierarchy());
     std::vector<std::string> seen;
     const double t0 = Now();
     RunUntil([&] {

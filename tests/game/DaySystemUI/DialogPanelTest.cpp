@@ -139,7 +139,9 @@ TEST_F(DialogPanelTest, EachButtonSetShowsItsRowAndAnswersByTheTappedButton) {
         EXPECT_EQ(Shown(c.container), c.staysUp);
         if (c.type == DialogType::Battle) {
             EXPECT_FALSE(Obj("BtnBattle")->GetComponent<Vantor::UIVantorButton>()->interactable());
-            Tap("BtnBattle");  // a stray tap on a row that stayed up
+        }
+        if (c.answer == SelectionState::FirstOption && c.staysUp) {
+            Tap("BtnRiskyAccept");  // a stray tap on a row that stayed up changes the answer
             EXPECT_EQ(panel->Result(), SelectionState::SecondOption);
         }
     }
