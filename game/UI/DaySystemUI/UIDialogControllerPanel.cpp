@@ -331,7 +331,11 @@ void UIDialogControllerPanel::ShowConfirmButton(const std::string& txtButton) {
 void UIDialogControllerPanel::ShowToggleBattle() {
     auto* row = _tglBattle.Get();
     auto* container = _tglSingleButton.Get();
-    if (RowUp(row, container)) return;
+    if (RowUp(row, container)) {
+        // Still up from an answered battle line: its button must take this line's answer.
+        if (auto* b = _btnBattle.Get()) b->SetInteractable(true);
+        return;
+    }
     SlideUpBegin(container);
     if (row) row->Show();
     SlideUpEnd(container);

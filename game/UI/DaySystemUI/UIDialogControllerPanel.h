@@ -108,7 +108,8 @@ class UIDialogControllerPanel : public engine::Behaviour {
     // Ignored while the next-day button shows its disabled look (its animation or a day under way).
     void OnNextDayClick();
 
-    // The rows. Each does nothing while its row and its container are both up already.
+    // The rows. Each does nothing while its row and its container are both up already (labels are
+    // kept), except that a battle row still up makes its button tappable again.
     void ShowToggleBattle();
     void ShowTglAcceptDecline(const std::string& txtAccept, const std::string& textDecline);
     void ShowTglRiskyEncounter(const std::string& txtAccept, const std::string& txtDecline, float rate);

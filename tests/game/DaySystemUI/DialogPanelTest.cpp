@@ -4,6 +4,7 @@
 // button.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -408,6 +409,50 @@ TEST_F(DialogPanelTest, TheWarningBannerPlaysForFiveSeconds) {
     EXPECT_TRUE(Shown("WarningBanner"));
     Await(task);
     EXPECT_FALSE(Shown("WarningBanner"));
+}
+
+TEST_F(DialogPanelTest, ABattleLineAfterAnAnsweredOneCanStillBeAnswered) {
+    auto first = panel->PushADialog(Line(1, DialogType::Battle));
+    Seconds(0.4);
+    Tap("BtnBattle");
+    Await(first);
+    (void)panel->PushADialog(Line(1, DialogType::None));  // the battle row stays up under it
+    auto second = panel->PushADialog(Line(1, DialogType::Battle));
+    Frames(1);
+    EXPECT_TRUE(Obj("BtnBattle")->GetComponent<Vantor::UIVantorButton>()->interactable());
+    Tap("BtnBattle");
+    Await(second);
+    EXPECT_EQ(second.Result(), SelectionState::SecondOption);
+}
+
+TEST_F(DialogPanelTest, TheButtonsRestInsideThePanelUnderTheFeed) {
+    const auto box = [&](const std::string& name) {
+        const auto c = engine::RectTransform::Of(Obj(name)->transform())->GetWorldCorners();
+        return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};  // left, bottom, right, top
+    };
+    const auto screen = box("DialogPanel");
+    const auto feed = box("Feed");
+    for (const auto& [type, buttons] : std::vector<std::pair<DialogType, std::vector<std::string>>>{
+             {DialogType::Confirm, {"BtnConfirm"}},
+             {DialogType::AcceptDecline, {"BtnAccept", "BtnDecline"}},
+             {DialogType::StatOptions, {"BtnStatOption1", "BtnStatOption2"}}}) {
+        Rebuild();
+        auto line = Line(1, type);
+        *line->StatOptionsShow = {{EventStatsReward::Food, "1"}, {EventStatsReward::Gold, "2"}};
+        auto task = panel->PushADialog(line);
+        Seconds(0.5);
+        engine::Canvas::ForceUpdateCanvases();
+        for (const auto& name : buttons) {
+            SCOPED_TRACE(name);
+            const auto b = box(name);
+            EXPECT_GE(b[0], screen[0]);
+            EXPECT_LE(b[2], screen[2]);
+            EXPECT_GT(b[1], screen[1]);  // clear of the screen's bottom edge
+            EXPECT_LT(b[3], feed[1]);    // below the feed
+        }
+        panel->ForceStop();
+        Await(task);
+    }
 }
 
 }  // namespace
