@@ -155,8 +155,17 @@ GameObject* BuildDialogRow(GameObject* parent,
     auto* item = row->gameObject()->AddComponent<UIDialogItem>();
 
     auto* plate = Stretch(row->gameObject(), "Background");
-    item->_imgBackground = Plate(plate, "panel", kRowPlate);
-    item->_imgBackground->SetColor({0.55f, 0.50f, 0.46f, 1});  // the menu's panel, dimmed to a dark plate
+    // The plain line's plate until Setup picks the line's own; the menu's panel, dimmed, without one.
+    const auto* plain = backgrounds->GetSprite(LuckType::Normal);
+    if (plain && plain->Icon) {
+        item->_imgBackground = plate->gameObject()->AddComponent<engine::Image>();
+        item->_imgBackground->SetType(engine::Image::Type::Sliced);
+        item->_imgBackground->SetSprite(plain->Icon);
+        item->_imgBackground->SetRaycastTarget(false);
+    } else {
+        item->_imgBackground = Plate(plate, "panel", kRowPlate);
+        item->_imgBackground->SetColor({0.55f, 0.50f, 0.46f, 1});
+    }
     item->_bgDatabase = backgrounds;
     auto* stack = plate->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     stack->SetPadding({30, 24, kRowPadTop, kRowPadBottom});
@@ -371,7 +380,7 @@ ButtonSparkRenderer* Spark(GameObject* parent, const std::string& name, const st
     auto* spark = rt->gameObject()->AddComponent<ButtonSparkRenderer>();
     spark->_skeleton = graphic;
     spark->_nameMinorBone = minorBone;
-    if (!minorBone.empty()) spark->_finishPosition = {0, 0.8f};  // skeleton units: above the button
+    if (!minorBone.empty()) spark->_finishPosition = {0, 1.1f};  // skeleton units: over the button's top edge
     rt->gameObject()->SetActive(false);
     return spark;
 }

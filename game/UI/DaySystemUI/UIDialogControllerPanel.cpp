@@ -71,6 +71,7 @@ void UIDialogControllerPanel::Init() {
     _currentShowDay = 0;
     _haveNewDialogAnimToShow = false;
     _result = SelectionState::Waiting;  // a stop belongs to the run before
+    StopIdleHand();
     _runStarted = true;
     StopCoroutine(*_tutHandRoutine);
     _tutHandRoutine = StartCoroutine(CountShowTutHand());
