@@ -455,5 +455,18 @@ TEST_F(DialogPanelTest, TheButtonsRestInsideThePanelUnderTheFeed) {
     }
 }
 
+TEST_F(DialogPanelTest, ALineOutlivingItsPanelEndsAsStopped) {
+    auto waiting = panel->PushADialog(Line(1, DialogType::AcceptDecline));
+    auto luck = panel->PushADialog(Line(2, DialogType::Confirm, LuckType::BigFortune));
+    panel->ShowGoldIcons({0, 0, 0}, {0, 500, 0}, 5);
+    Seconds(0.2);
+    engine::Object::Destroy(panel->gameObject());
+    Seconds(2.5);
+    ASSERT_TRUE(waiting.IsCompleted());
+    ASSERT_TRUE(luck.IsCompleted());
+    EXPECT_EQ(waiting.Result(), SelectionState::ForceStop);
+    EXPECT_EQ(luck.Result(), SelectionState::ForceStop);
+}
+
 }  // namespace
 }  // namespace paneltest
