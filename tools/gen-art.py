@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the menu's SVG art (icons, UI sprites, banners, skeleton parts) and the skeleton JSON files.
+"""Writes the game's SVG art (menu and battle screen: icons, UI sprites, banners, battlefield grounds,
+skeleton parts) and the skeleton JSON files.
 
 Run from the repository root: python3 tools/gen-art.py. Every picture is drawn from parameters here;
 the art pipeline renders the SVGs to PNGs at build time.
@@ -835,6 +836,8 @@ def main_ui():
     ui_round()
     ui_tabs()
     ui_misc()
+    ui_battle_hud()
+    ui_dialog_panel()
     write_bg_menu()
     entries = []
     names = sorted(os.path.splitext(os.path.basename(r))[0] for r in written if r.startswith("ui/"))
@@ -1343,8 +1346,1526 @@ def main_skeletons():
     write_json("result_defeat", result_skeleton(False))
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Battle screen icons (assets/art/icons): event kinds, stat kinds, skill buffs, survivors, luck titles and
+# the dialog row plates. Glyphs are drawn in a 160 box and written at 128 px; 9-slice plates go in the
+# folder's atlas with their borders.
+# ---------------------------------------------------------------------------------------------------------
+
+ICON_BORDERS = {}  # icons sprite name -> [left, bottom, right, top]
+GREEN = "#7fbf3f"
+GREEN_D = "#4f8a26"
+GREEN_L = "#b8e57a"
+BLUE = "#3f8fd6"
+BLUE_D = "#2a5f9e"
+BLUE_L = "#8fc8f5"
+PURPLE = "#a861e6"
+PURPLE_D = "#6e35a6"
+PURPLE_L = "#dcb6fa"
+ORANGE = "#f29a2e"
+ORANGE_D = "#c0621a"
+ICE = "#8fe3f5"
+ICE_D = "#3a9cc0"
+ICE_L = "#e4fbff"
+ZOMBIE = "#8fae5a"
+ZOMBIE_D = "#5e7a36"
+
+
+def icon(name, body, size=128, design=160, shadow=True):
+    s = size / design
+    inner = (drop_shadow(body, 0, 5, 0.3) if shadow else "") + body
+    write(f"icons/{name}.svg", svg(size, size, g(inner, f"scale({s:g})")))
+
+
+def icon_nine(name, w, h, border, body, defs=""):
+    ICON_BORDERS[name] = border
+    write(f"icons/{name}.9.svg", svg(w, h, body, defs))
+
+
+def body_of(svg_text):
+    """The drawing inside an svg() text, for reuse as a glyph (its defs stay with it)."""
+    inner = svg_text[svg_text.index(">") + 1:svg_text.rindex("</svg>")]
+    return inner.replace("<defs>", "").replace("</defs>", "")
+
+
+def heart_path(cx, cy, s):
+    return (f"M{cx} {cy + 48 * s} Q{cx - 56 * s} {cy + 10 * s} {cx - 50 * s} {cy - 20 * s} "
+            f"Q{cx - 44 * s} {cy - 48 * s} {cx - 18 * s} {cy - 44 * s} Q{cx - 6 * s} {cy - 42 * s} {cx} {cy - 26 * s} "
+            f"Q{cx + 6 * s} {cy - 42 * s} {cx + 18 * s} {cy - 44 * s} Q{cx + 44 * s} {cy - 48 * s} "
+            f"{cx + 50 * s} {cy - 20 * s} Q{cx + 56 * s} {cy + 10 * s} {cx} {cy + 48 * s} Z")
+
+
+def heart(cx, cy, s=1.0, fill=RED, dark=RED_D):
+    b = ink(p(heart_path(cx, cy, s), fill), 5)
+    b += shade(f"M{cx + 10 * s} {cy + 36 * s} Q{cx + 46 * s} {cy + 8 * s} {cx + 44 * s} {cy - 22 * s} "
+               f"Q{cx + 52 * s} {cy + 8 * s} {cx} {cy + 48 * s} Z", 0.2)
+    b += shine(f"M{cx - 38 * s} {cy - 18 * s} Q{cx - 34 * s} {cy - 36 * s} {cx - 18 * s} {cy - 36 * s}", 5 * s, 0.6)
+    return b
+
+
+def arrow_up(cx, cy, s=1.0, fill=GREEN, w=5):
+    d = (f"M{cx} {cy - 30 * s} L{cx + 26 * s} {cy - 2 * s} L{cx + 11 * s} {cy - 2 * s} L{cx + 11 * s} {cy + 28 * s} "
+         f"L{cx - 11 * s} {cy + 28 * s} L{cx - 11 * s} {cy - 2 * s} L{cx - 26 * s} {cy - 2 * s} Z")
+    return p(d, fill, f' stroke="{INK}" stroke-width="{w}" stroke-linejoin="round"') + \
+        shine(f"M{cx - 4 * s} {cy - 20 * s} L{cx - 16 * s} {cy - 8 * s}", 3 * s, 0.6)
+
+
+def badge(cx, cy, r, fill, glyph=""):
+    return circle(cx, cy, r + 4, INK) + circle(cx, cy, r, fill) + \
+        shine(f"M{cx - r * 0.6} {cy - r * 0.2} Q{cx - r * 0.5} {cy - r * 0.6} {cx - r * 0.1} {cy - r * 0.7}",
+              max(2, r / 8), 0.5) + glyph
+
+
+def plus_glyph(cx, cy, r, color="#ffffff"):
+    d = f"M{cx} {cy - r} L{cx} {cy + r} M{cx - r} {cy} L{cx + r} {cy}"
+    return line(d, INK, r * 0.9) + line(d, color, r * 0.45)
+
+
+def minus_glyph(cx, cy, r, color="#ffffff"):
+    d = f"M{cx - r} {cy} L{cx + r} {cy}"
+    return line(d, INK, r * 0.9) + line(d, color, r * 0.45)
+
+
+def up_badge(cx=124, cy=124, r=24, fill=GREEN):
+    d = f"M{cx} {cy - r * 0.6} L{cx} {cy + r * 0.55} M{cx - r * 0.5} {cy - r * 0.1} L{cx} {cy - r * 0.62} " \
+        f"L{cx + r * 0.5} {cy - r * 0.1}"
+    return badge(cx, cy, r, fill, line(d, INK, r * 0.5) + line(d, "#ffffff", r * 0.24))
+
+
+def label(x, y, size, body, fill="#ffffff", sw=5, anchor="middle"):
+    return text(x, y, size, body, fill, INK, sw, anchor)
+
+
+def person(cx, cy, s=1.0, shirt=TEAL, skin=SKIN, hair=BROWN, hair_path=None):
+    """A head-and-shoulders figure; (cx, cy) is the centre of the head."""
+    b = ink(p(f"M{cx - 46 * s} {cy + 76 * s} Q{cx - 46 * s} {cy + 30 * s} {cx} {cy + 28 * s} "
+              f"Q{cx + 46 * s} {cy + 30 * s} {cx + 46 * s} {cy + 76 * s} Z", shirt)
+            + circle(cx, cy, 26 * s, skin), 5)
+    if hair_path is None:
+        hair_path = (f"M{cx - 27 * s} {cy - 2 * s} Q{cx - 30 * s} {cy - 32 * s} {cx} {cy - 30 * s} "
+                     f"Q{cx + 30 * s} {cy - 32 * s} {cx + 27 * s} {cy - 2 * s} Q{cx + 10 * s} {cy - 16 * s} "
+                     f"{cx - 27 * s} {cy - 2 * s} Z")
+    b += ink(p(hair_path, hair), 4)
+    b += circle(cx - 9 * s, cy + 4 * s, 3.4 * s, INK) + circle(cx + 9 * s, cy + 4 * s, 3.4 * s, INK)
+    b += shine(f"M{cx - 32 * s} {cy + 56 * s} Q{cx - 30 * s} {cy + 40 * s} {cx - 18 * s} {cy + 36 * s}", 4 * s, 0.35)
+    return b
+
+
+def skull(cx, cy, s=1.0, fill="#e8dcc6", eyes=INK):
+    b = ink(p(f"M{cx - 36 * s} {cy} Q{cx - 36 * s} {cy - 40 * s} {cx} {cy - 40 * s} Q{cx + 36 * s} {cy - 40 * s} "
+              f"{cx + 36 * s} {cy} Q{cx + 36 * s} {cy + 16 * s} {cx + 24 * s} {cy + 22 * s} L{cx + 24 * s} {cy + 40 * s} "
+              f"L{cx - 24 * s} {cy + 40 * s} L{cx - 24 * s} {cy + 22 * s} Q{cx - 36 * s} {cy + 16 * s} {cx - 36 * s} {cy} Z",
+              fill), 5)
+    b += circle(cx - 14 * s, cy + 2 * s, 10 * s, eyes) + circle(cx + 14 * s, cy + 2 * s, 10 * s, eyes)
+    b += p(f"M{cx} {cy + 14 * s} L{cx + 6 * s} {cy + 24 * s} L{cx - 6 * s} {cy + 24 * s} Z", INK)
+    b += line(f"M{cx - 10 * s} {cy + 32 * s} L{cx - 10 * s} {cy + 40 * s} M{cx} {cy + 32 * s} L{cx} {cy + 40 * s} "
+              f"M{cx + 10 * s} {cy + 32 * s} L{cx + 10 * s} {cy + 40 * s}", INK, 3 * s)
+    b += shine(f"M{cx - 26 * s} {cy - 14 * s} Q{cx - 20 * s} {cy - 30 * s} {cx - 4 * s} {cy - 32 * s}", 4 * s, 0.5)
+    return b
+
+
+def wheel(cx, cy, r, colors, hub=YELLOW):
+    n = len(colors)
+    b = circle(cx, cy, r + 6, INK)
+    for i, c in enumerate(colors):
+        a0 = math.radians(-90 + i * 360 / n)
+        a1 = math.radians(-90 + (i + 1) * 360 / n)
+        b += p(f"M{cx} {cy} L{cx + r * math.cos(a0):.1f} {cy + r * math.sin(a0):.1f} "
+               f"A{r} {r} 0 0 1 {cx + r * math.cos(a1):.1f} {cy + r * math.sin(a1):.1f} Z", c,
+               f' stroke="{INK}" stroke-width="3"')
+    for i in range(n):
+        a = math.radians(-90 + (i + 0.5) * 360 / n)
+        b += circle(cx + (r - 2) * math.cos(a), cy + (r - 2) * math.sin(a), 3.5, CREAM,
+                    f' stroke="{INK}" stroke-width="1.5"')
+    b += circle(cx, cy, r * 0.22, hub, f' stroke="{INK}" stroke-width="4"')
+    return b
+
+
+def shelter_house(cx, cy, s=1.0, wall="#a8693f", roof="#5a4a44"):
+    b = ink(p(f"M{cx - 46 * s} {cy + 44 * s} L{cx - 46 * s} {cy - 4 * s} L{cx} {cy - 36 * s} L{cx + 46 * s} {cy - 4 * s} "
+              f"L{cx + 46 * s} {cy + 44 * s} Z", wall)
+            + p(f"M{cx - 60 * s} {cy - 2 * s} L{cx} {cy - 46 * s} L{cx + 60 * s} {cy - 2 * s} L{cx + 52 * s} {cy + 6 * s} "
+                f"L{cx} {cy - 32 * s} L{cx - 52 * s} {cy + 6 * s} Z", roof)
+            + rect(cx - 12 * s, cy + 14 * s, 24 * s, 30 * s, BROWN_D)
+            + rect(cx - 38 * s, cy + 2 * s, 18 * s, 16 * s, "#ffb347") + rect(cx + 20 * s, cy + 2 * s, 18 * s, 16 * s,
+                                                                              "#ffb347"), 5)
+    b += line(f"M{cx - 40 * s} {cy + 4 * s} L{cx - 18 * s} {cy + 16 * s} M{cx + 18 * s} {cy + 16 * s} L{cx + 40 * s} "
+              f"{cy + 4 * s}", "#a27a52", 5 * s)
+    return b
+
+
+def tower_glyph(cx, cy, s=1.0, body=STEEL, top=RUST):
+    """A small gun turret on a base; (cx, cy) is the middle of the base block."""
+    b = ink(p(f"M{cx - 34 * s} {cy + 40 * s} L{cx - 26 * s} {cy - 6 * s} L{cx + 26 * s} {cy - 6 * s} L{cx + 34 * s} "
+              f"{cy + 40 * s} Z", body)
+            + rect(cx - 56 * s, cy - 36 * s, 50 * s, 14 * s, STEEL_D, 4 * s)
+            + p(f"M{cx - 28 * s} {cy - 4 * s} Q{cx - 28 * s} {cy - 46 * s} {cx} {cy - 46 * s} "
+                f"Q{cx + 28 * s} {cy - 46 * s} {cx + 28 * s} {cy - 4 * s} Z", top), 5)
+    b += line(f"M{cx - 24 * s} {cy + 14 * s} L{cx + 24 * s} {cy + 14 * s}", STEEL_D, 4 * s)
+    b += rivets([(cx - 16 * s, cy - 20 * s), (cx + 16 * s, cy - 20 * s)], 3 * s)
+    b += shine(f"M{cx - 18 * s} {cy - 30 * s} Q{cx - 12 * s} {cy - 40 * s} {cx} {cy - 40 * s}", 4 * s, 0.5)
+    return b
+
+
+def flame(cx, cy, s=1.0, outer=ORANGE, inner=YELLOW):
+    d = (f"M{cx} {cy + 44 * s} Q{cx - 40 * s} {cy + 40 * s} {cx - 36 * s} {cy + 4 * s} Q{cx - 32 * s} {cy - 20 * s} "
+         f"{cx - 14 * s} {cy - 30 * s} Q{cx - 16 * s} {cy - 12 * s} {cx - 4 * s} {cy - 6 * s} Q{cx - 6 * s} {cy - 34 * s} "
+         f"{cx + 12 * s} {cy - 50 * s} Q{cx + 10 * s} {cy - 24 * s} {cx + 26 * s} {cy - 10 * s} "
+         f"Q{cx + 42 * s} {cy + 6 * s} {cx + 34 * s} {cy + 28 * s} Q{cx + 26 * s} {cy + 44 * s} {cx} {cy + 44 * s} Z")
+    di = (f"M{cx} {cy + 40 * s} Q{cx - 20 * s} {cy + 38 * s} {cx - 18 * s} {cy + 18 * s} Q{cx - 16 * s} {cy + 4 * s} "
+          f"{cx - 4 * s} {cy - 4 * s} Q{cx} {cy + 10 * s} {cx + 8 * s} {cy + 6 * s} Q{cx + 22 * s} {cy + 18 * s} "
+          f"{cx + 16 * s} {cy + 32 * s} Q{cx + 10 * s} {cy + 40 * s} {cx} {cy + 40 * s} Z")
+    return ink(p(d, outer), 5) + p(di, inner)
+
+
+def snowflake(cx, cy, r, color=ICE_L):
+    d = ""
+    for i in range(6):
+        a = math.radians(i * 60 - 90)
+        x1, y1 = cx + r * math.cos(a), cy + r * math.sin(a)
+        d += f"M{cx} {cy} L{x1:.1f} {y1:.1f} "
+        for side in (-1, 1):
+            b2 = a + side * math.radians(40)
+            mx, my = cx + r * 0.58 * math.cos(a), cy + r * 0.58 * math.sin(a)
+            d += f"M{mx:.1f} {my:.1f} L{mx + r * 0.3 * math.cos(b2):.1f} {my + r * 0.3 * math.sin(b2):.1f} "
+    return line(d, INK, r * 0.3) + line(d, color, r * 0.14)
+
+
+def bolt_glyph(cx, cy, s=1.0, fill=YELLOW):
+    return ink(p(bolt_path(s, cx - 48 * s, cy - 48 * s), fill), 5) + p(bolt_path(s * 0.5, cx - 28 * s, cy - 34 * s),
+                                                                        "#fff3b0")
+
+
+def burst(cx, cy, r_out, r_in, n=10, fill=YELLOW, core=ORANGE):
+    return ink(p(star(cx, cy, r_out, r_in, n), fill), 5) + p(star(cx, cy, r_in * 0.9, r_in * 0.5, n), core)
+
+
+def rings(cx, cy, r, color=ORANGE):
+    b = ""
+    for k, rr in enumerate((r, r * 0.66, r * 0.33)):
+        b += circle(cx, cy, rr, "none", f' stroke="{INK}" stroke-width="{r * 0.22:.1f}"')
+        b += circle(cx, cy, rr, "none", f' stroke="{color}" stroke-width="{r * 0.11:.1f}"')
+    return b
+
+
+def stars_row(n, cx=80, y=146, r=11):
+    b = ""
+    x0 = cx - (n - 1) * r * 1.1
+    for i in range(n):
+        b += p(star(x0 + i * r * 2.2, y, r, r * 0.45), YELLOW, f' stroke="{INK}" stroke-width="3"')
+    return b
+
+
+# --- event kinds -------------------------------------------------------------------------------------------
+
+def ev_start():
+    b = ink(f'<ellipse cx="80" cy="132" rx="50" ry="14" fill="{OLIVE}"/>', 5)
+    b += line("M58 134 L58 22", INK, 11) + line("M58 134 L58 22", BROWN, 6)
+    b += ink(p("M62 26 Q90 16 112 28 Q132 38 146 30 L142 80 Q124 90 104 80 Q84 70 62 78 Z", RED), 5)
+    b += line("M70 40 Q92 32 108 42", "#ffffff", 4, ' stroke-opacity="0.45"')
+    b += circle(58, 20, 7, YELLOW, f' stroke="{INK}" stroke-width="4"')
+    return b
+
+
+def ev_random():
+    b = ink(p("M30 60 L84 38 L132 62 L132 116 L78 140 L30 114 Z", CREAM)
+            + p("M30 60 L78 84 L132 62 L84 38 Z", "#fff8e6") + p("M78 84 L78 140", "none"), 5)
+    b += line("M30 60 L78 84 L132 62 M78 84 L78 140", INK, 5)
+    b += shade("M78 84 L132 62 L132 116 L78 140 Z", 0.16)
+    for x, y in ((81, 61), (60, 52), (102, 70)):
+        b += f'<ellipse cx="{x}" cy="{y}" rx="7" ry="4" fill="{RED}"/>'
+    for x, y in ((44, 82), (62, 114), (54, 98)):
+        b += circle(x, y, 5.5, INK)
+    for x, y in ((96, 96), (118, 86), (96, 122), (118, 112)):
+        b += circle(x, y, 5.5, INK)
+    b += label(128, 44, 44, "?", YELLOW, 6)
+    return b
+
+
+def ev_choice():
+    b = line("M80 148 L80 30", INK, 14) + line("M80 148 L80 30", BROWN, 8)
+    b += ink(p("M84 36 L134 36 L150 52 L134 68 L84 68 Z", SAND) + p("M76 76 L26 76 L10 92 L26 108 L76 108 Z",
+                                                                     SAND_D), 5)
+    b += line("M96 52 L128 52", BROWN_D, 4) + line("M34 92 L66 92", BROWN_D, 4)
+    b += ink(f'<ellipse cx="80" cy="146" rx="30" ry="8" fill="{OLIVE}"/>', 4)
+    b += circle(80, 26, 6, YELLOW, f' stroke="{INK}" stroke-width="3"')
+    return b
+
+
+def ev_repair():
+    wrench = ink(p("M40 120 L96 64 Q90 40 108 28 Q120 22 132 26 L116 42 L120 56 L134 60 L150 44 Q152 60 142 72 "
+                   "Q128 84 108 78 L52 134 Q40 142 34 132 Q30 126 40 120 Z", STEEL_L), 5)
+    hammer = ink(g(rect(-8, -40, 16, 110, BROWN, 5) + rect(-32, -62, 64, 30, STEEL_D, 6), "translate(84,84) rotate(-45)"), 5)
+    return hammer + wrench + shine("M50 124 L100 74", 3, 0.5)
+
+
+def ev_battle():
+    t = talent_atk()
+    b = body_of(t)
+    # drop the badge disc: keep only the crossed weapons (they follow the disc's four shapes and line)
+    i = b.index('<g stroke=')
+    return g(b[i:], "translate(-12,-12) scale(1.15)")
+
+
+def ev_elite():
+    b = circle(80, 80, 70, PURPLE, ' fill-opacity="0.28"')
+    b += ink(p("M34 84 Q28 30 80 26 Q132 30 126 84 Q124 120 100 132 L60 132 Q36 120 34 84 Z", ZOMBIE), 5)
+    b += p("M44 64 Q62 52 74 72 L44 76 Z M116 64 Q98 52 86 72 L116 76 Z", INK)
+    b += circle(62, 80, 9, "#f2f06a", f' stroke="{INK}" stroke-width="3"') + circle(98, 80, 9, "#f2f06a",
+                                                                                    f' stroke="{INK}" stroke-width="3"')
+    b += circle(62, 80, 3.5, INK) + circle(98, 80, 3.5, INK)
+    b += p("M56 106 L104 106 L98 120 L62 120 Z", "#3a1a1a", f' stroke="{INK}" stroke-width="4"')
+    b += line("M66 106 L66 114 M80 106 L80 116 M94 106 L94 114", CREAM, 3)
+    b += line("M96 36 L106 52 L100 58", INK, 4) + line("M40 96 L52 100", ZOMBIE_D, 4)
+    b += ink(p("M52 30 L60 4 L72 24 L80 0 L88 24 L100 4 L108 30 Z", PURPLE), 4)
+    return b
+
+
+def ev_boss():
+    b = circle(80, 84, 72, RED, ' fill-opacity="0.22"')
+    b += ink(p("M40 56 Q18 36 20 10 Q38 30 56 40 Z M120 56 Q142 36 140 10 Q122 30 104 40 Z", SAND), 5)
+    b += skull(80, 86, 1.35, "#e8dcc6", RED)
+    b += circle(61, 89, 5, "#ffd17a") + circle(99, 89, 5, "#ffd17a")
+    b += line("M70 40 L64 58 L74 66", INK, 4)
+    return b
+
+
+def ev_recruit():
+    return person(70, 62, 1.15, TEAL, SKIN, BROWN) + badge(124, 118, 24, GREEN, plus_glyph(124, 118, 13))
+
+
+def ev_upgrade_bunker():
+    b = ink(p("M14 132 Q14 60 80 56 Q146 60 146 132 Z", STEEL) + rect(8, 126, 144, 16, STEEL_D, 4), 5)
+    b += ink(rect(44, 88, 72, 14, "#1a1410", 6), 4)
+    b += line("M30 110 Q40 80 64 70", STEEL_L, 4, ' stroke-opacity="0.7"')
+    b += ink(f'<ellipse cx="40" cy="128" rx="16" ry="8" fill="{SAND_D}"/>'
+             f'<ellipse cx="120" cy="128" rx="16" ry="8" fill="{SAND_D}"/>', 3)
+    b += arrow_up(118, 40, 1.0, GREEN)
+    return b
+
+
+def ev_sacrifice_recruit():
+    b = person(74, 62, 1.15, "#7a7a72", "#c9b5a0", "#4a3a30")
+    b += ink(p("M120 90 Q104 116 120 130 Q136 116 120 90 Z", RED), 4)
+    b += badge(44, 122, 20, RED, minus_glyph(44, 122, 11))
+    return b
+
+
+def ev_spin():
+    b = wheel(80, 86, 58, [RED, YELLOW, TEAL, ORANGE, GREEN, BLUE])
+    b += ink(p("M80 40 L66 12 L94 12 Z", CREAM), 4)
+    return b
+
+
+def ev_risky_spin():
+    b = wheel(80, 86, 58, [RED, "#2e2422", RED_D, "#2e2422", RED, "#2e2422"], "#2e2422")
+    b += ink(p("M80 40 L66 12 L94 12 Z", CREAM), 4)
+    b += ink(p("M124 96 L152 146 L96 146 Z", YELLOW), 4) + line("M124 112 L124 130", INK, 6) + circle(124, 139, 3.5,
+                                                                                                     INK)
+    return b
+
+
+def ev_trade():
+    b = ink(rect(48, 56, 64, 56, BROWN, 5) + rect(48, 56, 64, 14, SAND_D, 4), 5)
+    b += line("M60 76 L60 108 M100 76 L100 108", BROWN_D, 4)
+    top = "M30 48 Q60 10 112 24"
+    bot = "M130 120 Q100 154 48 138"
+    for d, c in ((top, GREEN), (bot, ORANGE)):
+        b += line(d, INK, 14) + line(d, c, 7)
+    b += ink(p("M108 10 L130 28 L104 38 Z", GREEN) + p("M54 124 L30 136 L52 150 Z", ORANGE), 4)
+    return b
+
+
+def ev_discover():
+    b = ink(p("M18 44 L58 30 L100 44 L140 30 L140 124 L100 138 L58 124 L18 138 Z", SAND)
+            + p("M58 30 L100 44 L100 138 L58 124 Z", SAND_D), 5)
+    b += line("M30 110 Q48 86 70 94", RUST, 4, ' stroke-dasharray="6 6"')
+    b += ink(circle(96, 76, 30, TEAL_L, ' fill-opacity="0.6"'), 7)
+    b += line("M118 98 L146 128", INK, 16) + line("M118 98 L146 128", BROWN, 9)
+    b += shine("M80 66 Q86 56 98 56", 4, 0.7)
+    return b
+
+
+def reticle(cx, cy, r, color=RED):
+    d = (f"M{cx} {cy - r - 14} L{cx} {cy - r + 14} M{cx} {cy + r - 14} L{cx} {cy + r + 14} "
+         f"M{cx - r - 14} {cy} L{cx - r + 14} {cy} M{cx + r - 14} {cy} L{cx + r + 14} {cy}")
+    return (circle(cx, cy, r, "none", f' stroke="{INK}" stroke-width="13"')
+            + circle(cx, cy, r, "none", f' stroke="{color}" stroke-width="6"')
+            + line(d, INK, 12) + line(d, color, 5) + circle(cx, cy, 6, color, f' stroke="{INK}" stroke-width="3"'))
+
+
+def zombie_head(cx, cy, s=1.0):
+    b = ink(p(f"M{cx - 28 * s} {cy + 6 * s} Q{cx - 30 * s} {cy - 30 * s} {cx} {cy - 32 * s} Q{cx + 30 * s} "
+              f"{cy - 30 * s} {cx + 28 * s} {cy + 6 * s} Q{cx + 24 * s} {cy + 30 * s} {cx} {cy + 32 * s} "
+              f"Q{cx - 24 * s} {cy + 30 * s} {cx - 28 * s} {cy + 6 * s} Z", ZOMBIE), 5)
+    b += circle(cx - 11 * s, cy - 2 * s, 7 * s, "#f2f06a", f' stroke="{INK}" stroke-width="3"')
+    b += circle(cx + 11 * s, cy - 2 * s, 5 * s, "#f2f06a", f' stroke="{INK}" stroke-width="3"')
+    b += line(f"M{cx - 12 * s} {cy + 18 * s} L{cx + 12 * s} {cy + 16 * s}", INK, 4 * s)
+    b += line(f"M{cx + 10 * s} {cy - 26 * s} L{cx + 16 * s} {cy - 14 * s}", ZOMBIE_D, 3 * s)
+    return b
+
+
+def ev_encounter():
+    return zombie_head(80, 82, 1.3) + reticle(80, 80, 50)
+
+
+def ev_risky_encounter():
+    b = zombie_head(72, 84, 1.2) + reticle(72, 82, 44)
+    b += ink(p("M126 92 L154 144 L98 144 Z", YELLOW), 4) + line("M126 108 L126 128", INK, 6) + circle(126, 137, 3.5,
+                                                                                                     INK)
+    return b
+
+
+def ev_sacrifice_skill():
+    b = ink(p("M80 48 Q52 32 16 40 L16 128 Q52 120 80 136 Z", "#6a3a8a")
+            + p("M80 48 Q108 32 144 40 L144 128 Q108 120 80 136 Z", "#7e4aa0"), 5)
+    b += ink(p("M80 54 Q56 40 26 46 L26 118 Q56 112 80 126 Z", CREAM)
+             + p("M80 54 Q104 40 134 46 L134 118 Q104 112 80 126 Z", "#fff8e6"), 3)
+    b += line("M36 64 L68 70 M36 80 L68 86 M36 96 L62 100", SAND_D, 3)
+    b += ink(p(star(108, 82, 20, 8), PURPLE_L), 3)
+    b += ink(p("M80 0 Q62 28 80 40 Q98 28 80 0 Z", RED), 4)
+    return b
+
+
+def ev_upgrade_shelter():
+    return shelter_house(72, 86, 1.15) + arrow_up(126, 44, 0.95, GREEN)
+
+
+EVENT_ICONS = {
+    "Start": ev_start, "RandomEvent": ev_random, "ChoiceEvent": ev_choice, "RepairShelter": ev_repair,
+    "Battle": ev_battle, "EliteBattle": ev_elite, "BossBattle": ev_boss, "Recruit": ev_recruit,
+    "UpgradeBunker": ev_upgrade_bunker, "SacrificeRecruit": ev_sacrifice_recruit, "Spin": ev_spin,
+    "RiskySpin": ev_risky_spin, "TradeResources": ev_trade, "Discover": ev_discover,
+    "EncounterBattle": ev_encounter, "RiskyEncounter": ev_risky_encounter,
+    "SacrificeLearnSkill": ev_sacrifice_skill, "UpgradeShelter": ev_upgrade_shelter,
+}
+
+
+# --- stat kinds --------------------------------------------------------------------------------------------
+
+def skill_card(cx, cy, s=1.0, fill=PURPLE, dark=PURPLE_D):
+    b = ink(rect(cx - 36 * s, cy - 48 * s, 72 * s, 96 * s, dark, 10 * s)
+            + rect(cx - 28 * s, cy - 40 * s, 56 * s, 80 * s, fill, 7 * s), 5)
+    b += line(f"M{cx - 20 * s} {cy - 30 * s} L{cx + 10 * s} {cy - 30 * s}", "#ffffff", 4 * s, ' stroke-opacity="0.45"')
+    return b
+
+
+def st_exp():
+    b = ink(p(star(80, 80, 64, 30), "#6fd0ff"), 6) + p(star(80, 80, 40, 19), "#bff0ff")
+    b += label(80, 96, 44, "XP", "#ffffff", 7)
+    return b
+
+
+def st_max_hp_rate():
+    return heart(72, 84, 1.15) + label(72, 100, 40, "%", "#ffffff", 6) + up_badge(126, 40, 24)
+
+
+def st_max_hp_recover():
+    b = heart(76, 86, 1.2) + plus_glyph(76, 80, 16)
+    arc = "M18 60 Q30 14 86 16 Q130 18 146 58"
+    b += line(arc, INK, 13) + line(arc, GREEN, 6)
+    b += ink(p("M134 50 L156 46 L150 72 Z", GREEN), 4)
+    return b
+
+
+def st_hp_rate():
+    return heart(80, 82, 1.35) + label(80, 100, 46, "%", "#ffffff", 7)
+
+
+def st_hp_flat():
+    return heart(80, 82, 1.35) + plus_glyph(80, 76, 20)
+
+
+def blade(cx, cy, s=1.0, angle=-45):
+    b = ink(p("M-8 34 L-8 -62 L0 -78 L8 -62 L8 34 Z", STEEL_L)
+            + rect(-26, 32, 52, 12, YELLOW_D, 4) + rect(-7, 44, 14, 30, BROWN, 4)
+            + circle(0, 80, 8, YELLOW), 5)
+    b += line("M0 -66 L0 28", STEEL, 3)
+    return g(b, f"translate({cx},{cy}) rotate({angle}) scale({s})")
+
+
+def st_atk_rate():
+    return blade(70, 86, 1.0) + up_badge(124, 40, 24, RED)
+
+
+def st_food():
+    b = body_of(talent_food())
+    return g(b[b.index('<g stroke='):], "translate(-22,-26) scale(1.3)")
+
+
+def st_gold():
+    return g(cur_gold_body(), "translate(8,14) scale(1.45)")
+
+
+def st_survivor_limit():
+    b = person(56, 60, 0.9, OLIVE, SKIN_D, BROWN_D) + person(96, 66, 1.0, TEAL, SKIN, BROWN)
+    return b + badge(130, 122, 22, GREEN, plus_glyph(130, 122, 12))
+
+
+def st_selected_skill():
+    b = skill_card(72, 80, 1.15)
+    b += ink(p(star(72, 82, 22, 9), YELLOW), 3)
+    tick = "M104 120 L118 134 L146 100"
+    b += line(tick, INK, 16) + line(tick, GREEN_L, 8)
+    return b
+
+
+def st_random_skill():
+    b = skill_card(80, 80, 1.25)
+    b += label(80, 104, 70, "?", YELLOW, 7)
+    return b
+
+
+def st_random_survivor():
+    b = person(80, 62, 1.2, "#4a4a52", "#6a6a72", "#3a3a40")
+    b += label(80, 80, 50, "?", YELLOW, 7)
+    return b
+
+
+def st_all_tower_up():
+    return tower_glyph(72, 94, 1.1) + arrow_up(126, 44, 0.95, GREEN)
+
+
+STAT_ICONS = {
+    "EXP": st_exp, "MaxHpRate": st_max_hp_rate, "MaxHpRecover": st_max_hp_recover, "HpRate": st_hp_rate,
+    "HpFlat": st_hp_flat, "AtkRate": st_atk_rate, "Food": st_food, "Gold": st_gold,
+    "SurvivorLimit": st_survivor_limit, "SelectedSkill": st_selected_skill, "RandomSkill": st_random_skill,
+    "RandomSurvivor": st_random_survivor, "AllTowerLevelUp": st_all_tower_up,
+}
+
+
+# --- skill buffs -------------------------------------------------------------------------------------------
+# A disc in the skill family's colour with its emblem; the buff's effect is a badge at the lower right.
+
+def rifle(cx, cy, s=1.0):
+    b = ink(p("M-66 4 L-30 -2 L-30 16 L-62 24 Q-70 18 -66 4 Z", "#7a4a2a")
+            + rect(-32, -8, 58, 20, "#3a3d3f", 4) + rect(24, -4, 48, 8, "#2a2c2e", 3)
+            + p("M-14 12 L0 12 L-4 34 L-18 32 Z", "#2a2c2e") + p("M6 12 L18 12 L22 36 L10 38 Z", "#2a2c2e")
+            + rect(-20, -20, 28, 10, "#2a2c2e", 3), 4)
+    b += shine("M-28 -4 L22 -4", 3, 0.35)
+    return g(b, f"translate({cx},{cy}) rotate(-30) scale({s})")
+
+
+def bomb(cx, cy, r, body, light, fuse=True):
+    b = ink(circle(cx, cy, r, body) + rect(cx - r * 0.3, cy - r * 1.22, r * 0.6, r * 0.36, STEEL_D, 3), 5)
+    b += shine(f"M{cx - r * 0.6} {cy - r * 0.1} Q{cx - r * 0.5} {cy - r * 0.6} {cx - r * 0.05} {cy - r * 0.68}",
+               r * 0.14, 0.6)
+    b += circle(cx + r * 0.35, cy + r * 0.3, r * 0.18, light, ' fill-opacity="0.8"')
+    if fuse:
+        f = f"M{cx} {cy - r * 1.2} Q{cx + r * 0.3} {cy - r * 1.7} {cx + r * 0.8} {cy - r * 1.55}"
+        b += line(f, INK, 7) + line(f, SAND, 3)
+        b += p(star(cx + r * 0.85, cy - r * 1.55, r * 0.34, r * 0.14, 8), YELLOW, f' stroke="{INK}" stroke-width="2"')
+    return b
+
+
+def cyclone(cx, cy, s=1.0, color="#c8f0e0"):
+    b = ""
+    for i, (w, y) in enumerate(((56, -34), (44, -14), (32, 6), (20, 24), (10, 40))):
+        e = f'<ellipse cx="{cx + (i - 2) * 3 * s}" cy="{cy + y * s}" rx="{w * s}" ry="{9 * s}" fill="none"'
+        b += e + f' stroke="{INK}" stroke-width="{11 * s}"/>' + e + f' stroke="{color}" stroke-width="{5 * s}"/>'
+    return b
+
+
+def orb(cx, cy, r, fill, light):
+    defs = ""
+    b = ink(circle(cx, cy, r, fill), 5) + circle(cx, cy, r * 0.65, light, ' fill-opacity="0.45"')
+    b += shine(f"M{cx - r * 0.6} {cy - r * 0.2} Q{cx - r * 0.5} {cy - r * 0.6} {cx - r * 0.1} {cy - r * 0.7}",
+               r * 0.12, 0.6)
+    return defs + b
+
+
+FAMILY = {  # disc colours and emblem
+    "Gun": ("#7a6a58", "#4e4236", lambda: rifle(76, 74, 0.95)),
+    "TB": (RUST, RUST_D, lambda: bomb(74, 82, 34, "#3a2e2a", ORANGE) + flame(74, 88, 0.42, ORANGE, YELLOW)),
+    "DIB": ("#3a8cb0", "#245e7a", lambda: bomb(74, 82, 34, "#d8f6ff", ICE) + snowflake(74, 84, 20, ICE_D)),
+    "EMS": (PURPLE_D, "#4a2276", lambda: orb(74, 78, 36, PURPLE, PURPLE_L) + bolt_glyph(74, 78, 0.62)),
+    "CC": (TEAL, TEAL_D, lambda: cyclone(76, 80, 1.0)),
+    "AllSurvivor": ("#5f8f4a", OLIVE_D, lambda: person(74, 62, 1.1, TEAL, SKIN, BROWN)),
+    "AllTower": (NAVY, NAVY_D, lambda: tower_glyph(74, 86, 1.1)),
+    "Phys": ("#8e7a62", "#5e4e3c", lambda: blade(76, 80, 0.95)),
+    "Fire": (RED_D, "#5e160f", lambda: flame(76, 78, 1.1)),
+    "Ice": ("#3a8cb0", "#245e7a", lambda: snowflake(76, 78, 46)),
+    "Lightning": (PURPLE_D, "#4a2276", lambda: bolt_glyph(76, 78, 1.2)),
+}
+
+
+def mod_dmg():
+    return up_badge(124, 124, 26, RED)
+
+
+def mod_explosion():
+    return circle(124, 124, 30, INK) + burst(124, 124, 28, 14, 10)
+
+
+def mod_explosion_bonus():
+    return mod_explosion() + plus_glyph(124, 124, 10)
+
+
+def mod_range():
+    return badge(124, 124, 26, NAVY, rings(124, 124, 18, ORANGE))
+
+
+def mod_projectile():
+    g_ = ""
+    for dx in (-12, 0, 12):
+        g_ += ink(p(f"M{124 + dx - 4} 136 L{124 + dx - 4} 118 Q{124 + dx} 106 {124 + dx + 4} 118 L{124 + dx + 4} 136 Z",
+                    YELLOW), 2.5)
+    return badge(124, 124, 26, STEEL_D, g_)
+
+
+def mod_penetration():
+    d = "M104 144 L144 104"
+    g_ = line(d, INK, 9) + line(d, CREAM, 4) + ink(p("M146 102 L130 104 L144 118 Z", CREAM), 2.5)
+    g_ += line("M116 112 L136 132", RED, 5)
+    return badge(124, 124, 26, STEEL_D, g_)
+
+
+def mod_ignite():
+    return badge(124, 124, 26, RED_D, flame(124, 124, 0.45))
+
+
+def mod_ignite_bonus():
+    return mod_ignite() + plus_glyph(138, 138, 8)
+
+
+def chevrons(cx, cy, color=CREAM):
+    d = f"M{cx - 14} {cy - 12} L{cx - 2} {cy} L{cx - 14} {cy + 12} M{cx} {cy - 12} L{cx + 12} {cy} L{cx} {cy + 12}"
+    return line(d, INK, 9) + line(d, color, 4)
+
+
+def mod_knockback():
+    return badge(124, 124, 26, BROWN, chevrons(126, 124))
+
+
+def mod_knockback_pen():
+    return badge(124, 124, 26, BROWN, chevrons(126, 124) + line("M108 140 L140 108", RED, 4))
+
+
+def mod_split():
+    d = "M110 138 L124 124 M124 124 L124 104 M124 124 L142 112 M124 124 L142 136"
+    return badge(124, 124, 26, NAVY, line(d, INK, 9) + line(d, ICE_L, 4))
+
+
+def mod_child_dmg():
+    g_ = circle(112, 132, 6, ICE_L, f' stroke="{INK}" stroke-width="2.5"')
+    g_ += circle(128, 136, 5, ICE_L, f' stroke="{INK}" stroke-width="2.5"')
+    g_ += arrow_up(130, 118, 0.42, RED, 3)
+    return badge(124, 124, 26, NAVY, g_)
+
+
+def mod_frostbite():
+    return badge(124, 124, 26, ICE_D, snowflake(124, 124, 18, ICE_L))
+
+
+def mod_frostbite_bonus():
+    return mod_frostbite() + plus_glyph(140, 140, 8)
+
+
+def mod_freeze():
+    g_ = ink(rect(108, 108, 32, 32, ICE_L, 6), 3) + line("M114 116 L122 112 M130 132 L134 124", "#ffffff", 3)
+    return badge(124, 124, 26, ICE_D, g_)
+
+
+def mod_paralysis(level=1):
+    g_ = bolt_glyph(124, 124, 0.42)
+    if level > 1:
+        g_ += label(144, 148, 18, "II", "#ffffff", 4)
+    return badge(124, 124, 26, PURPLE_D, g_)
+
+
+def mod_duration():
+    g_ = circle(124, 124, 15, CREAM, f' stroke="{INK}" stroke-width="3"')
+    g_ += line("M124 124 L124 114 M124 124 L132 128", INK, 3)
+    return badge(124, 124, 26, TEAL_D, g_)
+
+
+def mod_buff():
+    return badge(124, 124, 26, GREEN_D, arrow_up(124, 118, 0.42, GREEN_L, 3) + arrow_up(124, 132, 0.42, GREEN_L, 3))
+
+
+def mod_skill():
+    return circle(124, 124, 30, INK) + p(star(124, 124, 28, 12), YELLOW, f' stroke="{INK}" stroke-width="3"')
+
+
+MODS = {
+    "DmgBonus": mod_dmg, "Explosion": mod_explosion, "ExplosionBonus": mod_explosion_bonus,
+    "ExplosionRangeBonus": mod_range, "ProjectileBonus": mod_projectile, "PenetrationBonus": mod_penetration,
+    "Ignite": mod_ignite, "IgniteBonus": mod_ignite_bonus, "ImpactKnockbackBonus": mod_knockback,
+    "KnockbackPenBonus": mod_knockback_pen, "Split": mod_split, "ChildDmgBonus": mod_child_dmg,
+    "Frostbite": mod_frostbite, "FrostbiteBonus": mod_frostbite_bonus, "Freeze": mod_freeze,
+    "DmgParalysisBonus": lambda: mod_paralysis(1), "DmgParalysisBonus2": lambda: mod_paralysis(2),
+    "DmgDurationBonus": mod_duration, "DmgBuffBonus": mod_buff,
+}
+
+
+def buff_icon(family, mod=None, tier=0):
+    base, dark, emblem = FAMILY[family]
+    defs = lin_grad("fd", [(0, base), (1, dark)])
+    b = circle(80, 80, 74, INK) + circle(80, 80, 68, dark) + circle(80, 78, 64, "url(#fd)")
+    b += line("M36 44 Q52 22 90 18", "#ffffff", 5, ' stroke-opacity="0.3"')
+    if mod is None and tier == 0:  # a skill itself: a gold rim
+        b += circle(80, 80, 68, "none", f' stroke="{YELLOW}" stroke-width="6"')
+    b += emblem()
+    if mod:
+        b += MODS[mod]()
+    elif tier == 0:
+        b += mod_skill()
+    if tier:
+        b += up_badge(124, 124, 26, RED) + stars_row(tier, 62, 146, 11)
+    return svg(128, 128, f"<defs>{defs}</defs>" + g(b, "scale(0.8)"))
+
+
+def buff_parts(bid):
+    """(family, effect, tier) of a skill-buff id."""
+    if bid.startswith("Skill"):
+        return bid[5:], None, 0
+    for fam in ("AllSurvivor", "AllTower", "Phys", "Fire", "Ice", "Lightning"):
+        if bid.startswith(fam + "DmgBonus"):
+            rest = bid[len(fam) + len("DmgBonus"):]
+            return fam, None, int(rest) if rest else 1
+    for fam in ("Gun", "TB", "DIB", "EMS", "CC"):
+        if bid.startswith(fam):
+            return fam, bid[len(fam):], 0
+    raise ValueError(bid)
+
+
+# --- survivors (160 px portraits) --------------------------------------------------------------------------
+
+def bust(shirt, shirt_d, skin, skin_d, hair_back="", hair_front="", extra_back="", extra_front="", collar=""):
+    """A survivor from the chest up, facing a little to the right."""
+    b = extra_back + hair_back
+    b += ink(p("M22 160 Q22 112 56 104 L104 104 Q138 112 138 160 Z", shirt), 5)
+    b += shade("M104 106 Q136 114 138 160 L116 160 Q118 124 104 106 Z", 0.2)
+    b += ink(rect(68, 88, 26, 24, skin_d, 8), 4) + collar
+    b += ink(f'<ellipse cx="82" cy="66" rx="32" ry="36" fill="{skin}"/>', 5)
+    b += ink(f'<ellipse cx="50" cy="70" rx="7" ry="10" fill="{skin_d}"/>', 4)
+    b += circle(72, 68, 4.2, INK) + circle(96, 68, 4.2, INK) + circle(73.5, 66.5, 1.4, "#ffffff")
+    b += circle(97.5, 66.5, 1.4, "#ffffff")
+    b += line("M64 58 L78 56 M90 56 L104 58", INK, 3.5) + line("M80 88 Q88 92 96 88", INK, 3)
+    b += line("M86 72 L90 80 L85 81", skin_d, 3)
+    b += hair_front + extra_front
+    return b
+
+
+def sv_man():
+    hair = ink(p("M48 62 Q44 28 80 26 Q112 24 116 58 Q104 44 82 46 Q60 46 48 62 Z", BROWN), 4)
+    collar = line("M56 104 L82 128 L108 104", "#8e2a2a", 6)
+    b = bust("#b5542d", RUST_D, SKIN, SKIN_D, hair_front=hair, collar=collar)
+    b += line("M40 122 L40 160 M124 122 L124 160", RUST_D, 4) + line("M22 140 L138 140", RUST_D, 3)
+    b += line("M66 90 Q82 100 98 90", "#6b4a30", 5)  # stubble
+    return b
+
+
+def sv_woman():
+    back = ink(p("M46 70 Q40 22 84 22 Q124 24 118 70 L120 100 Q100 92 96 70 Z", "#6a3324"), 4)
+    tail = ink(p("M112 44 Q144 50 140 96 Q132 82 118 76 Z", "#6a3324"), 4)
+    fringe = ink(p("M50 60 Q52 28 86 28 Q116 30 116 56 Q96 40 74 44 Q58 48 50 60 Z", "#8a4530"), 4)
+    collar = ink(p("M56 104 L80 122 L72 132 L50 112 Z M108 104 L84 122 L92 132 L114 112 Z", TEAL_D), 3)
+    b = bust(TEAL, TEAL_D, "#f0c49a", "#c9986c", tail + back, fringe, collar=collar)
+    b += line("M70 86 Q82 92 94 86", "#b5542d", 3)
+    return b
+
+
+def sv_doctor():
+    hair = ink(p("M48 60 Q46 26 82 26 Q114 26 116 56 Q96 44 80 46 Q60 46 48 60 Z", "#c9c6c0"), 4)
+    coat = line("M82 108 L82 160", INK, 3)
+    collar = ink(p("M56 104 L82 130 L108 104 L96 104 L82 118 L68 104 Z", "#ffffff"), 3)
+    steth = line("M62 108 Q58 140 82 146 Q106 140 102 108", STEEL_D, 5) + circle(82, 148, 6, STEEL_L,
+                                                                                 f' stroke="{INK}" stroke-width="3"')
+    mask = ink(p("M58 78 Q82 70 106 78 L104 94 Q82 106 60 94 Z", "#9fd8d0"), 4)
+    glasses = circle(72, 66, 10, "none", f' stroke="{INK}" stroke-width="3"') + \
+        circle(96, 66, 10, "none", f' stroke="{INK}" stroke-width="3"') + line("M82 66 L86 66", INK, 3)
+    b = bust("#f4f0e8", "#c9c4b8", SKIN, SKIN_D, hair_front=hair, collar=collar, extra_front=mask + glasses)
+    b += coat + steth + ink(rect(102, 120, 16, 12, RED, 2) + plus_glyph(110, 126, 4), 2)
+    return b
+
+
+def sv_engineer():
+    hat = ink(p("M44 56 Q44 20 82 18 Q120 20 120 56 Z", YELLOW) + rect(36, 52, 92, 10, YELLOW_D, 5), 5)
+    hat += line("M82 20 L82 52", YELLOW_D, 5) + shine("M54 44 Q58 30 72 26", 4, 0.5)
+    goggles = ink(rect(58, 60, 22, 14, TEAL_L, 5) + rect(86, 60, 22, 14, TEAL_L, 5), 3)
+    vest = ink(p("M40 112 L64 104 L72 160 L36 160 Z M124 112 L100 104 L92 160 L128 160 Z", ORANGE), 3)
+    vest += line("M40 134 L70 134 M94 134 L124 134", "#f4f0a0", 5)
+    b = bust("#3f5f7a", "#2c4256", SKIN_D, "#98684a", hair_front=hat, extra_front=goggles)
+    b += vest + g(ev_repair(), "translate(104,112) scale(0.3)")
+    return b
+
+
+def sv_scavenger():
+    hood_back = ink(p("M40 96 Q28 24 82 18 Q136 24 124 96 L112 108 L52 108 Z", OLIVE_D), 5)
+    hood_front = ink(p("M44 74 Q42 30 82 28 Q122 30 120 74 Q112 46 82 44 Q52 46 44 74 Z", OLIVE), 4)
+    scarf = ink(p("M52 80 Q82 94 112 80 L112 104 Q82 116 52 104 Z", "#a8693f"), 4)
+    scarf += line("M60 92 L104 92", "#7a4a2a", 3)
+    strap = line("M40 118 L112 160", BROWN_D, 10)
+    b = bust("#6d6a4a", "#4a4830", SKIN, SKIN_D, hood_back, hood_front, extra_front=scarf)
+    b += strap + line("M40 118 L112 160", SAND_D, 4, ' stroke-dasharray="6 6"')
+    return b
+
+
+def sv_veteran():
+    beret = ink(p("M44 54 Q40 24 80 22 Q126 20 124 50 Q120 40 106 38 L48 58 Z", "#3e4a36"), 4)
+    beret += circle(62, 44, 6, YELLOW, f' stroke="{INK}" stroke-width="2"')
+    beard = ink(p("M54 78 Q54 112 82 114 Q110 112 110 78 Q100 92 82 92 Q64 92 54 78 Z", "#9a9a92"), 4)
+    patch = line("M52 56 L110 78", INK, 3) + ink(p("M88 60 L106 60 L102 74 L90 74 Z", INK), 2)
+    scar = line("M70 58 L76 78", "#b86a5a", 3)
+    b = bust("#4f5a27", "#3b4520", "#d8a880", "#ad7d58", hair_front=beret, extra_front=beard + patch + scar)
+    b += rect(46, 122, 24, 8, YELLOW, 2, f' stroke="{INK}" stroke-width="2"')
+    b += rect(46, 134, 24, 8, RED, 2, f' stroke="{INK}" stroke-width="2"')
+    return b
+
+
+SURVIVORS = {"Man": sv_man, "Woman": sv_woman, "Doctor": sv_doctor, "Engineer": sv_engineer,
+             "Scavenger": sv_scavenger, "Veteran": sv_veteran}
+
+
+# --- luck titles and dialog row plates ---------------------------------------------------------------------
+
+LUCK = {  # base, dark, light, title word
+    "Normal": ("#6d7f8e", "#3e4a54", "#b4c6d2", "NOT BAD"),
+    "MinorFortune": ("#5fae3a", "#2f6a1e", "#c8f08a", "LUCKY!"),
+    "BigFortune": ("#faa82e", "#c0701a", "#ffe08a", "BIG FORTUNE!"),
+    "BadLuck": ("#c8382e", "#7a1a14", "#ff9a8a", "BAD LUCK"),
+    "ModerateBadLuck": ("#a0262a", "#5a1014", "#e0707a", "UNLUCKY!"),
+    "SevereBadLuck": ("#5a1a1e", "#2a0a0c", "#c04048", "DISASTER!"),
+}
+
+
+def luck_title(luck):
+    base, dark, light, word = LUCK[luck]
+    w, h = 600, 160
+    defs = lin_grad("lt", [(0, light), (0.45, base), (1, dark)])
+    b = ink(p("M6 64 L80 52 L80 132 L6 142 L32 98 Z", dark) + p("M594 64 L520 52 L520 132 L594 142 L568 98 Z",
+                                                                 dark), 5)
+    b += ink(p("M70 116 L80 132 L80 112 Z M530 116 L520 132 L520 112 Z", BROWN_D), 4)
+    b += ink(p("M60 24 Q300 2 540 24 L540 118 Q300 96 60 118 Z", "url(#lt)"), 6)
+    b += line("M78 36 Q300 16 522 36", "#ffffff", 5, ' stroke-opacity="0.45"')
+    if luck == "BigFortune":
+        for x, y, r in ((40, 30, 16), (566, 28, 14), (300, 10, 0)):
+            if r:
+                b += p(star(x, y, r, r * 0.4, 4, 0), "#fff6c0", f' stroke="{INK}" stroke-width="3"')
+    if luck in ("ModerateBadLuck", "SevereBadLuck"):
+        b += line("M150 30 L160 60 L146 78 L158 106", INK, 4) + line("M450 28 L440 52 L452 70", INK, 4)
+    if luck == "SevereBadLuck":
+        b += line("M300 14 L292 40 L306 58 L296 92", INK, 4)
+    size = 60 if len(word) <= 9 else 52
+    b += text(300, 88, size, word, "#fff6dc", INK, 10, extra=' letter-spacing="2"')
+    return svg(w, h, b, defs)
+
+
+def dialog_plate(luck):
+    """A row plate of the feed, 9-sliced: a dark body with a rim in the luck's colours."""
+    base, dark, light, _ = LUCK[luck]
+    body = {"Normal": ("#2e241e", "#1e1712"), "MinorFortune": ("#23381e", "#142412"),
+            "BigFortune": ("#7a5418", "#4e3410"), "BadLuck": ("#3e1816", "#280e0c"),
+            "ModerateBadLuck": ("#341214", "#200a0c"), "SevereBadLuck": ("#1e0c0e", "#100607")}[luck]
+    rim = {"Normal": ("#6a5a4a", SAND_D), "MinorFortune": (GREEN, YELLOW), "BigFortune": (YELLOW, "#fff0a0"),
+           "BadLuck": (RED, "#ff9a8a"), "ModerateBadLuck": (RED_D, RED), "SevereBadLuck": ("#6a1014", RED)}[luck]
+    w, h = 240, 160
+    defs = lin_grad("dp", [(0, body[0]), (1, body[1])])
+    b = rect(3, 3, w - 6, h - 6, INK, 28) + rect(8, 8, w - 16, h - 16, rim[0], 24)
+    b += rect(14, 14, w - 28, h - 28, "url(#dp)", 19)
+    b += rect(20, 20, w - 40, h - 40, "none", 14, f' stroke="{rim[1]}" stroke-opacity="0.35" stroke-width="2"')
+    b += line(f"M34 11 L{w - 34} 11", "#ffffff", 2.5, ' stroke-opacity="0.35"')
+    if luck == "BigFortune":
+        for x, y in ((16, 16), (w - 16, 16), (16, h - 16), (w - 16, h - 16)):
+            b += p(star(x, y, 13, 5, 4, 0), "#fff6c0", f' stroke="{INK}" stroke-width="2.5"')
+    elif luck == "MinorFortune":
+        for x, y in ((16, 16), (w - 16, 16), (16, h - 16), (w - 16, h - 16)):
+            b += circle(x, y, 6, YELLOW, f' stroke="{INK}" stroke-width="2.5"')
+    elif luck in ("BadLuck", "ModerateBadLuck", "SevereBadLuck"):
+        b += line("M18 30 L30 38 L26 46 M222 130 L208 122 L212 114", INK, 3)
+        if luck != "BadLuck":
+            b += line("M210 18 L216 34 L228 38 M26 140 L36 128 L48 130", INK, 3)
+    icon_nine(f"dialog_bg_{luck}", w, h, [56, 48, 56, 48], b, defs)
+
+
+def main_icons():
+    for name, fn in EVENT_ICONS.items():
+        icon(f"icon_event_{name}", fn())
+    for name, fn in STAT_ICONS.items():
+        icon(f"icon_stat_{name}", fn())
+    with open(os.path.join(ROOT, "assets", "data", "IconSkillBuffDatabase.json")) as f:
+        buff_ids = [e["Id"] for e in json.load(f)["database"]]
+    for bid in buff_ids:
+        write(f"icons/icon_buff_{bid}.svg", buff_icon(*buff_parts(bid)))
+    for name, fn in SURVIVORS.items():
+        icon(f"icon_survivor_{name}", fn(), 160, 160)
+    for r in ("Common", "Rare", "Epic"):
+        write(f"icons/survivor_rarity_{r}.svg", rarity_frame(r))
+    for luck in LUCK:
+        write(f"icons/lucky_title_{luck}.svg", luck_title(luck))
+        dialog_plate(luck)
+    entries = []
+    names = sorted(os.path.splitext(os.path.basename(r))[0] for r in written if r.startswith("icons/"))
+    for n in names:
+        if n.endswith(".9"):
+            n = n[:-2]
+            entries.append({"name": n, "file": f"{n}.9.png", "border": ICON_BORDERS[n]})
+        else:
+            entries.append({"name": n, "file": f"{n}.png"})
+    with open(os.path.join(ART, "icons", "atlas.json"), "w") as f:
+        f.write('{\n  "pixelsPerUnit": 100,\n  "sprites": [\n')
+        f.write(",\n".join("    " + json.dumps(e) for e in entries))
+        f.write("\n  ]\n}\n")
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Battle HUD and dialog panel sprites (assets/art/ui)
+# ---------------------------------------------------------------------------------------------------------
+
+def ui_battle_hud():
+    defs = lin_grad("hp", [(0, "#5a3b27"), (1, "#2e1d14")])
+    b = rect(0, 0, 240, 150, INK, 0) + rect(0, 0, 240, 140, "url(#hp)")
+    b += rect(0, 128, 240, 12, RUST) + line("M0 128 L240 128", INK, 4) + line("M0 142 L240 142", INK, 5)
+    b += line("M0 134 L240 134", "#ffd17a", 2, ' stroke-opacity="0.45"')
+    b += rect(0, 0, 240, 10, "#000", 0, ' fill-opacity="0.25"')
+    b += line("M0 112 L240 112", "#000", 3, ' stroke-opacity="0.25"') + line("M0 116 L240 116", SAND_D, 2,
+                                                                          ' stroke-opacity="0.35"')
+    b += rivets([(22, 100), (218, 100)], 5, SAND_D)
+    nine("hud_panel", 240, 150, [60, 60, 60, 60], b, defs)
+
+    defs = lin_grad("bh", [(0, "#ff8a7a"), (0.5, "#e0402e"), (1, "#9e2219")])
+    b = rect(0, 0, 120, 28, "url(#bh)", 14) + line("M12 7 L108 7", "#ffffff", 3, ' stroke-opacity="0.55"')
+    nine("bar_hp_fill", 120, 28, [14, 12, 14, 12], b, defs)
+    defs = lin_grad("bx", [(0, "#a8f0ff"), (0.5, "#3fb4e6"), (1, "#2a6ea8")])
+    b = rect(0, 0, 120, 28, "url(#bx)", 14) + line("M12 7 L108 7", "#ffffff", 3, ' stroke-opacity="0.55"')
+    nine("bar_xp_fill", 120, 28, [14, 12, 14, 12], b, defs)
+
+    def small(name, body):
+        ui(name, 64, 64, g(drop_shadow(body, 0, 3, 0.3) + body, "scale(0.4)"))
+    small("icon_food", st_food())
+    small("icon_attack", blade(80, 80, 1.3))
+    small("icon_heart", heart(80, 80, 1.45))
+    small("icon_wave", zombie_head(80, 84, 1.9))
+
+    pause = rect(32, 28, 11, 40, "#ffffff", 3, f' stroke="{INK}" stroke-width="4"') + \
+        rect(53, 28, 11, 40, "#ffffff", 3, f' stroke="{INK}" stroke-width="4"')
+    ui("btn_pause", 96, 96, round_button(96, "#3f8fd6", "#2a5f9e", "#8fc8f5", pause))
+    gear = ""
+    for i in range(8):
+        gear += rect(43, 16, 10, 14, "#ffffff", 2, f' transform="rotate({i * 45} 48 48)"')
+    gear = ink(gear + circle(48, 48, 20, "#ffffff"), 4) + circle(48, 48, 8, "#5e5c57", f' stroke="{INK}" '
+                                                                                     'stroke-width="3"')
+    ui("btn_setting", 96, 96, round_button(96, "#8c8a84", "#5e5c57", "#b8b6b0", gear))
+    up = "M30 56 L48 38 L66 56"
+    down = "M30 40 L48 58 L66 40"
+    ui("btn_banner_show", 96, 96, round_button(96, "#f29a2e", "#c0621a", "#ffd17a",
+                                               line(up, INK, 15) + line(up, "#ffffff", 8)))
+    ui("btn_banner_hide", 96, 96, round_button(96, "#f29a2e", "#c0621a", "#ffd17a",
+                                               line(down, INK, 15) + line(down, "#ffffff", 8)))
+
+
+def ui_dialog_panel():
+    b = rect(2, 2, 196, 196, INK, 36, ' fill-opacity="0.9"') + rect(8, 8, 184, 184, "#1c120c", 31,
+                                                                     ' fill-opacity="0.88"')
+    b += rect(16, 16, 168, 168, "none", 24, f' stroke="{SAND_D}" stroke-opacity="0.3" stroke-width="3"')
+    b += line("M40 12 L160 12", "#ffffff", 2, ' stroke-opacity="0.2"')
+    nine("dialog_feed", 200, 200, [60, 60, 60, 60], b)
+
+    defs = lin_grad("nd", [(0, "#ffe08a"), (0.4, "#f2b632"), (1, "#f29a2e")])
+    b = rect(3, 3, 214, 104, INK, 30) + rect(8, 8, 204, 94, "#c0621a", 25) + rect(8, 8, 204, 80, "url(#nd)", 25)
+    b += line("M32 20 L188 20", "#ffffff", 5, ' stroke-opacity="0.6"')
+    nine("btn_next_day", 220, 110, [48, 46, 48, 42], b, defs)
+
+    for name, color, width in (("outline_white", "#ffffff", 8), ("outline_yellow", "#ffd84a", 10)):
+        b = rect(6, 6, 448, 118, "none", 36, f' stroke="{INK}" stroke-opacity="0.5" stroke-width="{width + 4}"')
+        b += rect(6, 6, 448, 118, "none", 36, f' stroke="{color}" stroke-width="{width}"')
+        nine(name, 460, 130, [56, 56, 56, 56], b)
+
+    defs = lin_grad("sb", [(0, "#4e3324"), (1, "#2b1b12")])
+    b = rect(3, 3, 234, 134, INK, 30) + rect(8, 8, 224, 124, "url(#sb)", 25)
+    b += line("M30 16 L210 16", "#ffffff", 3, ' stroke-opacity="0.25"') + rect(8, 110, 224, 22, "#000", 12,
+                                                                            ' fill-opacity="0.2"')
+    nine("strip_bg", 240, 140, [56, 50, 56, 50], b, defs)
+
+    defs = rad_grad("cp", [(0, "#fff4dc", 1), (0.7, SAND, 1), (1, SAND_D, 1)], 0.45, 0.4, 0.7)
+    b = circle(55, 55, 53, INK) + circle(55, 55, 48, RUST) + circle(55, 57, 41, RUST_D) + circle(55, 55, 40, "url(#cp)")
+    b += line("M30 38 Q40 22 62 20", "#ffffff", 4, ' stroke-opacity="0.5"')
+    ui("checkpoint", 110, 110, b, defs)
+
+    b = "".join(circle(x, 16, 8, CREAM, f' stroke="{INK}" stroke-width="4"') for x in (16, 48, 80))
+    ui("three_dots", 96, 32, b)
+
+    defs = lin_grad("nb", [(0, "#6a4630"), (1, "#3b2619")])
+    b = rect(3, 3, 154, 154, INK, 26) + rect(8, 8, 144, 144, YELLOW_D, 22) + rect(13, 13, 134, 134, "url(#nb)", 18)
+    b += line("M30 10 L130 10", "#ffffff", 2.5, ' stroke-opacity="0.4"')
+    for x, y in ((14, 14), (146, 14), (14, 146), (146, 146)):
+        b += circle(x, y, 6, YELLOW, f' stroke="{INK}" stroke-width="2.5"')
+    nine("nail_box", 160, 160, [48, 48, 48, 48], b, defs)
+
+    b = ink(p("M24 56 L6 26 Q4 8 24 6 Q44 8 42 26 Z", YELLOW), 4) + circle(24, 22, 7, "#fff3b0",
+                                                                            f' stroke="{INK}" stroke-width="3"')
+    ui("day_indicator", 48, 60, b)
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Battlefield grounds (assets/art/battle, 1200 x 2000, 100 px a unit, centred on the origin): an open yard
+# in the middle for the shelter and roads from the edges where the enemies come in.
+# ---------------------------------------------------------------------------------------------------------
+
+GW, GH = 1200, 2000
+GCX, GCY = 600, 1000  # the open yard
+
+
+def ground_roads():
+    """Road centre lines (x0, y0, x1, y1, width) from the edges to the yard."""
+    return [(600, -40, 600, 1000, 230), (-40, 300, 600, 1000, 170), (1240, 300, 600, 1000, 170),
+            (-40, 1240, 600, 1000, 150), (1240, 1240, 600, 1000, 150), (600, 1000, 600, 2040, 190)]
+
+
+def road_paths(roads, extra=0):
+    return "".join(f'<path d="M{x0} {y0} L{x1} {y1}" fill="none" stroke="{{C}}" stroke-width="{w + extra}"/>'
+                   for x0, y0, x1, y1, w in roads)
+
+
+def colored(template, color):
+    return template.replace("{C}", color)
+
+
+def speckle(rnd, n, colors, rmin, rmax, alpha=0.35, avoid=None):
+    b = ""
+    for _ in range(n):
+        x, y = rnd.range(0, GW), rnd.range(0, GH)
+        if avoid and avoid(x, y):
+            continue
+        r = rnd.range(rmin, rmax)
+        c = colors[int(rnd.range(0, len(colors))) % len(colors)]
+        b += f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{r:.0f}" ry="{r * rnd.range(0.5, 0.9):.0f}" fill="{c}" ' \
+             f'fill-opacity="{alpha}"/>'
+    return b
+
+
+def near_road(x, y, pad=0):
+    for x0, y0, x1, y1, w in ground_roads():
+        dx, dy = x1 - x0, y1 - y0
+        t = max(0, min(1, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+        px, py = x0 + t * dx, y0 + t * dy
+        if math.hypot(x - px, y - py) < w / 2 + pad:
+            return True
+    return math.hypot(x - GCX, y - GCY) < 330 + pad
+
+
+def road_outward(x0, y0, x1, y1, start):
+    """The part of a road from `start` px off the yard's centre out to its edge end: (near, far)."""
+    if math.hypot(x0 - GCX, y0 - GCY) < math.hypot(x1 - GCX, y1 - GCY):
+        x0, y0, x1, y1 = x1, y1, x0, y0
+    n = math.hypot(x0 - x1, y0 - y1)
+    return (x1 + (x0 - x1) / n * start, y1 + (y0 - y1) / n * start), (x0, y0)
+
+
+def road_marks(at, body_fn):
+    """body_fn(width) drawn across every road at `at` px from the yard's centre (x along the road)."""
+    b = ""
+    for x0, y0, x1, y1, w in ground_roads():
+        (nx, ny), (fx, fy) = road_outward(x0, y0, x1, y1, at)
+        ang = math.degrees(math.atan2(fy - ny, fx - nx))
+        b += g(body_fn(w), f"translate({nx:.0f},{ny:.0f}) rotate({ang:.1f})")
+    return b
+
+
+def crosswalk(w):
+    return "".join(rect(-22, k, 44, 16, "#e8e0cc", 2, ' fill-opacity="0.85"')
+                   for k in range(int(-w / 2 + 16), int(w / 2 - 24), 30))
+
+
+def top_shadow(body, dx=10, dy=14, alpha=0.35):
+    return drop_shadow(body, dx, dy, alpha) + body
+
+
+def car_top(x, y, angle, color, burnt=False):
+    body = color if not burnt else "#3a302c"
+    b = ink(rect(-40, -80, 80, 160, body, 18) + rect(-32, -44, 64, 40, "#1a1614" if burnt else "#5a7a86", 8)
+            + rect(-32, 30, 64, 30, "#1a1614" if burnt else "#5a7a86", 8), 5)
+    b += rect(-28, -2, 56, 28, "#000", 6, ' fill-opacity="0.15"')
+    if burnt:
+        b += circle(10, -60, 18, "#1a1210", ' fill-opacity="0.7"') + circle(-14, 50, 14, "#1a1210",
+                                                                            ' fill-opacity="0.6"')
+    else:
+        b += shine("M-28 -70 L28 -70", 4, 0.4)
+    return g(top_shadow(b), f"translate({x},{y}) rotate({angle})")
+
+
+def tree_top(x, y, r, leaf, leaf_d, bare=False):
+    if bare:
+        d = ""
+        for i in range(7):
+            a = math.radians(i * 51 + 10)
+            d += f"M0 0 L{r * math.cos(a):.0f} {r * math.sin(a):.0f} "
+        b = line(d, INK, 12) + line(d, "#4a3325", 6) + circle(0, 0, 10, "#4a3325", f' stroke="{INK}" stroke-width="4"')
+        return g(drop_shadow(b, 12, 16, 0.3) + b, f"translate({x},{y})")
+    b = ink(circle(0, 0, r, leaf_d) + circle(-r * 0.2, -r * 0.2, r * 0.75, leaf), 5)
+    b += circle(-r * 0.35, -r * 0.35, r * 0.3, "#ffffff", ' fill-opacity="0.12"')
+    return g(top_shadow(b, 14, 18, 0.35), f"translate({x},{y})")
+
+
+def house_ruin(x, y, w, h, angle, roof, wall, rnd):
+    """A house from above: a broken roof, part of it caved in to the floor."""
+    b = ink(rect(-w / 2, -h / 2, w, h, wall, 6), 6)
+    cut = rnd.range(0.35, 0.65)
+    b += ink(p(f"M{-w / 2} {-h / 2} L{w / 2} {-h / 2} L{w / 2} {h * (cut - 0.5)} L{w * 0.1} {h * (cut - 0.3)} "
+               f"L{-w * 0.2} {h * (cut - 0.55)} L{-w / 2} {h * (cut - 0.4)} Z", roof), 5)
+    b += line(f"M{-w / 2} {-h / 2 + h * 0.15} L{w / 2} {-h / 2 + h * 0.15}", "#000", 3, ' stroke-opacity="0.25"')
+    for _ in range(6):
+        bx, by = rnd.range(-w * 0.4, w * 0.4), rnd.range(h * (cut - 0.3), h * 0.4)
+        b += rect(bx, by, rnd.range(10, 26), rnd.range(8, 16), "#6a4a3a", 2, f' stroke="{INK}" stroke-width="2" '
+                  f'transform="rotate({rnd.range(0, 90):.0f} {bx:.0f} {by:.0f})"')
+    return g(top_shadow(b, 16, 20, 0.4), f"translate({x},{y}) rotate({angle})")
+
+
+def crate_top(x, y, s, angle, fill=BROWN):
+    b = ink(rect(-s / 2, -s / 2, s, s, fill, 4), 4) + line(f"M{-s / 2} {-s / 2} L{s / 2} {s / 2} M{s / 2} {-s / 2} "
+                                                           f"L{-s / 2} {s / 2}", BROWN_D, 4)
+    return g(top_shadow(b, 6, 8, 0.35), f"translate({x},{y}) rotate({angle})")
+
+
+def barrel_top(x, y, r, fill=RUST):
+    b = ink(circle(0, 0, r, fill), 4) + circle(0, 0, r * 0.65, "none", f' stroke="{INK}" stroke-width="2.5"')
+    b += circle(-r * 0.3, -r * 0.3, r * 0.2, "#ffffff", ' fill-opacity="0.25"')
+    return g(top_shadow(b, 6, 8, 0.35), f"translate({x},{y})")
+
+
+def sandbags_arc(cx, cy, r, a0, a1, fill=SAND_D):
+    b = ""
+    n = int(abs(a1 - a0) / 9)
+    for i in range(n + 1):
+        a = math.radians(a0 + (a1 - a0) * i / max(n, 1))
+        x, y = cx + r * math.cos(a), cy + r * math.sin(a)
+        b += ink(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="26" ry="15" fill="{fill}" '
+                 f'transform="rotate({math.degrees(a) + 90:.0f} {x:.0f} {y:.0f})"/>', 4)
+    return drop_shadow(b, 6, 8, 0.3) + b
+
+
+def crack_lines(rnd, n, color, width=3, avoid_yard=True):
+    b = ""
+    for _ in range(n):
+        x, y = rnd.range(0, GW), rnd.range(0, GH)
+        d = f"M{x:.0f} {y:.0f}"
+        for _ in range(4):
+            x += rnd.range(-40, 40)
+            y += rnd.range(-40, 40)
+            d += f" L{x:.0f} {y:.0f}"
+        b += line(d, color, width, ' stroke-opacity="0.5"')
+    return b
+
+
+def ground_svg(base, roads_fill, road_edge, yard_fill, yard_edge, props, overlay, rnd, lane_color=None,
+               texture="", yard=""):
+    defs = overlay
+    roads = ground_roads()
+    b = rect(0, 0, GW, GH, base) + texture
+    b += colored(road_paths(roads, 26), road_edge)
+    b += circle(GCX, GCY, 340, road_edge)
+    b += colored(road_paths(roads), roads_fill)
+    b += circle(GCX, GCY, 326, roads_fill)
+    if lane_color:
+        for x0, y0, x1, y1, w in roads:
+            b += (f'<path d="M{x0} {y0} L{x1} {y1}" fill="none" stroke="{lane_color}" stroke-width="8" '
+                  'stroke-dasharray="50 60" stroke-opacity="0.8"/>')
+        b += circle(GCX, GCY, 300, roads_fill)
+    b += circle(GCX, GCY, 270, yard_fill) + circle(GCX, GCY, 270, "none", f' stroke="{yard_edge}" stroke-width="6" '
+                                                                           'stroke-opacity="0.6"')
+    b += yard + props
+    b += rect(0, 0, GW, GH, "url(#tint)")
+    b += rect(0, 0, GW, GH, "url(#vig)")
+    return svg(GW, GH, b, defs)
+
+
+def ground_overlay(top, bottom, top_a, bottom_a):
+    return (f'<linearGradient id="tint" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}" '
+            f'stop-opacity="{top_a}"/><stop offset="1" stop-color="{bottom}" stop-opacity="{bottom_a}"/>'
+            '</linearGradient>'
+            + rad_grad("vig", [(0.55, "#000000", 0), (1, "#000000", 0.45)], 0.5, 0.5, 0.75))
+
+
+# Lots clear of the roads (x, y, w, h, angle) and spots for trees (x, y, r).
+WEDGE_LOTS = ((250, 190, 210, 150, 8), (950, 190, 210, 150, -8), (140, 860, 160, 200, 90),
+              (1060, 860, 160, 200, -88), (250, 1640, 220, 170, 5), (950, 1640, 220, 170, -5))
+WEDGE_TREES = ((400, 440, 55), (800, 440, 55), (70, 1390, 60), (1130, 1390, 60), (380, 1820, 66),
+               (830, 1820, 62), (60, 500, 46), (1140, 500, 46), (100, 1900, 50), (1100, 1900, 50))
+
+
+def ground_chapter1():  # a ruined suburb street at dusk
+    rnd = Rand(101)
+    tex = speckle(rnd, 260, ["#5e6a2e", "#7a7a3a", "#4a5226", "#8a7a46"], 18, 60, 0.35)
+    props = crack_lines(rnd, 40, "#1e1814", 3)
+    # house ruins on the lots between the streets, with their fences
+    for x, y, w, h, a in WEDGE_LOTS:
+        roof = ["#6a3a30", "#5a4a44", "#7a4a33", "#4a3a3a"][int(rnd.range(0, 4)) % 4]
+        props += house_ruin(x, y, w, h, a, roof, "#8a7a6a", rnd)
+    for x0, y0, x1, y1 in ((60, 760, 330, 760), (870, 770, 1140, 770), (70, 1330, 330, 1350),
+                           (870, 1340, 1130, 1330)):
+        props += line(f"M{x0} {y0} L{x1} {y1}", INK, 12) + line(f"M{x0} {y0} L{x1} {y1}", "#a27a52", 6,
+                                                                 ' stroke-dasharray="26 8"')
+    for x, y, r in WEDGE_TREES:
+        props += tree_top(x, y, r, "#6f7d3a", "#4f5a27", bare=rnd.next() < 0.4)
+    props += car_top(280, 650, -42, "#3f6a8a", True) + car_top(1050, 1170, 110, "#b5542d", True)
+    props += car_top(650, 300, 4, "#c9b089", False) + car_top(560, 1620, -6, "#5a7a4a", True)
+    for _ in range(50):  # debris on the asphalt
+        x, y = rnd.range(0, GW), rnd.range(0, GH)
+        if near_road(x, y) and math.hypot(x - GCX, y - GCY) > 300:
+            props += rect(x, y, rnd.range(6, 16), rnd.range(4, 10), "#5a4a40", 1, ' fill-opacity="0.8"')
+    props += barrel_top(420, 1000 - 300, 18) + barrel_top(800, 1290, 18) + crate_top(330, 880, 40, 20)
+    props += crate_top(880, 1120, 36, -15) + crate_top(860, 840, 30, 40)
+    # the yard: packed dirt with tyre marks
+    props += circle(GCX, GCY, 230, "none", ' stroke="#3a2a20" stroke-width="3" stroke-opacity="0.4" '
+                                           'stroke-dasharray="20 30"')
+    yard = road_marks(318, crosswalk)
+    for x, y, r in ((520, 900, 50), (700, 1120, 36), (470, 1130, 28)):
+        yard += f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.7:.0f}" fill="#2a1e16" fill-opacity="0.35"/>'
+    yard += ink(circle(730, 880, 26, "#4a4440") + circle(730, 880, 18, "none", f' stroke="{INK}" '
+                'stroke-width="2"'), 4) + line("M716 880 L744 880 M730 866 L730 894", INK, 2)
+    for _ in range(14):  # scattered leaves and litter
+        x, y = rnd.range(380, 820), rnd.range(780, 1220)
+        if math.hypot(x - GCX, y - GCY) < 250:
+            yard += f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="7" ry="4" fill="#a8693f" fill-opacity="0.7" ' \
+                    f'transform="rotate({rnd.range(0, 180):.0f} {x:.0f} {y:.0f})"/>'
+    overlay = ground_overlay("#3b2240", "#d9743f", 0.28, 0.18)
+    return ground_svg("#5a6530", "#3a3634", "#8a8276", "#6a5240", "#4a3a2c", props, overlay, rnd, "#e3c38c", tex,
+                      yard)
+
+
+def container_top(x, y, w, h, angle, color, snow=True):
+    b = ink(rect(-w / 2, -h / 2, w, h, color, 4), 5)
+    for i in range(1, 8):
+        xx = -w / 2 + w * i / 8
+        b += line(f"M{xx:.0f} {-h / 2 + 4} L{xx:.0f} {h / 2 - 4}", "#000", 3, ' stroke-opacity="0.25"')
+    if snow:
+        b += p(f"M{-w / 2 + 6} {-h / 2 + 6} Q{-w * 0.1} {-h / 2 + 30} {w * 0.3} {-h / 2 + 14} Q{w / 2 - 10} "
+               f"{-h / 2 + 8} {w / 2 - 6} {-h / 2 + 20} L{w / 2 - 6} {-h / 2 + 6} Z", "#f0f6fa")
+    return g(top_shadow(b, 16, 20, 0.3), f"translate({x},{y}) rotate({angle})")
+
+
+def snow_pile(x, y, r):
+    b = ink(f'<ellipse cx="0" cy="0" rx="{r}" ry="{r * 0.7:.0f}" fill="#e6eef4"/>', 4)
+    b += f'<ellipse cx="{-r * 0.25:.0f}" cy="{-r * 0.2:.0f}" rx="{r * 0.5:.0f}" ry="{r * 0.3:.0f}" fill="#ffffff"/>'
+    return g(top_shadow(b, 8, 10, 0.2), f"translate({x},{y})")
+
+
+def ground_chapter2():  # a snowy industrial yard
+    rnd = Rand(202)
+    tex = speckle(rnd, 240, ["#ffffff", "#c8d6e0", "#b4c4d0"], 20, 70, 0.45)
+    props = ""
+    for x, y, w, h, a, c in ((250, 160, 300, 110, 2, "#5e6264"), (240, 290, 300, 110, -3, "#b5542d"),
+                             (950, 160, 300, 110, -2, "#c8382e"), (960, 290, 300, 110, 4, "#3f6a8a"),
+                             (140, 890, 300, 110, 90, "#6f7d3a"), (1060, 890, 300, 110, -88, "#3f8fd6"),
+                             (250, 1600, 300, 110, -3, "#8a6a3a"), (240, 1730, 300, 110, 2, "#3f6a8a"),
+                             (950, 1600, 300, 110, 4, "#b5542d"), (960, 1730, 300, 110, -2, "#5e6264")):
+        props += container_top(x, y, w, h, a, c)
+    # pipes along the yard's sides
+    for y in (700, 1080):
+        for x0, x1 in ((0, 270), (930, 1200)):
+            props += line(f"M{x0} {y} L{x1} {y}", INK, 34) + line(f"M{x0} {y} L{x1} {y}", STEEL, 24)
+            props += line(f"M{x0} {y - 6} L{x1} {y - 6}", "#ffffff", 5, ' stroke-opacity="0.5"')
+            for x in range(x0 + 40, x1, 90):
+                props += rect(x, y - 20, 14, 40, STEEL_D, 2, f' stroke="{INK}" stroke-width="3"')
+    for x, y, r in ((400, 440, 60), (800, 440, 50), (80, 1390, 70), (1120, 1390, 56), (330, 1000, 40),
+                    (870, 1000, 40), (80, 480, 56), (1120, 480, 54), (400, 1880, 50), (800, 1880, 56)):
+        props += snow_pile(x, y, r)
+    for x, y in ((430, 1050), (770, 960), (760, 1080)):
+        props += barrel_top(x, y, 20, YELLOW_D)
+    props += crate_top(400, 930, 44, 10, "#6a5240") + crate_top(820, 1160, 40, -20, "#6a5240")
+    # tyre tracks in the snow
+    for x0, y0, x1, y1, w in ground_roads():
+        for off in (-30, 30):
+            dx, dy = x1 - x0, y1 - y0
+            n = math.hypot(dx, dy)
+            ox, oy = -dy / n * off, dx / n * off
+            (ax, ay), (bx, by) = road_outward(x0, y0, x1, y1, 290)  # the tracks stop at the yard
+            props += line(f"M{ax + ox:.0f} {ay + oy:.0f} L{bx + ox:.0f} {by + oy:.0f}", "#6a747c", 10,
+                          ' stroke-opacity="0.5" stroke-dasharray="14 6"')
+    yard = f'<clipPath id="yc"><circle cx="{GCX}" cy="{GCY}" r="268"/></clipPath><g clip-path="url(#yc)">'
+    for k in range(-3, 4):
+        yard += line(f"M{GCX + k * 90} {GCY - 280} L{GCX + k * 90} {GCY + 280}", "#7e8890", 3)
+        yard += line(f"M{GCX - 280} {GCY + k * 90} L{GCX + 280} {GCY + k * 90}", "#7e8890", 3)
+    yard += "</g>"
+    yard += circle(GCX, GCY, 236, "none", f' stroke="{YELLOW}" stroke-width="14" stroke-dasharray="40 28" '
+                   'stroke-opacity="0.75"')
+    for a0 in range(0, 360, 45):
+        a = math.radians(a0 + 22)
+        yard += snow_pile(GCX + 262 * math.cos(a), GCY + 262 * math.sin(a), 34)
+    overlay = ground_overlay("#3a4a6a", "#d9a07a", 0.22, 0.12)
+    return ground_svg("#d6e2ea", "#8a949c", "#5e6870", "#a8b2ba", "#6e7880", props, overlay, rnd, None, tex, yard)
+
+
+def tent_top(x, y, w, h, angle, color):
+    b = ink(p(f"M{-w / 2} {-h / 2} L{w / 2} {-h / 2} L{w / 2} {h / 2} L{-w / 2} {h / 2} Z", color), 5)
+    b += p(f"M{-w / 2} {-h / 2} L{w / 2} {-h / 2} L{w / 2} 0 L{-w / 2} 0 Z", "#000", ' fill-opacity="0.15"')
+    b += line(f"M{-w / 2} 0 L{w / 2} 0", INK, 4)
+    b += line(f"M{-w / 2 - 16} {-h / 2 - 16} L{-w / 2} {-h / 2} M{w / 2 + 16} {-h / 2 - 16} L{w / 2} {-h / 2} "
+              f"M{-w / 2 - 16} {h / 2 + 16} L{-w / 2} {h / 2} M{w / 2 + 16} {h / 2 + 16} L{w / 2} {h / 2}", INK, 2)
+    return g(top_shadow(b, 14, 18, 0.35), f"translate({x},{y}) rotate({angle})")
+
+
+def rock_top(x, y, r, rnd, fill="#a07a52"):
+    pts = []
+    for i in range(7):
+        a = math.radians(i * 360 / 7 + rnd.range(-12, 12))
+        rr = r * rnd.range(0.75, 1.1)
+        pts.append(f"{x + rr * math.cos(a):.0f},{y + rr * 0.8 * math.sin(a):.0f}")
+    d = "M" + " L".join(pts) + " Z"
+    b = ink(p(d, fill), 4) + shine(f"M{x - r * 0.5:.0f} {y - r * 0.2:.0f} L{x - r * 0.1:.0f} {y - r * 0.5:.0f}", 4, 0.35)
+    return drop_shadow(b, 8, 10, 0.35) + b
+
+
+def scorch(x, y, r):
+    return (f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.8:.0f}" fill="#1e1410" fill-opacity="0.45"/>'
+            f'<ellipse cx="{x}" cy="{y}" rx="{r * 0.55:.0f}" ry="{r * 0.45:.0f}" fill="#120c0a" fill-opacity="0.5"/>')
+
+
+def ground_chapter3():  # a scorched desert outpost
+    rnd = Rand(303)
+    tex = speckle(rnd, 200, ["#e8c88a", "#b98a52", "#a8763e"], 30, 90, 0.35)
+    for _ in range(40):  # wind ripples
+        x, y = rnd.range(0, GW), rnd.range(0, GH)
+        tex += line(f"M{x:.0f} {y:.0f} q40 -14 80 0 q40 14 80 0", "#a8763e", 3, ' stroke-opacity="0.35"')
+    props = crack_lines(rnd, 60, "#7a5232", 3)
+    for x, y, w, h, a, c in ((250, 200, 200, 150, -6, "#8a8a5a"), (950, 200, 200, 150, 8, "#a89a6a"),
+                             (140, 860, 150, 190, 4, "#8a8a5a"), (250, 1640, 220, 150, 4, "#a89a6a"),
+                             (950, 1640, 220, 150, -6, "#7a7a4a")):
+        props += tent_top(x, y, w, h, a, c)
+    props += sandbags_arc(GCX, GCY, 300, 200, 250) + sandbags_arc(GCX, GCY, 300, 290, 340)
+    props += sandbags_arc(GCX, GCY, 300, 20, 65) + sandbags_arc(GCX, GCY, 300, 115, 160)
+    for x, y, r in ((430, 380, 40), (820, 400, 34), (90, 1000, 50), (1120, 1010, 44), (430, 1760, 46),
+                    (800, 1800, 40), (950, 260, 30), (120, 1260, 36), (1100, 1250, 40)):
+        props += rock_top(x, y, r, rnd)
+    for x, y, r in ((520, 470, 70), (760, 1500, 80), (330, 1120, 60), (900, 760, 66), (640, 200, 60)):
+        props += scorch(x, y, r)
+    for x, y in ((420, 760), (450, 800), (780, 1260), (400, 1240)):
+        props += barrel_top(x, y, 18, OLIVE_D)
+    props += car_top(340, 1350, -60, "#8a7a5a", True) + car_top(880, 640, 40, "#6a6a4a", True)
+    props += crate_top(860, 1220, 40, 25, "#8a6a3a") + crate_top(320, 880, 36, -10, "#8a6a3a")
+    # a watch tower's platform by the yard
+    tw = ink(rect(-50, -50, 100, 100, "#7a5a3a", 6) + line("M-50 -50 L50 50 M50 -50 L-50 50", "#5a3b27", 6), 5)
+    props += g(top_shadow(tw, 20, 26, 0.4), "translate(1070,860) rotate(10)")
+    yard = circle(GCX, GCY, 200, "none", ' stroke="#8a6440" stroke-width="26" stroke-opacity="0.25"')
+    for _ in range(30):
+        x, y = rnd.range(400, 800), rnd.range(800, 1200)
+        if math.hypot(x - GCX, y - GCY) < 240:
+            a = rnd.range(0, 180)
+            yard += f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="9" ry="5" fill="#7a5a3a" fill-opacity="0.45" ' \
+                    f'transform="rotate({a:.0f} {x:.0f} {y:.0f})"/>'
+    overlay = ground_overlay("#8a3b1f", "#f2b56b", 0.2, 0.14)
+    return ground_svg("#d0a468", "#a07a4e", "#7a5a3a", "#b88e5a", "#8a6440", props, overlay, rnd, None, tex, yard)
+
+
+def main_battle():
+    write("battle/ground_chapter1.svg", ground_chapter1())
+    write("battle/ground_chapter2.svg", ground_chapter2())
+    write("battle/ground_chapter3.svg", ground_chapter3())
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Warning banner and button sparks (UI skeletons: 100 canvas px a unit). Every slot starts empty and each
+# animation keys its parts on at the start and off at the end, so nothing shows before or after a play.
+# ---------------------------------------------------------------------------------------------------------
+
+WARNING = {  # plate colours, lettering, lettering colour
+    "enemy": ((RED, RED_D, "#ff8a6a"), "ENEMIES INCOMING", "#fff1c0"),
+    "elite": ((PURPLE, PURPLE_D, PURPLE_L), "ELITE ATTACK", "#ffe08a"),
+    "boss": (("#6a1014", "#2a0a0c", RED), "BOSS APPROACHING", "#ffd17a"),
+}
+
+
+def hazard_stripes(x, y, w, h, a="#f2b632", b_="#2a1b14"):
+    cid = f"hz{int(x)}_{int(y)}"
+    body = rect(x, y, w, h, a)
+    for i in range(-2, int(w / 28) + 3):
+        x0 = x + i * 28
+        body += p(f"M{x0} {y + h} L{x0 + 14} {y + h} L{x0 + 14 + h} {y} L{x0 + h} {y} Z", b_)
+    return (f'<clipPath id="{cid}"><rect x="{x}" y="{y}" width="{w}" height="{h}"/></clipPath>'
+            f'<g clip-path="url(#{cid})">{body}</g>')
+
+
+def warning_plate(kind):
+    (base, dark, light), _, _ = WARNING[kind]
+    w, h = 1000, 240
+    defs = lin_grad("wp", [(0, light), (0.3, base), (1, dark)])
+    b = p(f"M40 20 L{w - 40} 20 L{w - 4} {h / 2} L{w - 40} {h - 20} L40 {h - 20} L4 {h / 2} Z", INK)
+    b += p(f"M46 30 L{w - 46} 30 L{w - 16} {h / 2} L{w - 46} {h - 30} L46 {h - 30} L16 {h / 2} Z", "url(#wp)")
+    b += hazard_stripes(60, 36, 880, 22) + hazard_stripes(60, h - 58, 880, 22)
+    b += line(f"M60 36 L940 36 M60 58 L940 58 M60 {h - 58} L940 {h - 58} M60 {h - 36} L940 {h - 36}", INK, 4)
+    b += rect(60, 62, 880, h - 124, dark, 0, ' fill-opacity="0.55"')
+    return svg(w, h, b, defs)
+
+
+def warning_text(kind):
+    _, word, fill = WARNING[kind]
+    w, h = 820, 130
+    size = min(66, int(620 / (len(word) * 0.78)))  # bold capitals are about 0.78 em wide with the spacing
+    return svg(w, h, text(w / 2, 65 + size * 0.36, size, word, fill, INK, 12, extra=' letter-spacing="3"'))
+
+
+def alert_sign():
+    b = ink(p("M48 6 L91 84 L5 84 Z", YELLOW), 6) + line("M48 30 L48 56", INK, 11) + circle(48, 71, 6, INK)
+    return svg(96, 90, b)
+
+
+def alert_skull():
+    return svg(96, 90, g(skull(0, 0, 1.0, "#e8dcc6", RED), "translate(48,44)"))
+
+
+def spark_star(color, core="#ffffff"):
+    b = p(star(40, 40, 38, 8, 4, -90), color) + p(star(40, 40, 22, 5, 4, -45), color, ' fill-opacity="0.7"')
+    b += circle(40, 40, 8, core)
+    return svg(80, 80, b)
+
+
+def spark_ring(color):
+    defs = rad_grad("sr", [(0.6, color, 0), (0.85, color, 0.85), (1, color, 0)], 0.5, 0.5, 0.5)
+    return svg(520, 200, f'<ellipse cx="260" cy="100" rx="258" ry="98" fill="url(#sr)"/>', defs)
+
+
+def spark_puff():
+    """A dark puff of bad luck."""
+    b = ""
+    for x, y, r in ((30, 44, 20), (50, 32, 22), (54, 52, 18), (36, 28, 14)):
+        b += circle(x, y, r, "#5a1a2e", f' stroke="{INK}" stroke-width="3"')
+    b += circle(44, 40, 16, "#8e2a44") + circle(40, 34, 6, "#c04060", ' fill-opacity="0.6"')
+    return svg(80, 80, b)
+
+
+def spark_flare(color):
+    defs = rad_grad("sf", [(0, "#ffffff", 0.95), (0.3, color, 0.7), (1, color, 0)])
+    b = circle(150, 150, 150, "url(#sf)")
+    for i in range(8):
+        a = math.radians(i * 45)
+        b += p(f"M150 150 L{150 + 150 * math.cos(a - 0.06):.1f} {150 + 150 * math.sin(a - 0.06):.1f} "
+               f"L{150 + 150 * math.cos(a + 0.06):.1f} {150 + 150 * math.sin(a + 0.06):.1f} Z", "#fff8d0",
+               ' fill-opacity="0.35"')
+    return svg(300, 300, b, defs)
+
+
+def minor_text():
+    return svg(260, 80, text(130, 60, 50, "LUCKY!", "#c8f08a", INK, 9))
+
+
+SPARK = {  # star colour, ring colour, number of sparks, their spread
+    "normal": ("#fff4d6", "#ffe8b0", 8, 1.0),
+    "minor": ("#b8f07a", "#8be04a", 10, 1.1),
+    "big": ("#ffd84a", "#ffb020", 14, 1.3),
+    "bad": ("#ff6a5a", "#b02a4a", 8, 0.9),
+}
+
+
+def spark_parts():
+    for kind in WARNING:
+        write(f"warning/plate_{kind}.svg", warning_plate(kind))
+        write(f"warning/text_{kind}.svg", warning_text(kind))
+    write("warning/alert.svg", alert_sign())
+    write("warning/skull.svg", alert_skull())
+    for kind, (sc, rc, _, _) in SPARK.items():
+        write(f"spark/star_{kind}.svg", spark_star(sc))
+        write(f"spark/ring_{kind}.svg", spark_ring(rc))
+    write("spark/minor_text.svg", minor_text())
+    write("spark/puff_bad.svg", spark_puff())
+    write("spark/flare_big.svg", spark_flare("#ffd84a"))
+
+
+def col(t, a):
+    return {"time": t, "color": f"ffffff{int(round(a * 255)):02x}"}
+
+
+def att(t, name):
+    return {"time": t, "name": name}
+
+
+def warning_skeleton():
+    art = "art/warning/"
+    data = {
+        "defaultMix": 0,
+        "bones": [{"name": "root"}, {"name": "banner", "parent": "root"}, {"name": "text", "parent": "banner"},
+                  {"name": "alert_l", "parent": "banner", "x": -3.85},
+                  {"name": "alert_r", "parent": "banner", "x": 3.85}],
+        "slots": [{"name": "plate", "bone": "banner"}, {"name": "text", "bone": "text"},
+                  {"name": "alert_l", "bone": "alert_l"}, {"name": "alert_r", "bone": "alert_r"}],
+        "animations": {},
+    }
+    end = 2.0
+    off = 1.98
+    for kind in WARNING:
+        sign = art + ("skull" if kind == "boss" else "alert")
+        parts = {"plate": art + f"plate_{kind}", "text": art + f"text_{kind}", "alert_l": sign, "alert_r": sign}
+        slots = {}
+        for slot, sprite in parts.items():
+            slots[slot] = {"attachment": [att(0, sprite), att(off, None)],
+                           "color": [col(0, 0), col(0.15, 1), col(1.7, 1), col(off, 0)]}
+        bones = {
+            "banner": {"translate": k_xy((0, -11, 0), (0.28, 0.35, 0), (0.4, 0, 0), (1.65, 0, 0), (1.72, -0.3, 0),
+                                         (end, 11, 0)),
+                       "scale": k_xy((0, 1, 0.7), (0.4, 1, 1.08), (0.5, 1, 1), (end, 1, 1))},
+            "text": {"scale": k_xy((0, 1, 1), (0.45, 1, 1), (0.6, 1.06, 1.06), (0.8, 1, 1), (1.05, 1.04, 1.04),
+                                   (1.3, 1, 1), (end, 1, 1))},
+            "alert_l": {"rotate": k_rot((0, 0), (0.5, 0), (0.65, 12), (0.8, -12), (0.95, 8), (1.1, 0), (end, 0)),
+                        "scale": k_xy((0, 0, 0), (0.4, 0, 0), (0.55, 1.3, 1.3), (0.7, 1, 1), (end, 1, 1))},
+            "alert_r": {"rotate": k_rot((0, 0), (0.5, 0), (0.65, -12), (0.8, 12), (0.95, -8), (1.1, 0), (end, 0)),
+                        "scale": k_xy((0, 0, 0), (0.45, 0, 0), (0.6, 1.3, 1.3), (0.75, 1, 1), (end, 1, 1))},
+        }
+        if kind == "boss":  # the boss banner shakes
+            bones["root"] = {"translate": k_xy((0, 0, 0), (0.45, 0, 0), (0.5, 0.06, -0.04), (0.55, -0.06, 0.04),
+                                               (0.6, 0.05, 0), (0.65, -0.04, 0.03), (0.7, 0, 0), (end, 0, 0))}
+        data["animations"][kind] = {"duration": end, "bones": bones, "slots": slots}
+    return data
+
+
+def spark_skeleton(kind):
+    sc, rc, n, spread = SPARK[kind]
+    art = "art/spark/"
+    end = 1.2
+    off = 1.18
+    bones = [{"name": "root"}, {"name": "ring", "parent": "root"}]
+    slots = [{"name": "ring", "bone": "ring"}]
+    anim_bones = {"ring": {"scale": k_xy((0, 0.7, 0.7), (0.35, 1.05, 1.05), (end, 1.2, 1.2))}}
+    anim_slots = {"ring": {"attachment": [att(0, art + f"ring_{kind}"), att(off, None)],
+                           "color": [col(0, 0), col(0.15, 1), col(0.6, 0.8), col(off, 0)]}}
+    rnd = Rand(len(kind) * 7 + n)
+    for i in range(n):
+        a = 2 * math.pi * i / n + rnd.range(-0.2, 0.2)
+        # start on the rim of a 460 x 130 button, fly outward
+        x0, y0 = 2.2 * math.cos(a), 0.62 * math.sin(a)
+        x1, y1 = x0 * (1 + 0.12 * spread) + 0.3 * spread * math.cos(a), y0 * (1 + 0.5 * spread) + 0.35 * spread * \
+            math.sin(a)
+        name = f"spark{i + 1}"
+        t0 = round(0.05 + 0.25 * rnd.next(), 2)
+        s = round(rnd.range(0.6, 1.1) * (1.2 if kind == "big" else 1), 2)
+        bones.append({"name": name, "parent": "root", "x": round(x0, 3), "y": round(y0, 3)})
+        slots.append({"name": name, "bone": name})
+        anim_bones[name] = {
+            "translate": k_xy((0, 0, 0), (t0, 0, 0), (end, round(x1 - x0, 3), round(y1 - y0, 3))),
+            "scale": k_xy((0, 0, 0), (t0, 0, 0), (t0 + 0.2, s, s), (t0 + 0.6, s * 0.8, s * 0.8), (end, 0, 0)),
+            "rotate": k_rot((0, 0), (t0, 0), (end, 90 if i % 2 else -90)),
+        }
+        part = "puff_bad" if kind == "bad" and i % 2 == 0 else f"star_{kind}"
+        anim_slots[name] = {"attachment": [att(0, art + part), att(off, None)]}
+    if kind == "big":  # a flash behind the button
+        bones.insert(1, {"name": "flare", "parent": "root"})
+        slots.insert(0, {"name": "flare", "bone": "flare"})
+        anim_bones["flare"] = {"scale": k_xy((0, 0.3, 0.3), (0.25, 1.6, 1.2), (end, 2.2, 1.4)),
+                               "rotate": k_rot((0, 0), (end, 30))}
+        anim_slots["flare"] = {"attachment": [att(0, art + "flare_big"), att(off, None)],
+                               "color": [col(0, 0), col(0.12, 0.8), col(0.5, 0.5), col(off, 0)]}
+    if kind == "minor":
+        bones.append({"name": "minor_text", "parent": "root", "y": 1.0})
+        slots.append({"name": "minor_text", "bone": "minor_text"})
+        anim_bones["minor_text"] = {"scale": k_xy((0, 0, 0), (0.1, 0, 0), (0.3, 1.2, 1.2), (0.45, 1, 1),
+                                                  (end, 1, 1))}
+        anim_slots["minor_text"] = {"attachment": [att(0, art + "minor_text"), att(off, None)],
+                                    "color": [col(0, 1), col(0.9, 1), col(off, 0)]}
+    return {"defaultMix": 0, "bones": bones, "slots": slots,
+            "animations": {"animation": {"duration": end, "bones": anim_bones, "slots": anim_slots}}}
+
+
+def main_battle_skeletons():
+    spark_parts()
+    write_json("warning_banner", warning_skeleton())
+    for kind in SPARK:
+        write_json(f"spark_{kind}", spark_skeleton(kind))
+
+
 if __name__ == "__main__":
     main_common()
     main_ui()
     main_banners()
     main_skeletons()
+    main_icons()
+    main_battle()
+    main_battle_skeletons()
