@@ -66,6 +66,17 @@ std::shared_ptr<const IconEventTypeDatabase> EventIcons() {
     return db;
 }
 
+// A toggle of `group` on `go`: added while the object is inactive, so its creation step sees its group.
+template <class Toggle, class Group>
+Toggle* GroupedToggle(GameObject* go, Group* group) {
+    const bool active = go->activeSelf();
+    go->SetActive(false);
+    auto* t = go->AddComponent<Toggle>();
+    t->group = group;
+    go->SetActive(active);
+    return t;
+}
+
 // A 0..1 bar (or `min`..`max`) on `sprite` fill; shows progress only.
 engine::Slider* Bar(GameObject* parent, const std::string& name, float x, float y, float w, float h,
                     const std::string& fillSprite, engine::Vector2 anchor = {0.5f, 0.5f}) {
@@ -124,12 +135,10 @@ UICheckPointProgress* CheckPointItem(GameObject* parent,
     auto* sliderLook = Stretch(link->gameObject(), "SliderLook");
     item->_sldDayProgress =
         Bar(sliderLook->gameObject(), "Progress", 0, 0, kStep - kPlate - 4, 26, "bar_xp_fill");
-    auto* tglSlider = sliderLook->gameObject()->AddComponent<Orvik::UIZunToggle>();
-    tglSlider->group = group;
+    auto* tglSlider = GroupedToggle<Orvik::UIZunToggle>(sliderLook->gameObject(), group);
     auto* dotsLook = Stretch(link->gameObject(), "ThreeDotsLook");
     Icon(dotsLook->gameObject(), "Dots", 0, 0, 60, "three_dots");
-    auto* tglDots = dotsLook->gameObject()->AddComponent<Orvik::UIZunToggle>();
-    tglDots->group = group;
+    auto* tglDots = GroupedToggle<Orvik::UIZunToggle>(dotsLook->gameObject(), group);
     dotsLook->gameObject()->SetActive(false);
     group->current = tglSlider;
     item->_tglSlider = tglSlider;
@@ -140,12 +149,6 @@ UICheckPointProgress* CheckPointItem(GameObject* parent,
 
     item->_uiDayInfo = DayBox(rt->gameObject(), "DayInfo", 6, 8, kPlate, "checkpoint", {0, 0.5f}, icons);
     return item;
-}
-
-Orvik::UIZunToggle* TopToggle(GameObject* go, Orvik::UIZunToggleGroup* group) {
-    auto* t = go->AddComponent<Orvik::UIZunToggle>();
-    t->group = group;
-    return t;
 }
 
 // The wave counter of the top bar.
@@ -233,7 +236,7 @@ void BuildDayProgress(RectTransform* rt, UIDayProgress* strip) {
     gen->_container = content->transform();
     gen->_lstAllItems = {item->gameObject()};
 
-    strip->_uiNailDay = DayBox(go, "NextNailDay", -24, 0, 190, "nail_box", {1, 0.5f}, icons);
+    strip->_uiNailDay = DayBox(go, "NextNailDay", -30, 0, 156, "nail_box", {1, 0.5f}, icons);
     strip->_lstGen = gen;
     strip->_scroll = scroll;
     strip->_tranformItem = RectTransform::Of(item->transform());
@@ -278,8 +281,7 @@ GameObject* BuildBattlePopup(engine::Transform* parent) {
                                     if (auto* p = ref.Get()) p->HideEventBanner();
                                 });
     for (auto* b : {btnShow, btnHide}) {
-        auto* t = b->gameObject()->AddComponent<Orvik::ZunToggle>();
-        t->group = bannerGroup;
+        auto* t = GroupedToggle<Orvik::ZunToggle>(b->gameObject(), bannerGroup);
         b->gameObject()->SetActive(false);
         (b == btnShow ? popup->_stgBtnShowEventBanner : popup->_stgBtnHideEventBanner) = t;
     }
@@ -294,10 +296,10 @@ GameObject* BuildBattlePopup(engine::Transform* parent) {
     auto* stripRt = Stretch(top->gameObject(), "DayProgress");
     auto* strip = stripRt->gameObject()->AddComponent<UIDayProgress>();
     BuildDayProgress(stripRt, strip);
-    popup->_tglProgressDay = TopToggle(stripRt->gameObject(), topGroup);
+    popup->_tglProgressDay = GroupedToggle<Orvik::UIZunToggle>(stripRt->gameObject(), topGroup);
     auto* waveRt = Stretch(top->gameObject(), "WaveCounter");
     popup->_waveBar = BuildWaveCounter(waveRt);
-    popup->_tglBattle = TopToggle(waveRt->gameObject(), topGroup);
+    popup->_tglBattle = GroupedToggle<Orvik::UIZunToggle>(waveRt->gameObject(), topGroup);
     waveRt->gameObject()->SetActive(false);
     topGroup->current = popup->_tglProgressDay;
 

@@ -28,7 +28,7 @@ constexpr engine::Vector3 kCameraWithoutBanner{0, 0, 0};
 // Visitors walk in from the left to the front of the shelter.
 constexpr engine::Vector3 kVisitorAppear{-4.5f, -0.8f, 0};
 constexpr engine::Vector3 kVisitorTarget{-1.4f, -0.8f, 0};
-constexpr engine::Vector3 kSurvivorCountPos{0, -3.2f, 0};
+constexpr engine::Vector3 kSurvivorCountPos{0, -1.5f, 0};  // just above the dialog panel
 
 // The chapter the run will play: a saved run's, else the adventure chapter; 1 before the player data
 // is ready.
