@@ -268,7 +268,7 @@ GameObject* BuildBattlePopup(engine::Transform* parent) {
     popup->_hideEventBannerPos = {0, kBotHiddenY, 0};
     auto* feed = Stretch(bot->gameObject(), "Feed");
     AddImage(feed, "dialog_feed", true);  // taps on the feed never reach the battlefield
-    feed->gameObject()->AddComponent<UIBattleEventBoard>();
+    popup->_eventBoard = feed->gameObject()->AddComponent<UIBattleEventBoard>();
     UIDialogControllerPanel* panel = BuildDialogPanel(Stretch(bot->gameObject(), "DialogArea", 12));
     auto* bannerButtons = Box(bot->gameObject(), "BannerButtons", -24, 112, 96, 96, {1, 1});
     auto* bannerGroup = bannerButtons->gameObject()->AddComponent<Orvik::ZunToggleGroup>();

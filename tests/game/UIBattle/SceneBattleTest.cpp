@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -56,6 +57,7 @@ TEST_F(SceneBattleTest, AFirstLaunchEntersTheRunScreenOverTheBattlefield) {
     ASSERT_NE(renderer->sprite(), nullptr);
     EXPECT_EQ(renderer->sprite()->name(), "ground_chapter1");
     EXPECT_TRUE(Orvik::AudioManager::Instance()->IsMusicPlaying("bg_idle_chapter1"));
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{}) << "the run screen starts clean";
     for (const char* button : {"BtnPause", "BtnShowEventBanner", "BtnHideEventBanner"})
         EXPECT_EQ(Find(button) == nullptr, std::string(button) != "BtnPause") << button;
 }
