@@ -66,15 +66,20 @@ std::shared_ptr<const IconEventTypeDatabase> EventIcons() {
     return db;
 }
 
-// A toggle of `group` on `go`: added while the object is inactive, so its creation step sees its group.
-template <class Toggle, class Group>
-Toggle* GroupedToggle(GameObject* go, Group* group) {
+// A component on `go` wired by `wire` before its creation and enable steps run.
+template <class T, class Wire>
+T* AddWired(GameObject* go, Wire wire) {
     const bool active = go->activeSelf();
     go->SetActive(false);
-    auto* t = go->AddComponent<Toggle>();
-    t->group = group;
+    auto* c = go->AddComponent<T>();
+    wire(*c);
     go->SetActive(active);
-    return t;
+    return c;
+}
+
+template <class Toggle, class Group>
+Toggle* GroupedToggle(GameObject* go, Group* group) {
+    return AddWired<Toggle>(go, [group](Toggle& t) { t.group = group; });
 }
 
 // A 0..1 bar (or `min`..`max`) on `sprite` fill; shows progress only.
@@ -193,11 +198,13 @@ UICurrencyBar* BuildGoldBar(GameObject* content) {
     auto* rt = Box(content, "GoldBar", 145, kHudY - kHudH - 70, kGoldBarW, 84, {1, 1});
     rt->SetPivot({0.5f, 0.5f});
     AddImage(rt, "pill");
-    auto* bar = rt->gameObject()->AddComponent<UICurrencyBar>();
-    bar->_currencyName = VantorCurrencyName::Gold;
-    bar->_imgIcon = Picture(rt->gameObject(), "Icon", -86, 0, 68);  // the currency's icon, set at its Init
-    bar->_txtValue = Label(rt->gameObject(), "Value", 20, 0, 170, 84, "0", kValue);
-    return bar;
+    auto* icon = Picture(rt->gameObject(), "Icon", -86, 0, 68);  // the currency's icon, set at its Init
+    auto* value = Label(rt->gameObject(), "Value", 20, 0, 170, 84, "0", kValue);
+    return AddWired<UICurrencyBar>(rt->gameObject(), [icon, value](UICurrencyBar& bar) {
+        bar._currencyName = VantorCurrencyName::Gold;
+        bar._imgIcon = icon;
+        bar._txtValue = value;
+    });
 }
 
 template <class Handler>

@@ -60,6 +60,7 @@ void BuildBattlefield(engine::Camera* camera) {
     count->transform()->SetPosition(kSurvivorCountPos);
     count->SetSize({3, 0.6f});
     count->settings().fontSize = 36;
+    count->settings().alignment = engine::TextAnchor::MiddleCenter;
     count->SetText("0/5");
 
     auto* battle = GameObject::Create("BattleManager")->AddComponent<BattleManager>();

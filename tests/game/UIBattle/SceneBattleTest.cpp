@@ -9,12 +9,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTransition.h"
+#include "engine/ui/Image.h"
 #include "framework/Audio/Scripts/AudioManager.h"
 #include "framework/UI/Scripts/UIPopup/UIManager.h"
 #include "game/Battle/BattleManager.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/Scenes/SceneBattleBuilder.h"
 #include "game/UI/Battle/UIBattlePopup.h"
+#include "game/UI/UICurrencyBar.h"
 #include "support/GameScene.h"
 
 namespace {
@@ -40,6 +42,9 @@ TEST_F(SceneBattleTest, AFirstLaunchEntersTheRunScreenOverTheBattlefield) {
     ASSERT_TRUE(
         RunUntilReal([] { return Active() == "scene_battle" && !engine::SceneTransition::IsRunning(); }));
     ASSERT_TRUE(RunUntilReal([] { return Orvik::UIManager::GetVisiblePopup<UIBattlePopup>() != nullptr; }));
+    UIBattlePopup* popup = Orvik::UIManager::GetVisiblePopup<UIBattlePopup>();
+    ASSERT_TRUE(popup->_goldBar);
+    EXPECT_NE(popup->_goldBar->_imgIcon->sprite(), nullptr) << "the gold bar shows its currency's icon";
     EXPECT_EQ(Events("gameplay_started"), 1);
     EXPECT_EQ(Events("level_started"), 1);
 
