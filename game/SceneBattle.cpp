@@ -3,12 +3,13 @@
 
 #include "framework/UI/Scripts/UIPopup/UIManager.h"
 #include "game/Analytics/VantorAnalyticsManager.h"
+#include "game/UI/Battle/UIBattlePopup.h"
 
 namespace Vantor {
 
 void SceneBattle::Start() {
     VantorAnalyticsManager::GameplayStarted();
-    Orvik::UIManager::ShowPopup("Battle");
+    Orvik::UIManager::ShowPopup<UIBattlePopup>();
 }
 
 }  // namespace Vantor

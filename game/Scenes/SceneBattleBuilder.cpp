@@ -1,29 +1,90 @@
 // The builder of scene_battle.
 #include "game/Scenes/SceneBattleBuilder.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
+#include "game/Battle/BattleManager.h"
+#include "game/PlayerData/PlayerDataManager.h"
 #include "game/SceneBattle.h"
 #include "game/Scenes/SceneMainBuilder.h"
 
 namespace Vantor {
 
 namespace {
-constexpr float kCameraSize = 9.6f;  // half the portrait height at 100 pixels a unit
-constexpr engine::Color kSky{0.08f, 0.07f, 0.08f, 1};
-}  // namespace
 
-void BuildSceneBattle(engine::Scene&) {
-    RegisterGameTemplates();
-    auto* cam = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+using engine::GameObject;
+
+// Half the visible height in world units on a normal day (a battle widens it).
+constexpr float kCameraSize = 7;
+constexpr engine::Color kSky{0.08f, 0.07f, 0.08f, 1};
+// Camera positions: with the dialog panel up the battlefield shows in the upper half of the screen;
+// with it down the camera is centred on the field.
+constexpr engine::Vector3 kCameraWithBanner{0, -1.6f, 0};
+constexpr engine::Vector3 kCameraWithoutBanner{0, 0, 0};
+// Visitors walk in from the left to the front of the shelter.
+constexpr engine::Vector3 kVisitorAppear{-4.5f, -0.8f, 0};
+constexpr engine::Vector3 kVisitorTarget{-1.4f, -0.8f, 0};
+constexpr engine::Vector3 kSurvivorCountPos{0, -1.5f, 0};  // just above the dialog panel
+
+// The chapter the run will play: a saved run's, else the adventure chapter; 1 before the player data
+// is ready.
+int RunChapter() {
+    auto* data = PlayerDataManager::GetReady();
+    if (!data) return 1;
+    if (data->SaveData->HaveSaveData())
+        if (auto saved = data->SaveData->GetDayProgressData(); saved && saved->CurrentChapter >= 1)
+            return saved->CurrentChapter;
+    return data->MilestoneReward->GetAdventureChapter();
+}
+
+engine::Camera* BuildCamera() {
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     cam->SetOrthographicSize(kCameraSize);
     cam->SetBackgroundColor(kSky);
     cam->gameObject()->SetTag("MainCamera");
+    cam->transform()->SetPosition(kCameraWithBanner);
+    return cam;
+}
 
+void BuildBattlefield(engine::Camera* camera) {
+    auto* world = GameObject::Create("World");
+    auto* ground = GameObject::Create("Ground", world->transform())->AddComponent<engine::SpriteRenderer>();
+    ground->SetSprite(engine::Assets::LoadSprite(BattleGroundSprite(RunChapter())));
+    ground->SetSortingOrder(-100);
+
+    auto* count = GameObject::Create("SurvivorCount", world->transform())->AddComponent<engine::TextMesh>();
+    count->transform()->SetPosition(kSurvivorCountPos);
+    count->SetSize({3, 0.6f});
+    count->settings().fontSize = 36;
+    count->settings().alignment = engine::TextAnchor::MiddleCenter;
+    count->SetText("0/5");
+
+    auto* battle = GameObject::Create("BattleManager")->AddComponent<BattleManager>();
+    battle->_camera = camera;
+    battle->_txtSurvivorCount = count;
+    battle->_showEventBannerPos = kCameraWithBanner;
+    battle->_hideEventBannerPos = kCameraWithoutBanner;
+    battle->_npcCameraPos = kCameraWithBanner;
+    battle->_posNPCAppear = kVisitorAppear;
+    battle->_posNPCTarget = kVisitorTarget;
+}
+
+}  // namespace
+
+std::string BattleGroundSprite(int chapter) {
+    return "battle/ground_chapter" + std::to_string(chapter >= 1 && chapter <= 3 ? chapter : 1);
+}
+
+void BuildSceneBattle(engine::Scene&) {
+    RegisterGameTemplates();
+    BuildBattlefield(BuildCamera());
     SceneUI ui = BeginSceneUI();
     FinishSceneUI(ui);
-    engine::GameObject::Create("SceneBattle")->AddComponent<SceneBattle>();
+    GameObject::Create("SceneBattle")->AddComponent<SceneBattle>();
 }
 
 }  // namespace Vantor

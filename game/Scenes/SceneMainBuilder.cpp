@@ -28,6 +28,7 @@
 #include "game/ResourceManager.h"
 #include "game/SceneMain.h"
 #include "game/Scenes/AdventureTemplates.h"
+#include "game/Scenes/BattleTemplates.h"
 #include "game/Scenes/CommonTemplates.h"
 #include "game/Scenes/EquipmentTemplates.h"
 #include "game/Scenes/MainMenuShell.h"
@@ -111,6 +112,7 @@ void RegisterGameTemplates() {
     RegisterAdventureTemplates();
     RegisterRewardTemplates();
     RegisterResultTemplates();
+    RegisterBattleTemplates();
 }
 
 void RegisterGameScenes() {

@@ -97,8 +97,8 @@ TEST_F(SceneStartupTest, ARoundTripThroughTheBattleSceneKeepsOneOfEachManager) {
     ASSERT_TRUE(
         RunUntilReal([] { return Active() == "scene_battle" && !engine::SceneTransition::IsRunning(); }));
     EXPECT_EQ(Events("gameplay_started"), 1);
-    // The battle popup is not authored yet: the open reports it and the scene goes on.
-    EXPECT_TRUE(Logged(engine::LogLevel::Error, "Not found popup in database: Battle"));
+    EXPECT_TRUE(RunUntilReal([] { return Orvik::UIManager::GetVisiblePopup("Battle") != nullptr; }))
+        << "the run screen opens";
     ASSERT_TRUE(first) << "the player data survives the change to the battle scene";
     EXPECT_NE(Orvik::AudioManager::Instance(), nullptr);
     EXPECT_NE(ResourceManager::Instance(), nullptr);
