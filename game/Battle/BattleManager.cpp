@@ -29,7 +29,8 @@ void BattleManager::SetupTower() {}
 void BattleManager::SetupSurvivor() {
     if (!_statsManager) return;
     if (engine::TextMesh* text = _txtSurvivorCount.Get())
-        text->SetText(engine::Format("{0}/{1}", _statsManager->GetSurvivorCount(), _statsManager->SurvivorLimit()));
+        text->SetText(
+            engine::Format("{0}/{1}", _statsManager->GetSurvivorCount(), _statsManager->SurvivorLimit()));
 }
 
 void BattleManager::SetupMainTower() {}
@@ -44,7 +45,9 @@ void BattleManager::BattleLose() {
     _battleState = BattleState::Lose;
 }
 
-void BattleManager::WaitingBattle() { _battleState = BattleState::Waiting; }
+void BattleManager::WaitingBattle() {
+    _battleState = BattleState::Waiting;
+}
 
 engine::Task<bool> BattleManager::ListeningBattleResult() {
     const engine::Ref<BattleManager> self(this);
@@ -53,8 +56,12 @@ engine::Task<bool> BattleManager::ListeningBattleResult() {
     co_return self && self->_battleState == BattleState::Win;
 }
 
-void BattleManager::MoveToShowEventBannerPos() { MoveCamera(_showEventBannerPos); }
-void BattleManager::MoveToHideEventBannerPos() { MoveCamera(_hideEventBannerPos); }
+void BattleManager::MoveToShowEventBannerPos() {
+    MoveCamera(_showEventBannerPos);
+}
+void BattleManager::MoveToHideEventBannerPos() {
+    MoveCamera(_hideEventBannerPos);
+}
 
 void BattleManager::MoveCamera(engine::Vector3 target) {
     engine::Camera* cam = _camera.Get();

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
-#include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "framework/Utils/ManualSingletonMono.h"
 #include "game/Enums/VantorEnums.h"

@@ -26,7 +26,9 @@ namespace Vantor {
 namespace {
 
 // The battle manager of the scene, or null without one (staged tests, a sheet outside a battle scene).
-BattleManager* Battle() { return BattleManager::IsInstanceValid() ? BattleManager::Instance() : nullptr; }
+BattleManager* Battle() {
+    return BattleManager::IsInstanceValid() ? BattleManager::Instance() : nullptr;
+}
 
 int32_t LevelOfExp(int32_t exp) {
     const ConfigHeroLevel* table = ConfigManager::HeroLevel();
@@ -39,7 +41,9 @@ int32_t LevelOfExp(int32_t exp) {
 }
 
 // Stackable of 0 or less means no limit.
-bool UnderStackLimit(int32_t stackable, int32_t received) { return stackable <= 0 || received < stackable; }
+bool UnderStackLimit(int32_t stackable, int32_t received) {
+    return stackable <= 0 || received < stackable;
+}
 
 // Counts a skill choice as pending for the life of its routine, however it ends.
 struct PendingChoice {
@@ -90,7 +94,9 @@ StatsManager::StatsManager(const StatManagerSaveModel& model, DaySystemManager* 
 
 // ---- reads ----
 
-float StatsManager::GetCurrentHP() const { return _currentHp < 0 ? 0 : _currentHp; }
+float StatsManager::GetCurrentHP() const {
+    return _currentHp < 0 ? 0 : _currentHp;
+}
 
 int32_t StatsManager::GetTowerLevel(int32_t index) const {
     auto it = _dictTowerLevel.find(index);
@@ -103,7 +109,9 @@ bool StatsManager::IsSurvivorRecruited(SurvivorId id) const {
     return false;
 }
 
-bool StatsManager::IsSurvivorReachLimit() const { return GetSurvivorCount() >= _survivorLimit; }
+bool StatsManager::IsSurvivorReachLimit() const {
+    return GetSurvivorCount() >= _survivorLimit;
+}
 
 int32_t StatsManager::GetNumEventSkillBuffReceived(EventBuffId id) const {
     auto it = _dctEventSkillBuffReceived.find(id);
@@ -120,8 +128,9 @@ bool StatsManager::AddEXP(int32_t value) {
         ShowSelectSkillMultiTime(gained).Forget();
         _level = reached;
         if (DaySystemManager* days = _daySystemManager.Get()) {
-            auto line = std::make_shared<DialogModel>("LevelUp", days->CurrentDay(), LuckType::Normal, nullptr,
-                                                      nullptr, std::vector<engine::FormatArg>{_level});
+            auto line =
+                std::make_shared<DialogModel>("LevelUp", days->CurrentDay(), LuckType::Normal, nullptr,
+                                              nullptr, std::vector<engine::FormatArg>{_level});
             days->ShowNewDialog(std::move(line)).Forget();
         }
     }
@@ -161,7 +170,9 @@ bool StatsManager::DecreaseAtkRate(float rate) {
 
 // ---- hit points ----
 
-void StatsManager::RaiseHp() { OnHpChange.Invoke(GetCurrentHP(), _maxHp); }
+void StatsManager::RaiseHp() {
+    OnHpChange.Invoke(GetCurrentHP(), _maxHp);
+}
 
 bool StatsManager::IncreaseMaxHpRate(float rate) {
     if (rate < 0) return DecreaseMaxHpRate(-rate);
@@ -178,7 +189,9 @@ bool StatsManager::DecreaseMaxHpRate(float rate) {
     return true;
 }
 
-bool StatsManager::AddCurrentHpByRateMaxHp(float rate) { return AddCurrentHp(_maxHp * rate); }
+bool StatsManager::AddCurrentHpByRateMaxHp(float rate) {
+    return AddCurrentHp(_maxHp * rate);
+}
 
 bool StatsManager::AddCurrentHp(float value) {
     _currentHp += value;
@@ -236,7 +249,9 @@ void StatsManager::UnlockTower(int32_t index, int32_t level) {
     if (level > 0) _dictTowerLevel[index] = level;
 }
 
-void StatsManager::SetNewDictTower(tsl::ordered_map<int32_t, int32_t> map) { _dictTowerLevel = std::move(map); }
+void StatsManager::SetNewDictTower(tsl::ordered_map<int32_t, int32_t> map) {
+    _dictTowerLevel = std::move(map);
+}
 
 void StatsManager::AddSurvivorLimit(int32_t n) {
     _survivorLimit += n;
@@ -265,8 +280,8 @@ bool StatsManager::RecruitASurvivor(SurvivorId id) {
 // ---- skills and buffs ----
 
 void StatsManager::UnlockSkill(HeroSkillId id) {
-    if (id == HeroSkillId::None || std::find(_listSkillUnlocked.begin(), _listSkillUnlocked.end(), id) !=
-                                       _listSkillUnlocked.end())
+    if (id == HeroSkillId::None ||
+        std::find(_listSkillUnlocked.begin(), _listSkillUnlocked.end(), id) != _listSkillUnlocked.end())
         return;
     _listSkillUnlocked.push_back(id);
     if (BattleManager* battle = Battle()) battle->SetupHero();
@@ -311,14 +326,15 @@ void StatsManager::AddEventSkillBuff(EventBuffId id) {
             break;
     }
     if (DaySystemManager* days = _daySystemManager.Get()) {
-        auto line = std::make_shared<DialogModel>("SkillReward", days->CurrentDay(), LuckType::Normal, nullptr,
-                                                  nullptr, std::vector<engine::FormatArg>{row->Name});
+        auto line =
+            std::make_shared<DialogModel>("SkillReward", days->CurrentDay(), LuckType::Normal, nullptr,
+                                          nullptr, std::vector<engine::FormatArg>{row->Name});
         days->ShowNewDialog(std::move(line)).Forget();
     }
 }
 
 std::vector<EventBuffId> StatsManager::GetPoolEventSkillBuffAvailable(EventBuffRarity rarity,
-                                                                       int32_t chapter) const {
+                                                                      int32_t chapter) const {
     std::vector<EventBuffId> pool;
     const ConfigEventSkillBuff* table = ConfigManager::EventSkillBuff();
     if (table == nullptr) return pool;
@@ -327,7 +343,8 @@ std::vector<EventBuffId> StatsManager::GetPoolEventSkillBuffAvailable(EventBuffR
     for (const ConfigEventSkillBuffRecord& row : table->Records()) {
         if (chapter < row.RequiredChapter) continue;
         if (rarity != EventBuffRarity::None && rarity != row.Rarity) continue;
-        if (row.RequiredSkillBuff != EventBuffId::None && GetNumEventSkillBuffReceived(row.RequiredSkillBuff) < 1)
+        if (row.RequiredSkillBuff != EventBuffId::None &&
+            GetNumEventSkillBuffReceived(row.RequiredSkillBuff) < 1)
             continue;
         if (GetSurvivorCount() < row.RequiredSurvivor) continue;
         const int32_t received = GetNumEventSkillBuffReceived(row.Id);
@@ -335,7 +352,8 @@ std::vector<EventBuffId> StatsManager::GetPoolEventSkillBuffAvailable(EventBuffR
         bool offer = false;
         switch (row.Type) {
             case EventBuffType::HeroSkillBuff: {
-                const auto* r = heroBuffs ? heroBuffs->GetById(VantorUtils::ParseEnum<HeroSkillBuffId>(name)) : nullptr;
+                const auto* r =
+                    heroBuffs ? heroBuffs->GetById(VantorUtils::ParseEnum<HeroSkillBuffId>(name)) : nullptr;
                 offer = r != nullptr && UnderStackLimit(r->Stackable, received);
                 break;
             }
@@ -421,8 +439,8 @@ engine::Task<void> StatsManager::ShowSelectSkillPopup() {
     BattleManager* battle = Battle();
     const StatsManager* sheet = battle && battle->GetStatsManager() ? battle->GetStatsManager().get() : this;
     SkillSelectOffer offer;
-    offer.ListEventBuffId =
-        VantorUtils::GetListRandomDistinctValueInList(sheet->GetPoolEventSkillBuffAvailable(rarity, days->CurrentChapter()), 3);
+    offer.ListEventBuffId = VantorUtils::GetListRandomDistinctValueInList(
+        sheet->GetPoolEventSkillBuffAvailable(rarity, days->CurrentChapter()), 3);
     if (offer.ListEventBuffId.empty()) {
         engine::Debug::LogWarning("No skill buff to offer of rarity " + engine::EnumName(rarity));
         co_return;

@@ -43,10 +43,10 @@ class StatsManager : public std::enable_shared_from_this<StatsManager> {
     // A resumed run: every field of the model after the defaults; the level is the model's.
     StatsManager(const StatManagerSaveModel& model, DaySystemManager* daySystem);
 
-    engine::Event<int32_t> OnExpChange;       // new experience
-    engine::Event<float, float> OnHpChange;   // current (not below 0), maximum
-    engine::Event<float> OnDmgChange;         // new damage
-    engine::Event<float> OnFoodChange;        // new food
+    engine::Event<int32_t> OnExpChange;      // new experience
+    engine::Event<float, float> OnHpChange;  // current (not below 0), maximum
+    engine::Event<float> OnDmgChange;        // new damage
+    engine::Event<float> OnFoodChange;       // new food
 
     int32_t Level() const { return _level; }
     int32_t Exp() const { return _exp; }

@@ -67,21 +67,21 @@ void DaySystemManager::SetupNewChapter(int32_t chapter) {
     ReadRecords(chapter);
     _dctRandomEventRate = _recordRandomEventRate ? _recordRandomEventRate->GetDictRate()
                                                  : tsl::ordered_map<RandomEventType, float>{};
-    _dctFortuneRate =
-        _recordFortuneRate ? _recordFortuneRate->GetDictRate() : tsl::ordered_map<RandomEventLuckType, float>{};
+    _dctFortuneRate = _recordFortuneRate ? _recordFortuneRate->GetDictRate()
+                                         : tsl::ordered_map<RandomEventLuckType, float>{};
     _dctChoiceEventRate = _recordChoiceEventRate ? _recordChoiceEventRate->GetDictRate()
                                                  : tsl::ordered_map<ChoiceEventLuckType, float>{};
     _poolChoiceEventAppeared.clear();
-    _dctRandomSkillRate =
-        _recordRandomSkillRate ? _recordRandomSkillRate->GetDictRate() : tsl::ordered_map<EventBuffRarity, float>{};
+    _dctRandomSkillRate = _recordRandomSkillRate ? _recordRandomSkillRate->GetDictRate()
+                                                 : tsl::ordered_map<EventBuffRarity, float>{};
     _dctDayEvent.clear();
     BuildPlan(chapter);
 }
 
 void DaySystemManager::AddPlanDay(int32_t day, EventType type, bool isShow, bool isNail) {
     if (_dctDayEvent.find(day) != _dctDayEvent.end()) {
-        engine::Debug::LogError("Chapter " + std::to_string(_currentChapter) + " plans day " + std::to_string(day) +
-                                " twice; the first entry is kept");
+        engine::Debug::LogError("Chapter " + std::to_string(_currentChapter) + " plans day " +
+                                std::to_string(day) + " twice; the first entry is kept");
         return;
     }
     auto entry = std::make_shared<DayEventModel>();
@@ -102,13 +102,15 @@ void DaySystemManager::BuildPlan(int32_t chapter) {
     const ConfigChapterDayRecord* previous = nullptr;
     for (const ConfigChapterDayRecord* row : *rows) {
         if (previous)
-            for (int32_t d = previous->DayMax + 1; d < row->DayMin; ++d) AddPlanDay(d, EventType::RandomEvent, false, false);
+            for (int32_t d = previous->DayMax + 1; d < row->DayMin; ++d)
+                AddPlanDay(d, EventType::RandomEvent, false, false);
         previous = row;
         if (row->DayMax < row->DayMin) break;
         const std::vector<EventType>& events = row->ListEvents();
         if (row->DayMin == row->DayMax) {
             if (events.empty()) {
-                engine::Debug::LogError("Chapter " + std::to_string(chapter) + " day " + std::to_string(row->DayMin) +
+                engine::Debug::LogError("Chapter " + std::to_string(chapter) + " day " +
+                                        std::to_string(row->DayMin) +
                                         " lists no event; it is a random event");
                 AddPlanDay(row->DayMin, EventType::RandomEvent, false, false);
             } else {
@@ -168,7 +170,8 @@ void DaySystemManager::LoadProgress() {
     _currentChapter = saved->CurrentChapter;
     _currentDay = saved->CurrentDay - 1;
     _dctDayEvent.clear();
-    for (const auto& [day, entry] : saved->DctDayEvent) _dctDayEvent.emplace(day, std::make_shared<DayEventModel>(entry));
+    for (const auto& [day, entry] : saved->DctDayEvent)
+        _dctDayEvent.emplace(day, std::make_shared<DayEventModel>(entry));
     _dctRandomEventRate = saved->DctRandomEventRate;
     _dctFortuneRate = saved->DctFortuneRate;
     _dctChoiceEventRate = saved->DctChoiceEventRate;
@@ -213,8 +216,8 @@ engine::Task<void> DaySystemManager::NextDay() {
         failure = "unknown error";
     }
     if (failure.empty() || !self) co_return;
-    engine::Debug::LogError("Day " + std::to_string(_currentDay) + " of chapter " + std::to_string(_currentChapter) +
-                            " failed: " + failure);
+    engine::Debug::LogError("Day " + std::to_string(_currentDay) + " of chapter " +
+                            std::to_string(_currentChapter) + " failed: " + failure);
     DefeatAfterError(failure);
 }
 
@@ -243,7 +246,8 @@ void DaySystemManager::SaveProgress() {
     days->PoolChoiceEventAppeared = _poolChoiceEventAppeared;
     days->DctRandomSkillRate = _dctRandomSkillRate;
     const StatsManager* sheet = BoundSheet();
-    if (sheet == nullptr) engine::Debug::LogError("The run's save holds no stat sheet: none is bound to the battle");
+    if (sheet == nullptr)
+        engine::Debug::LogError("The run's save holds no stat sheet: none is bound to the battle");
     data->SaveData->SaveRunProgress(std::move(days), sheet ? sheet->GetSaveModel() : nullptr);
 }
 
@@ -271,7 +275,8 @@ engine::Task<SelectionState> DaySystemManager::ShowNewDialog(std::shared_ptr<Dia
 }
 
 engine::Task<void> DaySystemManager::ShowWarning(std::string animName) {
-    if (UIDialogControllerPanel* panel = _dialogController.Get()) co_await panel->ShowWarning(std::move(animName));
+    if (UIDialogControllerPanel* panel = _dialogController.Get())
+        co_await panel->ShowWarning(std::move(animName));
 }
 
 void DaySystemManager::ShowNextDayButton() {

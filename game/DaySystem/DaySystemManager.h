@@ -88,8 +88,12 @@ class DaySystemManager : public engine::Behaviour {
     // Live weights, in draw order.
     const tsl::ordered_map<RandomEventType, float>& DctRandomEventRate() const { return _dctRandomEventRate; }
     const tsl::ordered_map<RandomEventLuckType, float>& DctFortuneRate() const { return _dctFortuneRate; }
-    const tsl::ordered_map<ChoiceEventLuckType, float>& DctChoiceEventRate() const { return _dctChoiceEventRate; }
-    const std::vector<ChoiceEventCatalog>& PoolChoiceEventAppeared() const { return _poolChoiceEventAppeared; }
+    const tsl::ordered_map<ChoiceEventLuckType, float>& DctChoiceEventRate() const {
+        return _dctChoiceEventRate;
+    }
+    const std::vector<ChoiceEventCatalog>& PoolChoiceEventAppeared() const {
+        return _poolChoiceEventAppeared;
+    }
     const tsl::ordered_map<EventBuffRarity, float>& DctRandomSkillRate() const { return _dctRandomSkillRate; }
 
   private:

@@ -126,7 +126,8 @@ RandomEventLuckType DaySystemManager::RandomBadLuckEvent() {
     const ConfigBadLuckRate* table = ConfigManager::BadLuckRate();
     const ConfigBadLuckRateRecord* record = table ? table->GetByChapter(_currentChapter) : nullptr;
     if (record == nullptr) {
-        engine::Debug::LogError("ConfigBadLuckRate has no record for chapter " + std::to_string(_currentChapter));
+        engine::Debug::LogError("ConfigBadLuckRate has no record for chapter " +
+                                std::to_string(_currentChapter));
         return RandomEventLuckType::BadLuck;
     }
     return VantorUtils::GetRandomKeyInDict(record->GetDictRate(), false);
@@ -135,14 +136,16 @@ RandomEventLuckType DaySystemManager::RandomBadLuckEvent() {
 const ConfigRandomEventRecord* DaySystemManager::GetDetailRandomEvent(RandomEventLuckType detailType) const {
     const ConfigRandomEvent* table = ConfigManager::RandomEvent();
     if (table == nullptr) return nullptr;
-    const std::vector<const ConfigRandomEventRecord*> rows = table->GetListEventByType(_currentChapter, detailType);
+    const std::vector<const ConfigRandomEventRecord*> rows =
+        table->GetListEventByType(_currentChapter, detailType);
     if (rows.empty()) return nullptr;
     return VantorUtils::GetRandomItemInList(rows);
 }
 
 std::string DaySystemManager::RandomBattleEvent() const {
     const ConfigBattleByDay* table = ConfigManager::BattleByDay();
-    const ConfigBattleByDayRecord* row = table ? table->GetDayOfChapter(_currentChapter, _currentDay) : nullptr;
+    const ConfigBattleByDayRecord* row =
+        table ? table->GetDayOfChapter(_currentChapter, _currentDay) : nullptr;
     if (row == nullptr) return {};
     const std::vector<std::string> pool = row->GetListBattlePool();
     if (pool.empty()) {
@@ -187,7 +190,8 @@ ChoiceEventCatalog DaySystemManager::GetCatalogChoiceEvent(ChoiceEventLuckType t
         }
     if (candidates.empty()) {
         engine::Debug::LogError("No choice event of luck " + engine::EnumName(type) + " can come on day " +
-                                std::to_string(_currentDay) + " of chapter " + std::to_string(_currentChapter));
+                                std::to_string(_currentDay) + " of chapter " +
+                                std::to_string(_currentChapter));
         return ChoiceEventCatalog::None;
     }
     const ChoiceEventCatalog catalog = VantorUtils::GetRandomItemInList(candidates);

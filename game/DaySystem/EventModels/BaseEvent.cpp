@@ -17,7 +17,9 @@
 
 namespace Vantor {
 
-DaySystemManager* BaseEvent::DaySystem() const { return _daySystem.Get(); }
+DaySystemManager* BaseEvent::DaySystem() const {
+    return _daySystem.Get();
+}
 
 void BaseEvent::InitEvent(std::shared_ptr<DayEventModel> day, DaySystemManager* daySystem) {
     if (!day) throw std::invalid_argument("Value cannot be null. (Parameter 'day')");
@@ -30,7 +32,8 @@ void BaseEvent::InitEvent(std::shared_ptr<DayEventModel> day, DaySystemManager* 
 
 void BaseEvent::ValidateEventState() const {
     if (_isEnd) throw std::logic_error("Cannot perform action - " + _kindName + " is already ended");
-    if (_isExecuting) throw std::logic_error("Cannot perform action - " + _kindName + " is already executing");
+    if (_isExecuting)
+        throw std::logic_error("Cannot perform action - " + _kindName + " is already executing");
 }
 
 std::shared_ptr<BaseEvent> BaseEvent::BeginAction() {
@@ -39,7 +42,9 @@ std::shared_ptr<BaseEvent> BaseEvent::BeginAction() {
     return weak_from_this().lock();
 }
 
-engine::Task<void> BaseEvent::ShowChoiceEventNPC() { co_return; }
+engine::Task<void> BaseEvent::ShowChoiceEventNPC() {
+    co_return;
+}
 
 engine::Task<void> BaseEvent::ShowOpeningLine(LuckType luck) {
     DaySystemManager* days = _daySystem.Get();
@@ -51,14 +56,17 @@ engine::Task<void> BaseEvent::ShowOpeningLine(LuckType luck) {
 
 // ---- actions ----
 
-engine::Task<void> BaseEvent::SurvivorAction() { co_return; }
+engine::Task<void> BaseEvent::SurvivorAction() {
+    co_return;
+}
 
 engine::Task<void> BaseEvent::RandomEventAction() {
     LuckType luck = LuckType::Normal;
     const DaySystemManager* days = _daySystem.Get();
     const ConfigRandomEvent* table = ConfigManager::RandomEvent();
     const ConfigRandomEventRecord* row =
-        days && table && _dayEvent ? table->GetRandomEventById(days->CurrentChapter(), _dayEvent->EventID) : nullptr;
+        days && table && _dayEvent ? table->GetRandomEventById(days->CurrentChapter(), _dayEvent->EventID)
+                                   : nullptr;
     if (row != nullptr)
         luck = VantorUtils::ConvertRandomEventLuckToLuckType(row->Type);
     else if (_dayEvent)
@@ -66,23 +74,57 @@ engine::Task<void> BaseEvent::RandomEventAction() {
     co_await ShowOpeningLine(luck);
 }
 
-engine::Task<void> BaseEvent::StartChapterAction() { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::BattleAction(bool) { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::StartBattleAction(bool hard) { return BattleAction(hard); }
-engine::Task<void> BaseEvent::StartEliteBattleAction(bool hard) { return BattleAction(hard); }
-engine::Task<void> BaseEvent::StartBossBattleAction(bool hard) { return BattleAction(hard); }
-engine::Task<void> BaseEvent::UpgradeBunkerAction() { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::UpgradeShelterAction() { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::RecruitAction() { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::SacrificeRecruitAction() { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::SacrificeLearnSkillAction() { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::SpinAction() { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::RiskySpinAction() { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::TradeResourceAction() { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::DiscoverAction() { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::EncounterBattleAction() { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::RiskyEncounterAction() { return ShowOpeningLine(LuckType::Normal); }
-engine::Task<void> BaseEvent::RepairShelterAction() { return ShowOpeningLine(LuckType::Normal); }
+engine::Task<void> BaseEvent::StartChapterAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::BattleAction(bool) {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::StartBattleAction(bool hard) {
+    return BattleAction(hard);
+}
+engine::Task<void> BaseEvent::StartEliteBattleAction(bool hard) {
+    return BattleAction(hard);
+}
+engine::Task<void> BaseEvent::StartBossBattleAction(bool hard) {
+    return BattleAction(hard);
+}
+engine::Task<void> BaseEvent::UpgradeBunkerAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::UpgradeShelterAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::RecruitAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::SacrificeRecruitAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::SacrificeLearnSkillAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::SpinAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::RiskySpinAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::TradeResourceAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::DiscoverAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::EncounterBattleAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::RiskyEncounterAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::RepairShelterAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
 
 // ---- the end step ----
 
@@ -122,9 +164,10 @@ void BaseEvent::EndChapterIfLastDay() {
     param.Chapter = chapter;
     param.DayWin = day;
     const ConfigBattleReward* rewards = ConfigManager::BattleReward();
-    if (const ConfigBattleRewardRecord* row = rewards ? rewards->GetRecordByDayAndChapter(chapter, day) : nullptr)
-        param.ListReward = data->AddListItem(VantorUtils::ParseStringToListItemInfo(row->GetListStringReward()),
-                                             SourceReason::BattleReward);
+    if (const ConfigBattleRewardRecord* row =
+            rewards ? rewards->GetRecordByDayAndChapter(chapter, day) : nullptr)
+        param.ListReward = data->AddListItem(
+            VantorUtils::ParseStringToListItemInfo(row->GetListStringReward()), SourceReason::BattleReward);
     param.LongestDay = data->MilestoneReward->GetAdventureDayOfChapter(chapter);
     Orvik::UIManager::ShowPopup("BattleWin", std::move(param));
 }

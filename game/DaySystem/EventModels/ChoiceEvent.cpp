@@ -39,8 +39,12 @@ engine::Task<void> ChoiceEvent::StartAction() {
     co_await EndEvent();
 }
 
-engine::Task<void> ChoiceEvent::HandleRecruitEvent() { return RecruitAction(); }
-engine::Task<void> ChoiceEvent::HandleSacrificeRecruitEvent() { return SacrificeRecruitAction(); }
+engine::Task<void> ChoiceEvent::HandleRecruitEvent() {
+    return RecruitAction();
+}
+engine::Task<void> ChoiceEvent::HandleSacrificeRecruitEvent() {
+    return SacrificeRecruitAction();
+}
 
 engine::Task<void> ChoiceEvent::HandleSpinEvent() {
     co_await ShowChoiceEventNPC();
@@ -52,10 +56,18 @@ engine::Task<void> ChoiceEvent::HandleRiskySpinEvent() {
     co_await RiskySpinAction();
 }
 
-engine::Task<void> ChoiceEvent::HandleTradeResourceEvent() { return TradeResourceAction(); }
-engine::Task<void> ChoiceEvent::HandleDiscoverEvent() { return DiscoverAction(); }
-engine::Task<void> ChoiceEvent::HandleEncounterBattleEvent() { return EncounterBattleAction(); }
-engine::Task<void> ChoiceEvent::HandleRiskyEncounterEvent() { return RiskyEncounterAction(); }
+engine::Task<void> ChoiceEvent::HandleTradeResourceEvent() {
+    return TradeResourceAction();
+}
+engine::Task<void> ChoiceEvent::HandleDiscoverEvent() {
+    return DiscoverAction();
+}
+engine::Task<void> ChoiceEvent::HandleEncounterBattleEvent() {
+    return EncounterBattleAction();
+}
+engine::Task<void> ChoiceEvent::HandleRiskyEncounterEvent() {
+    return RiskyEncounterAction();
+}
 
 engine::Task<void> ChoiceEvent::HandleSacrificeLearnSkillEvent() {
     co_await ShowChoiceEventNPC();

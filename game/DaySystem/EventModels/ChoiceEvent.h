@@ -14,7 +14,7 @@ class ChoiceEvent final : public BaseEvent {
 
     engine::Task<void> HandleRecruitEvent();
     engine::Task<void> HandleSacrificeRecruitEvent();
-    engine::Task<void> HandleSpinEvent();  // the visitor first
+    engine::Task<void> HandleSpinEvent();       // the visitor first
     engine::Task<void> HandleRiskySpinEvent();  // the visitor first
     engine::Task<void> HandleTradeResourceEvent();
     engine::Task<void> HandleDiscoverEvent();

@@ -24,7 +24,8 @@ bool RatesHold(const tsl::ordered_map<E, float>& map, std::initializer_list<E> a
                std::initializer_list<E> required) {
     if (map.empty()) return false;
     for (const auto& [key, weight] : map)
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end() || !std::isfinite(weight)) return false;
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end() || !std::isfinite(weight))
+            return false;
     for (E key : required)
         if (map.find(key) == map.end()) return false;
     return true;
@@ -70,12 +71,14 @@ std::shared_ptr<StatManagerSaveModel> PlayerSaveData::GetStatData() const {
 
 std::string PlayerSaveData::FindRunFault(const DaySystemSaveModel& days, const StatManagerSaveModel& stats) {
     if (days.CurrentDay < 1) return "CurrentDay " + std::to_string(days.CurrentDay) + " is below 1";
-    if (days.CurrentChapter < 1) return "CurrentChapter " + std::to_string(days.CurrentChapter) + " is below 1";
+    if (days.CurrentChapter < 1)
+        return "CurrentChapter " + std::to_string(days.CurrentChapter) + " is below 1";
     if (days.DctDayEvent.empty()) return "the day plan is empty";
     if (days.DctDayEvent.find(days.CurrentDay) == days.DctDayEvent.end())
         return "the day plan has no day " + std::to_string(days.CurrentDay);
     for (const auto& [day, entry] : days.DctDayEvent) {
-        if (entry.Day != day) return "plan day " + std::to_string(day) + " holds day " + std::to_string(entry.Day);
+        if (entry.Day != day)
+            return "plan day " + std::to_string(day) + " holds day " + std::to_string(entry.Day);
         if (!engine::EnumIsDefined(entry.EventType) || !engine::EnumIsDefined(entry.Catalog))
             return "plan day " + std::to_string(day) + " holds an unknown event kind";
     }
@@ -86,9 +89,12 @@ std::string PlayerSaveData::FindRunFault(const DaySystemSaveModel& days, const S
     const auto randomKeys = {R::FortuneLuck, R::BadLuck};
     const auto fortuneKeys = {F::NormalFortune, F::MinorFortune, F::BigFortuneResources, F::BigFortuneSkill};
     const auto choiceKeys = {C::Normal, C::BigFortuneLuck, C::BadLuck};
-    if (!RatesHold(days.DctRandomEventRate, randomKeys, randomKeys)) return "DctRandomEventRate is not the odds table";
-    if (!RatesHold(days.DctFortuneRate, fortuneKeys, fortuneKeys)) return "DctFortuneRate is not the odds table";
-    if (!RatesHold(days.DctChoiceEventRate, choiceKeys, choiceKeys)) return "DctChoiceEventRate is not the odds table";
+    if (!RatesHold(days.DctRandomEventRate, randomKeys, randomKeys))
+        return "DctRandomEventRate is not the odds table";
+    if (!RatesHold(days.DctFortuneRate, fortuneKeys, fortuneKeys))
+        return "DctFortuneRate is not the odds table";
+    if (!RatesHold(days.DctChoiceEventRate, choiceKeys, choiceKeys))
+        return "DctChoiceEventRate is not the odds table";
     if (!RatesHold(days.DctRandomSkillRate, {B::Common, B::Legendary, B::Mythical}, {}))
         return "DctRandomSkillRate is not the odds table";
     if (!AllDefined(days.PoolChoiceEventAppeared)) return "PoolChoiceEventAppeared holds an unknown kind";

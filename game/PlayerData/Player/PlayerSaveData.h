@@ -28,7 +28,8 @@ class PlayerSaveData : public Tarnel::PlayerBase<SaveDataModel> {
     void SaveStatData(std::shared_ptr<StatManagerSaveModel> data);
     // The day loop's save of a new day: both snapshots and the flag set, in one write of the key. A null
     // stat snapshot keeps the stored one.
-    void SaveRunProgress(std::shared_ptr<DaySystemSaveModel> days, std::shared_ptr<StatManagerSaveModel> stats);
+    void SaveRunProgress(std::shared_ptr<DaySystemSaveModel> days,
+                         std::shared_ptr<StatManagerSaveModel> stats);
 
     // The stored snapshot; null before the load, and null when its plan (DctDayEvent) is empty: such a
     // snapshot counts as absent, so the run is planned anew.

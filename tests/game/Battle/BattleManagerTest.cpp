@@ -29,7 +29,8 @@ class BattleManagerTest : public testsupport::HeadlessTest {
         battle = engine::GameObject::Create("BattleManager")->AddComponent<BattleManager>();
         camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
         battle->_camera = camera;
-        battle->_txtSurvivorCount = engine::GameObject::Create("SurvivorCount")->AddComponent<engine::TextMesh>();
+        battle->_txtSurvivorCount =
+            engine::GameObject::Create("SurvivorCount")->AddComponent<engine::TextMesh>();
         sheet = std::make_shared<StatsManager>(10.f, 100.f, 100.f, 0, 0, nullptr);
     }
 

@@ -38,7 +38,8 @@ class StatsManagerTest : public testsupport::HeadlessTest {
              "SkillTB\tGrenades\tLegendary\tSkill\t\tNone\t2\t0\n"
              "GunExplosion\tMatch Grade\tCommon\tHeroSkillBuff\t\tGunDmgBonus\t1\t0\n"},
             {"ConfigHeroSkillBuff",
-             "Id\tSkillId\tStackable\tProjectileDmgBonus\tProjectileDuration\tExplosionAdd\tExplosionDmgBonus\t"
+             "Id\tSkillId\tStackable\tProjectileDmgBonus\tProjectileDuration\tExplosionAdd\tExplosionDmgBonus"
+             "\t"
              "ExplosionRangeBonus\tProjectileCountBonus\tPenetration\tExplosionBuffAdd\tProjectileBuffAdd\t"
              "KnockbackBonus\tProjectileChildId\tProjectileChildAdd\tProjectileChildDmgBonus\tDmgBuffId\t"
              "DmgBuffBonus\tDmgBuffDurAdd\n"
@@ -155,7 +156,8 @@ TEST_F(StatsManagerTest, PoolsFollowRarityChapterRequirementsAndStackLimits) {
     EXPECT_EQ(sheet->GetPoolEventSkillBuffAvailable(EventBuffRarity::Common, 1),
               (V{EventBuffId::GunDmgBonus, EventBuffId::GunExplosion}));
     sheet->AddEventSkillBuff(EventBuffId::GunDmgBonus);
-    EXPECT_EQ(sheet->GetPoolEventSkillBuffAvailable(EventBuffRarity::Common, 1), V{EventBuffId::GunExplosion});
+    EXPECT_EQ(sheet->GetPoolEventSkillBuffAvailable(EventBuffRarity::Common, 1),
+              V{EventBuffId::GunExplosion});
 
     // A skill until received once; a buff from one recruit on, up to its stack limit.
     sheet->AddEventSkillBuff(EventBuffId::SkillTB);

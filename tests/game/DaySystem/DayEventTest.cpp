@@ -33,8 +33,9 @@ class DayEventTest : public testsupport::HeadlessTest {
     void SetUp() override {
         HeadlessTest::SetUp();
         auto* config = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
-        config->_lstAssets = {{"ConfigDialog", "Id\tContent\tType\tAcceptText\tDeclineText\n"
-                                               "Ask\tWell?\tAcceptDecline\tYes\tNo\n"}};
+        config->_lstAssets = {{"ConfigDialog",
+                               "Id\tContent\tType\tAcceptText\tDeclineText\n"
+                               "Ask\tWell?\tAcceptDecline\tYes\tNo\n"}};
         ConfigManager::Init();
         auto* root = engine::GameObject::Create("Run");
         panel = root->AddComponent<UIDialogControllerPanel>();
@@ -44,7 +45,8 @@ class DayEventTest : public testsupport::HeadlessTest {
         log_.clear();
     }
     // A plan entry that is not the chapter's last day (chapter 1 of the game's tables).
-    static std::shared_ptr<DayEventModel> Entry(EventType type, ChoiceEventCatalog catalog = ChoiceEventCatalog::None) {
+    static std::shared_ptr<DayEventModel> Entry(EventType type,
+                                                ChoiceEventCatalog catalog = ChoiceEventCatalog::None) {
         auto e = std::make_shared<DayEventModel>();
         e->Day = 2;
         e->EventType = type;

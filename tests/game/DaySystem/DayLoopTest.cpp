@@ -57,27 +57,30 @@ class DayLoopTest : public flowtest::FlowTest {
         std::vector<ConfigTextAsset> tables = Tables();
         std::erase_if(tables, [](const ConfigTextAsset& t) { return t.Name == "ConfigChapterDay"; });
         tables.push_back({"ConfigChapterDay", plan});
-        tables.push_back({"ConfigDialog", "Id\tContent\tType\tAcceptText\tDeclineText\n"
-                                          "Day1\tDay one.\tConfirm\tGo\t\n"
-                                          "C1_Battle1\tThey come.\tBattle\tFight\t\n"
-                                          "C1_Battle2\tThey come again.\tBattle\tFight\t\n"
-                                          "C1_Discover\tA cellar.\tAcceptDecline\tTake\tLeave\n"
-                                          "C1_Recruit\tA stranger.\tAcceptDecline\tTake in\tSend away\n"
-                                          "C1_Cans\tCans.\tNone\t\t\n"});
-        tables.push_back({"ConfigChoiceEvent", "Catalog\tChapter\tType\tNPC\tRequiredDay\tRequiredSuvivor\t"
-                                               "RequiredSkill\tLoop\n"
-                                               "Discover\t1\tNormal\t\t0\t0\t0\ttrue\n"
-                                               "Discover\t1\tBigFortuneLuck\t\t0\t0\t0\ttrue\n"
-                                               "Discover\t1\tBadLuck\t\t0\t0\t0\ttrue\n"});
-        tables.push_back({"ConfigRandomEvent",
-                          "Id\tChapter\tType\tExp\tMaxHPRate\tHPRate\tHPFlat\tATKRate\tFood\tGold\tSelectedSkill\n"
-                          "C1_Cans\t1\tNormalFortune\t0\t0\t0\t0\t0\t10\t0\t0\n"
-                          "C1_Cans\t1\tMinorFortune\t0\t0\t0\t0\t0\t10\t0\t0\n"
-                          "C1_Cans\t1\tBigFortuneResources\t0\t0\t0\t0\t0\t10\t0\t0\n"
-                          "C1_Cans\t1\tBigFortuneSkill\t0\t0\t0\t0\t0\t10\t0\t0\n"
-                          "C1_Cans\t1\tBadLuck\t0\t0\t0\t0\t0\t10\t0\t0\n"
-                          "C1_Cans\t1\tModerateBadLuck\t0\t0\t0\t0\t0\t10\t0\t0\n"
-                          "C1_Cans\t1\tSevereBadLuck\t0\t0\t0\t0\t0\t10\t0\t0\n"});
+        tables.push_back({"ConfigDialog",
+                          "Id\tContent\tType\tAcceptText\tDeclineText\n"
+                          "Day1\tDay one.\tConfirm\tGo\t\n"
+                          "C1_Battle1\tThey come.\tBattle\tFight\t\n"
+                          "C1_Battle2\tThey come again.\tBattle\tFight\t\n"
+                          "C1_Discover\tA cellar.\tAcceptDecline\tTake\tLeave\n"
+                          "C1_Recruit\tA stranger.\tAcceptDecline\tTake in\tSend away\n"
+                          "C1_Cans\tCans.\tNone\t\t\n"});
+        tables.push_back({"ConfigChoiceEvent",
+                          "Catalog\tChapter\tType\tNPC\tRequiredDay\tRequiredSuvivor\t"
+                          "RequiredSkill\tLoop\n"
+                          "Discover\t1\tNormal\t\t0\t0\t0\ttrue\n"
+                          "Discover\t1\tBigFortuneLuck\t\t0\t0\t0\ttrue\n"
+                          "Discover\t1\tBadLuck\t\t0\t0\t0\ttrue\n"});
+        tables.push_back(
+            {"ConfigRandomEvent",
+             "Id\tChapter\tType\tExp\tMaxHPRate\tHPRate\tHPFlat\tATKRate\tFood\tGold\tSelectedSkill\n"
+             "C1_Cans\t1\tNormalFortune\t0\t0\t0\t0\t0\t10\t0\t0\n"
+             "C1_Cans\t1\tMinorFortune\t0\t0\t0\t0\t0\t10\t0\t0\n"
+             "C1_Cans\t1\tBigFortuneResources\t0\t0\t0\t0\t0\t10\t0\t0\n"
+             "C1_Cans\t1\tBigFortuneSkill\t0\t0\t0\t0\t0\t10\t0\t0\n"
+             "C1_Cans\t1\tBadLuck\t0\t0\t0\t0\t0\t10\t0\t0\n"
+             "C1_Cans\t1\tModerateBadLuck\t0\t0\t0\t0\t0\t10\t0\t0\n"
+             "C1_Cans\t1\tSevereBadLuck\t0\t0\t0\t0\t0\t10\t0\t0\n"});
         auto* config = ConfigManager::Instance();
         config->_lstAssets = tables;
         ConfigManager::Init();
@@ -155,7 +158,7 @@ TEST_F(DayLoopTest, AChapterPlaysThroughAndItsLastDayEndsIt) {
     auto* win = WaitVisible<UIBattleWinPopup>("BattleWin");
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(data->MilestoneReward->GetAdventureDayOfChapter(1), 5);
-    EXPECT_FALSE(data->SaveData->HaveSaveData());  // a finished run is never resumed
+    EXPECT_FALSE(data->SaveData->HaveSaveData());      // a finished run is never resumed
     EXPECT_DOUBLE_EQ(data->Gold->Value(), gold + 15);  // chapter 1 day 5 pays 15
     EXPECT_EQ(CountLogged(engine::LogLevel::Error), 0);
 
@@ -271,7 +274,9 @@ TEST_F(DayLoopTest, ForceStopIsStickyAndEndsTheRunWithoutTheChapterEnd) {
 
 TEST_F(DayLoopTest, LinesAskedForTogetherAreShownOneAtATimeEachWithItsAnswer) {
     days->Init();
-    auto line = [](const char* id) { return std::make_shared<DialogModel>(id, 1, LuckType::Normal, nullptr, nullptr); };
+    auto line = [](const char* id) {
+        return std::make_shared<DialogModel>(id, 1, LuckType::Normal, nullptr, nullptr);
+    };
     engine::Task<SelectionState> first = days->ShowNewDialog(line("C1_Recruit"));
     engine::Task<SelectionState> second = days->ShowNewDialog(line("C1_Discover"));
     Frames(3);
@@ -286,10 +291,11 @@ TEST_F(DayLoopTest, LinesAskedForTogetherAreShownOneAtATimeEachWithItsAnswer) {
 }
 
 TEST_F(DayLoopTest, ADayThatFailsIsLoggedAndEndsTheRun) {
-    LoadTables("DayMin\tDayMax\tChapter\tEvents\tIsSort\tIsShow\tIsNail\n"
-               "1\t1\t1\tStart\ttrue\ttrue\tfalse\n"
-               "2\t2\t1\tSpin\ttrue\ttrue\tfalse\n"
-               "3\t3\t1\tRecruit\ttrue\ttrue\tfalse\n");
+    LoadTables(
+        "DayMin\tDayMax\tChapter\tEvents\tIsSort\tIsShow\tIsNail\n"
+        "1\t1\t1\tStart\ttrue\ttrue\tfalse\n"
+        "2\t2\t1\tSpin\ttrue\ttrue\tfalse\n"
+        "3\t3\t1\tRecruit\ttrue\ttrue\tfalse\n");
     days->Init();
     PlayDay();
     log_.clear();

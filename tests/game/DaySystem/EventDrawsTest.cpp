@@ -27,13 +27,17 @@ class EventDrawsTest : public testsupport::HeadlessTest {
         auto* config = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
         config->_lstAssets = {
             // An empty plan: each NextDay only moves the day on.
-            {"ConfigChapterDay", "DayMin\tDayMax\tChapter\tEvents\tIsSort\tIsShow\tIsNail\n"
-                                 "5\t4\t1\t\ttrue\tfalse\tfalse\n5\t4\t2\t\ttrue\tfalse\tfalse\n"},
-            {"ConfigRandomEventRate", "Chapter\tFortuneRate\tBadLuckRate\tBadLuckPlus\n1\t80\t20\t10\n2\t80\t20\t10\n"},
+            {"ConfigChapterDay",
+             "DayMin\tDayMax\tChapter\tEvents\tIsSort\tIsShow\tIsNail\n"
+             "5\t4\t1\t\ttrue\tfalse\tfalse\n5\t4\t2\t\ttrue\tfalse\tfalse\n"},
+            {"ConfigRandomEventRate",
+             "Chapter\tFortuneRate\tBadLuckRate\tBadLuckPlus\n1\t80\t20\t10\n2\t80\t20\t10\n"},
             {"ConfigFortuneRate",
-             "Chapter\tNormalFortune\tMinorFortune\tBigFortuneResources\tBigFortuneSkill\tBigFortuneResourcesPlus\n"
+             "Chapter\tNormalFortune\tMinorFortune\tBigFortuneResources\tBigFortuneSkill\tBigFortuneResources"
+             "Plus\n"
              "1\t50\t30\t10\t10\t20\n2\t50\t30\t10\t10\t20\n"},
-            {"ConfigBadLuckRate", "Chapter\tBadLuck\tModerateBadLuck\tSevereBadLuck\n1\t0\t1\t0\n2\t1\t0\t0\n"},
+            {"ConfigBadLuckRate",
+             "Chapter\tBadLuck\tModerateBadLuck\tSevereBadLuck\n1\t0\t1\t0\n2\t1\t0\t0\n"},
             {"ConfigChoiceEventRate",
              "Chapter\tNormalRate\tBigFortuneRate\tBadLuckRate\tBigFortuneRatePlus\n1\t70\t10\t20\t15\n"
              "2\t70\t10\t20\t15\n"},
@@ -47,9 +51,11 @@ class EventDrawsTest : public testsupport::HeadlessTest {
             {"ConfigRandomEvent",
              "Id\tChapter\tType\tExp\tMaxHPRate\tHPRate\tHPFlat\tATKRate\tFood\tGold\tSelectedSkill\n"
              "C1_Storm\t1\tModerateBadLuck\t0\t0\t0\t0\t0\t-5\t0\t0\n"},
-            {"ConfigRecruit", "Id\tChapter\tCost\tRewards\tAlterReward\nC1_Recruit\t1\tFood:-10\t\tFood:15\n"},
-            {"ConfigLuckyWheel", "Id\tChapter\tIndexSlot\tLuckType\tReward\tAlterReward\tRate\n"
-                                 "C1_Wheel\t1\t0\tNormal\tFood:10\t\t0.5\nC1_Wheel\t1\t1\tNormal\tFood:20\t\t0.5\n"},
+            {"ConfigRecruit",
+             "Id\tChapter\tCost\tRewards\tAlterReward\nC1_Recruit\t1\tFood:-10\t\tFood:15\n"},
+            {"ConfigLuckyWheel",
+             "Id\tChapter\tIndexSlot\tLuckType\tReward\tAlterReward\tRate\n"
+             "C1_Wheel\t1\t0\tNormal\tFood:10\t\t0.5\nC1_Wheel\t1\t1\tNormal\tFood:20\t\t0.5\n"},
             {"ConfigHeroLevel", "Level\tcumEXP\tReward\n1\t0\t\n"},
         };
         ConfigManager::Init();
@@ -177,7 +183,8 @@ TEST_F(EventDrawsTest, ChoiceCandidatesFollowDaySurvivorsAndThePool) {
     GoToDay(5);
     sheet->RecruitASurvivor(SurvivorId::Woman);
     K drawn = K::None;
-    for (int i = 0; i < 200 && drawn != K::Recruit; ++i) drawn = days->GetCatalogChoiceEvent(ChoiceEventLuckType::Normal);
+    for (int i = 0; i < 200 && drawn != K::Recruit; ++i)
+        drawn = days->GetCatalogChoiceEvent(ChoiceEventLuckType::Normal);
     ASSERT_EQ(drawn, K::Recruit);
     std::multiset<K> later;
     for (int i = 0; i < 60; ++i) later.insert(days->GetCatalogChoiceEvent(ChoiceEventLuckType::Normal));
