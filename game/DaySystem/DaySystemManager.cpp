@@ -136,6 +136,7 @@ void DaySystemManager::BuildPlan(int32_t chapter) {
 }
 
 void DaySystemManager::SetupViews() {
+    _dialogQueue.clear();
     if (UIDayProgress* progress = _uiDayProgress.Get()) progress->Setup();
     if (UIDialogControllerPanel* panel = _dialogController.Get()) panel->Init();
 }
@@ -263,8 +264,13 @@ engine::Task<SelectionState> DaySystemManager::ShowNewDialog(std::shared_ptr<Dia
     const engine::Ref<DaySystemManager> self(this);
     DialogTurn turn{self, &_dialogQueue, std::make_shared<int>(0)};
     _dialogQueue.push_back(turn.token);
-    while (self && self->_dialogQueue.front() != turn.token) co_await engine::NextFrame();
-    if (!self) co_return SelectionState::ForceStop;
+    for (;;) {
+        // A new run drops the lines still waiting for their turn: they end as stopped.
+        if (!self || std::find(_dialogQueue.begin(), _dialogQueue.end(), turn.token) == _dialogQueue.end())
+            co_return SelectionState::ForceStop;
+        if (_dialogQueue.front() == turn.token) break;
+        co_await engine::NextFrame();
+    }
     UIDialogControllerPanel* panel = _dialogController.Get();
     if (panel == nullptr || !dialog) {
         engine::Debug::LogError("A dialog line without a dialog panel or a line");

@@ -10,6 +10,7 @@
 #include "engine/platform/Random.h"
 #include "game/Battle/BattleManager.h"
 #include "game/Battle/StatsManager.h"
+#include "game/Config/ConfigHeroLevel.h"
 #include "game/DaySystem/DaySystemManager.h"
 #include "game/DaySystem/DialogModel.h"
 #include "game/DaySystem/EventModels/IDayEvent.h"
@@ -64,7 +65,8 @@ class DayLoopTest : public flowtest::FlowTest {
                           "C1_Battle2\tThey come again.\tBattle\tFight\t\n"
                           "C1_Discover\tA cellar.\tAcceptDecline\tTake\tLeave\n"
                           "C1_Recruit\tA stranger.\tAcceptDecline\tTake in\tSend away\n"
-                          "C1_Cans\tCans.\tNone\t\t\n"});
+                          "C1_Cans\tCans.\tNone\t\t\n"
+                          "LevelUp\tLevel {0}!\tNone\t\t\n"});
         tables.push_back({"ConfigChoiceEvent",
                           "Catalog\tChapter\tType\tNPC\tRequiredDay\tRequiredSuvivor\t"
                           "RequiredSkill\tLoop\n"
@@ -288,6 +290,28 @@ TEST_F(DayLoopTest, LinesAskedForTogetherAreShownOneAtATimeEachWithItsAnswer) {
     panel->OnSecondOptionClick();
     ASSERT_TRUE(RunUntil([&] { return second.IsCompleted(); }));
     EXPECT_EQ(second.Result(), SelectionState::SecondOption);
+}
+
+TEST_F(DayLoopTest, TwoLevelsAtOnceShowOneLevelUpLineAndTheirChoicesInTurn) {
+    days->Init();
+    PlayDay();
+    const ConfigHeroLevelRecord* third = ConfigManager::HeroLevel()->GetByLevel(3);
+    ASSERT_NE(third, nullptr);
+    sheet->AddEXP(third->cumEXP);
+    EXPECT_EQ(sheet->Level(), 3);
+    ASSERT_TRUE(RunUntil([&] { return sheet->PendingSkillChoices() == 0; }, 600));
+    int levelUps = 0;
+    for (const auto& line : panel->DialogItems())
+        if (line->DialogId == "LevelUp") {
+            ++levelUps;
+            EXPECT_EQ(line->Content, "Level 3!");
+            EXPECT_EQ(line->Day, 1);
+        }
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_FALSE(battle->Pause);  // each choice's end lifts the pause
+    // Experience that falls keeps the level.
+    sheet->AddEXP(-third->cumEXP);
+    EXPECT_EQ(sheet->Level(), 3);
 }
 
 TEST_F(DayLoopTest, ADayThatFailsIsLoggedAndEndsTheRun) {
