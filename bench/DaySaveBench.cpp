@@ -48,6 +48,7 @@ void BM_DaySave_MainThread(benchmark::State& state) {
     sheet->RecruitASurvivor(SurvivorId::Doctor);
     battle->InitStatManager(sheet, 1);
     days->Init();
+    days->NextDay().Forget();  // day 1, drawn and played (no panel: its line ends at once)
 
     int n = 0;
     for (auto _ : state) {

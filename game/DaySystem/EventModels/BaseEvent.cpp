@@ -38,6 +38,8 @@ void BaseEvent::ValidateEventState() const {
 
 std::shared_ptr<BaseEvent> BaseEvent::BeginAction() {
     ValidateEventState();
+    if (!_dayEvent)
+        throw std::logic_error("Cannot perform action - " + _kindName + " has no day (InitEvent first)");
     _isExecuting = true;
     return weak_from_this().lock();
 }
