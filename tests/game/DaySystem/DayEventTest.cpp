@@ -179,3 +179,23 @@ TEST_F(DayEventTest, AStopWhileTheLineWaitsMarksTheEventStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DayEventTest, TheFoodStepsWaitTakesTheAnswerThePanelHolds) {
+    auto line = std::make_shared<DialogModel>("Ask", 2, LuckType::Normal, nullptr, nullptr);
+    engine::Task<SelectionState> asked = days->ShowNewDialog(line);
+    panel->OnFirstOptionClick();
+    ASSERT_TRUE(RunUntil([&] { return asked.IsCompleted(); }, 60));
+    engine::Task<SelectionState> next = days->StartSurvivorAction();
+    ASSERT_TRUE(next.IsCompleted());  // the last line's answer, at once
+    EXPECT_EQ(next.Result(), SelectionState::FirstOption);
+    // A stop without an event only sets the answer.
+    days->ForceStop();
+    engine::Task<SelectionState> stopped = days->StartSurvivorAction();
+    ASSERT_TRUE(stopped.IsCompleted());
+    EXPECT_EQ(stopped.Result(), SelectionState::ForceStop);
+    EXPECT_EQ(days->CurrentEvent(), nullptr);
+}
+
+}  // namespace
