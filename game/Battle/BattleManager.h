@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
-#include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "framework/Utils/ManualSingletonMono.h"
 #include "game/Enums/VantorEnums.h"
@@ -53,8 +53,8 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     void SetupSurvivor();
     void SetupMainTower();
 
+    // Both act only while the battle is Waiting (a kill after a defeat cannot turn it into a win).
     void BattleWin();
-    // Acts only while the battle is Waiting (a kill after a defeat cannot turn it into a win).
     void BattleLose();
     void WaitingBattle();
     // Checks once a frame; true for a win, false for a defeat.
@@ -66,6 +66,9 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     void OnDisable() override;
 
   private:
+    // Stops the camera's running moves, then moves it to `target` over _timeMovePos (default ease).
+    void MoveCamera(engine::Vector3 target);
+
     std::shared_ptr<StatsManager> _statsManager;
     Vantor::BattleState _battleState = Vantor::BattleState::Waiting;
     std::string _battleId;

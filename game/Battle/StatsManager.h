@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -19,9 +20,22 @@ namespace Vantor {
 
 class DaySystemManager;
 
-// Created by the battle popup for each run (new or resumed) and held by it and by BattleManager.
+// What the "SkillSelect" popup is shown with: up to three distinct offers.
+struct SkillSelectOffer {
+    std::vector<EventBuffId> ListEventBuffId;
+};
+
+// What the "RandomSkillSurvivor" popup is shown with: the pool its roll draws from.
+struct RandomRewardOffer {
+    RewardType Type = RewardType::RandomSkill;
+    std::vector<EventBuffId> PoolEventBuffId;  // for RandomSkill
+    std::vector<SurvivorId> PoolSurvivorId;    // for RandomSurvivor
+};
+
+// Created by the battle popup for each run (new or resumed) and held by it and by BattleManager
+// (through std::make_shared, so the skill choices keep the sheet alive while their popups are open).
 // Main thread only.
-class StatsManager {
+class StatsManager : public std::enable_shared_from_this<StatsManager> {
   public:
     // A new run: level from ConfigHeroLevel by exp. `daySystem` may be null (staged battles).
     StatsManager(float baseDMG, float baseMaxHP, float currentHp, int32_t food, int32_t exp,
@@ -29,10 +43,10 @@ class StatsManager {
     // A resumed run: every field of the model after the defaults; the level is the model's.
     StatsManager(const StatManagerSaveModel& model, DaySystemManager* daySystem);
 
-    engine::Event<int32_t> OnExpChange;       // new experience
-    engine::Event<float, float> OnHpChange;   // current (not below 0), maximum
-    engine::Event<float> OnDmgChange;         // new damage
-    engine::Event<float> OnFoodChange;        // new food
+    engine::Event<int32_t> OnExpChange;      // new experience
+    engine::Event<float, float> OnHpChange;  // current (not below 0), maximum
+    engine::Event<float> OnDmgChange;        // new damage
+    engine::Event<float> OnFoodChange;       // new food
 
     int32_t Level() const { return _level; }
     int32_t Exp() const { return _exp; }
@@ -88,10 +102,17 @@ class StatsManager {
     engine::Task<void> ShowSelectSkillPopup();
     // EXP and Food scaled by their factors, rounded half to even; changes `stat` in place.
     EventStatRewardModel& RecalculateStat(EventStatRewardModel& stat) const;
-    // A snapshot for the run save (the main tower level is not part of it).
+    // A snapshot for the run save: copies of the sheet's fields, the main tower level included.
     std::shared_ptr<StatManagerSaveModel> GetSaveModel() const;
 
+    // Skill choices started and not yet ended (one popup at a time; the others wait their turn).
+    int32_t PendingSkillChoices() const { return _pendingSkillChoices; }
+
   private:
+    void RaiseHp();
+    // The run's chapter for offers; 0, with an error line, without a day system.
+    int32_t RunChapter(const char* what) const;
+
     engine::Ref<DaySystemManager> _daySystemManager;
     int32_t _level = 0;
     int32_t _exp = 0;
@@ -111,6 +132,8 @@ class StatsManager {
     std::vector<BuffId> _listBuffAll;
     std::vector<HeroSkillBuffId> _listSkillBuff;
     tsl::ordered_map<EventBuffId, int32_t> _dctEventSkillBuffReceived;
+    int32_t _pendingSkillChoices = 0;
+    bool _skillChoiceOpen = false;
 };
 
 }  // namespace Vantor

@@ -6,6 +6,7 @@
 #include <tsl/ordered_map.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ namespace Vantor {
 
 class DialogModel;
 class IDayEvent;
+class StatsManager;
 class UIDayProgress;
 class UIDialogControllerPanel;
 struct ConfigRandomEventRateRecord;
@@ -44,13 +46,27 @@ class DaySystemManager : public engine::Behaviour {
     int32_t CurrentChapter() const { return _currentChapter; }
     IDayEvent* CurrentEvent() const { return _currentEvent.get(); }
 
+    // A new run of the adventure chapter.
     void Init();
+    // Resumes the saved run one day before its saved day (so NextDay replays that day), or starts a new
+    // run when no run is saved, when the saved run fails PlayerSaveData's check, or when its chapter
+    // has no odds records.
     void LoadProgress();
+    // Day 0 of the chapter, its plan and its odds tables. Missing records or rows log an error and
+    // leave the tables (or the plan) empty; overlapping days keep the first entry, with an error line.
     void SetupNewChapter(int32_t chapter);
+    // Starts the next day and completes when its event has ended. Does nothing while the current event
+    // runs or after ForceStop. An error in the day's chain is logged and ends the run as a defeat.
     engine::Task<void> NextDay();
+    // One write of "SaveData": this day loop's snapshot, the bound stat sheet's and the flag.
     void SaveProgress();
+    // Ends the running event: the panel's answer becomes ForceStop (sticky) and the event is marked
+    // stopped. The run starts no further day until the next Init or LoadProgress.
     void ForceStop();
+    bool IsStopped() const { return _isStopped; }
 
+    // Lines are shown one at a time in the order they were asked for, each with its own answer; a line
+    // asked for while another waits for its answer waits its turn.
     engine::Task<SelectionState> ShowNewDialog(std::shared_ptr<DialogModel> dialog);
     engine::Task<void> ShowWarning(std::string animName);
     void ShowNextDayButton();
@@ -72,11 +88,25 @@ class DaySystemManager : public engine::Behaviour {
     // Live weights, in draw order.
     const tsl::ordered_map<RandomEventType, float>& DctRandomEventRate() const { return _dctRandomEventRate; }
     const tsl::ordered_map<RandomEventLuckType, float>& DctFortuneRate() const { return _dctFortuneRate; }
-    const tsl::ordered_map<ChoiceEventLuckType, float>& DctChoiceEventRate() const { return _dctChoiceEventRate; }
-    const std::vector<ChoiceEventCatalog>& PoolChoiceEventAppeared() const { return _poolChoiceEventAppeared; }
+    const tsl::ordered_map<ChoiceEventLuckType, float>& DctChoiceEventRate() const {
+        return _dctChoiceEventRate;
+    }
+    const std::vector<ChoiceEventCatalog>& PoolChoiceEventAppeared() const {
+        return _poolChoiceEventAppeared;
+    }
     const tsl::ordered_map<EventBuffRarity, float>& DctRandomSkillRate() const { return _dctRandomSkillRate; }
 
   private:
+    // Reads the chapter's odds records; false, with an error line, when one is missing.
+    bool ReadRecords(int32_t chapter);
+    void BuildPlan(int32_t chapter);
+    void AddPlanDay(int32_t day, EventType type, bool isShow, bool isNail);
+    void SetupViews();
+    // The stat sheet bound to the battle, or null.
+    const StatsManager* BoundSheet() const;
+    // The end of a run whose day failed: the visible battle popup's defeat.
+    void DefeatAfterError(const std::string& what);
+
     int32_t _currentDay = 0;
     int32_t _currentChapter = 0;
     DayPlan _dctDayEvent;
@@ -90,6 +120,9 @@ class DaySystemManager : public engine::Behaviour {
     tsl::ordered_map<EventBuffRarity, float> _dctRandomSkillRate;
     const ConfigRandomSkillRateRecord* _recordRandomSkillRate = nullptr;
     std::shared_ptr<IDayEvent> _currentEvent;
+    bool _isStopped = false;
+    // Lines waiting for their turn on the panel, the one shown first; each entry is its caller's token.
+    std::deque<std::shared_ptr<int>> _dialogQueue;
 };
 
 }  // namespace Vantor

@@ -30,7 +30,7 @@ class DaySystemSaveModel {
                        DctChoiceEventRate, PoolChoiceEventAppeared, DctRandomSkillRate)
 };
 
-// The run's stat sheet, main tower level excepted.
+// The run's stat sheet. MainTowerLevel came later: an older save reads it as 0.
 class StatManagerSaveModel {
   public:
     StatManagerSaveModel() = default;
@@ -52,11 +52,12 @@ class StatManagerSaveModel {
     std::vector<BuffId> ListBuffAll;  // repeats allowed
     std::vector<HeroSkillBuffId> ListSkillBuff;
     tsl::ordered_map<EventBuffId, int32_t> DctEventSkillBuffReceived;
+    int32_t MainTowerLevel = 0;  // 0-based, like the tower levels
 
     VANTOR_JSON_FIELDS(Level, Exp, Food, SurvivorLimit, Dmg, MaxHp, CurrentHp, ListSurvivorRecruited,
                        FoodConsumeFactor, HpRateRestoreAfterBattle, HpRateRestoreLevelUp, ExpBonusFactor,
                        DictTowerLevel, ListSkillUnlocked, ListBuffAll, ListSkillBuff,
-                       DctEventSkillBuffReceived)
+                       DctEventSkillBuffReceived, MainTowerLevel)
 };
 
 }  // namespace Vantor

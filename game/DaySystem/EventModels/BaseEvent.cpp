@@ -1,0 +1,177 @@
+// BaseEvent: a day event's lifecycle, its end step with the chapter's end, and the actions' opening lines.
+#include "game/DaySystem/EventModels/BaseEvent.h"
+
+#include <stdexcept>
+
+#include "engine/platform/Log.h"
+#include "framework/UI/Scripts/UIPopup/UIManager.h"
+#include "game/Config/ConfigBattleReward.h"
+#include "game/Config/ConfigChapterDay.h"
+#include "game/Config/ConfigManager.h"
+#include "game/Config/ConfigRandomEvent.h"
+#include "game/DaySystem/DaySystemManager.h"
+#include "game/DaySystem/DialogModel.h"
+#include "game/PlayerData/PlayerDataManager.h"
+#include "game/UI/Battle/UIBattleWinPopup.h"
+#include "game/VantorUtils.h"
+
+namespace Vantor {
+
+DaySystemManager* BaseEvent::DaySystem() const {
+    return _daySystem.Get();
+}
+
+void BaseEvent::InitEvent(std::shared_ptr<DayEventModel> day, DaySystemManager* daySystem) {
+    if (!day) throw std::invalid_argument("Value cannot be null. (Parameter 'day')");
+    if (daySystem == nullptr) throw std::invalid_argument("Value cannot be null. (Parameter 'daySystem')");
+    _dayEvent = std::move(day);
+    _daySystem = daySystem;
+    _isEnd = false;
+    _isExecuting = false;
+}
+
+void BaseEvent::ValidateEventState() const {
+    if (_isEnd) throw std::logic_error("Cannot perform action - " + _kindName + " is already ended");
+    if (_isExecuting)
+        throw std::logic_error("Cannot perform action - " + _kindName + " is already executing");
+}
+
+std::shared_ptr<BaseEvent> BaseEvent::BeginAction() {
+    ValidateEventState();
+    if (!_dayEvent)
+        throw std::logic_error("Cannot perform action - " + _kindName + " has no day (InitEvent first)");
+    _isExecuting = true;
+    return weak_from_this().lock();
+}
+
+engine::Task<void> BaseEvent::ShowChoiceEventNPC() {
+    co_return;
+}
+
+engine::Task<void> BaseEvent::ShowOpeningLine(LuckType luck) {
+    DaySystemManager* days = _daySystem.Get();
+    if (days == nullptr || !_dayEvent) co_return;
+    auto line = std::make_shared<DialogModel>(_dayEvent->EventID, _dayEvent->Day, luck, nullptr, nullptr);
+    const SelectionState answer = co_await days->ShowNewDialog(std::move(line));
+    if (answer == SelectionState::ForceStop) _forceStopEvent = true;
+}
+
+// ---- actions ----
+
+engine::Task<void> BaseEvent::SurvivorAction() {
+    co_return;
+}
+
+engine::Task<void> BaseEvent::RandomEventAction() {
+    LuckType luck = LuckType::Normal;
+    const DaySystemManager* days = _daySystem.Get();
+    const ConfigRandomEvent* table = ConfigManager::RandomEvent();
+    const ConfigRandomEventRecord* row =
+        days && table && _dayEvent ? table->GetRandomEventById(days->CurrentChapter(), _dayEvent->EventID)
+                                   : nullptr;
+    if (row != nullptr)
+        luck = VantorUtils::ConvertRandomEventLuckToLuckType(row->Type);
+    else if (_dayEvent)
+        engine::Debug::LogError("No ConfigRandomEvent row for \"" + _dayEvent->EventID + "\"");
+    co_await ShowOpeningLine(luck);
+}
+
+engine::Task<void> BaseEvent::StartChapterAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::BattleAction(bool) {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::StartBattleAction(bool hard) {
+    return BattleAction(hard);
+}
+engine::Task<void> BaseEvent::StartEliteBattleAction(bool hard) {
+    return BattleAction(hard);
+}
+engine::Task<void> BaseEvent::StartBossBattleAction(bool hard) {
+    return BattleAction(hard);
+}
+engine::Task<void> BaseEvent::UpgradeBunkerAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::UpgradeShelterAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::RecruitAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::SacrificeRecruitAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::SacrificeLearnSkillAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::SpinAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::RiskySpinAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::TradeResourceAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::DiscoverAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::EncounterBattleAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::RiskyEncounterAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+engine::Task<void> BaseEvent::RepairShelterAction() {
+    return ShowOpeningLine(LuckType::Normal);
+}
+
+// ---- the end step ----
+
+engine::Task<void> BaseEvent::EndEvent() {
+    if (_isEnd) co_return;
+    co_await SurvivorAction();
+    _isEnd = true;
+    _isExecuting = false;
+    if (_forceStopEvent) co_return;
+    DaySystemManager* days = _daySystem.Get();
+    if (days == nullptr) co_return;
+    days->ShowNextDayButton();
+    EndChapterIfLastDay();
+}
+
+void BaseEvent::EndChapterIfLastDay() {
+    DaySystemManager* days = _daySystem.Get();
+    const int32_t chapter = days->CurrentChapter();
+    const ConfigChapterDay* plan = ConfigManager::ChapterDay();
+    const ConfigChapterDay::RecordList* rows = plan ? plan->GetListDays(chapter) : nullptr;
+    if (rows == nullptr || rows->empty()) {
+        engine::Debug::LogError("No ConfigChapterDay rows for chapter " + std::to_string(chapter));
+        return;
+    }
+    if (rows->back()->DayMax != _dayEvent->Day) return;
+
+    const int32_t day = days->CurrentDay();
+    PlayerDataManager* data = PlayerDataManager::GetReady();
+    if (data == nullptr) {
+        engine::Debug::LogError("The chapter's end needs the player's stores");
+        return;
+    }
+    data->MilestoneReward->Update(chapter, day);
+    // A finished run can never be continued or settled again: the flag goes before the rewards.
+    data->SaveData->SetUseSaveData(false);
+    UIBattleWinPopup::Param param;
+    param.Chapter = chapter;
+    param.DayWin = day;
+    const ConfigBattleReward* rewards = ConfigManager::BattleReward();
+    if (const ConfigBattleRewardRecord* row =
+            rewards ? rewards->GetRecordByDayAndChapter(chapter, day) : nullptr)
+        param.ListReward = data->AddListItem(
+            VantorUtils::ParseStringToListItemInfo(row->GetListStringReward()), SourceReason::BattleReward);
+    param.LongestDay = data->MilestoneReward->GetAdventureDayOfChapter(chapter);
+    Orvik::UIManager::ShowPopup("BattleWin", std::move(param));
+}
+
+}  // namespace Vantor
