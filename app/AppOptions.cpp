@@ -81,8 +81,27 @@ AppOptions ParseOptions(const std::vector<std::string>& args, Program program) {
                 else
                     o.error = "--frames needs a whole number of at least 0";
             }
+        } else if (a == "--bot" && sim) {
+            o.bot = true;
+        } else if (a == "--chapter" && sim) {
+            if (auto v = value("--chapter")) {
+                if (auto n = engine::ParseInt32(*v); n && *n >= 1)
+                    o.botChapter = *n;
+                else
+                    o.error = "--chapter needs a whole number of at least 1";
+            }
+        } else if (a == "--answers" && sim) {
+            if (auto v = value("--answers")) {
+                if (*v == "accept" || *v == "decline" || *v == "random")
+                    o.botAnswers = *v;
+                else
+                    o.error = "--answers needs accept, decline or random";
+            }
+        } else if (a == "--shots" && sim) {
+            if (auto v = value("--shots")) o.botShots = *v;
         } else if (!sim &&
-                   (a == "--frames" || a == "--screenshot" || a == "--seconds" || a == "--check-data")) {
+                   (a == "--frames" || a == "--screenshot" || a == "--seconds" || a == "--check-data" ||
+                    a == "--bot")) {
             o.error = a + " is an option of vantor-sim (headless runs), not of the game";
         } else if (sim && a == "--fullscreen") {
             o.error = "--fullscreen is an option of the game (vantor); vantor-sim opens no window";
@@ -91,6 +110,8 @@ AppOptions ParseOptions(const std::vector<std::string>& args, Program program) {
         }
         if (!o.error.empty()) break;
     }
+    if (o.error.empty() && !o.bot && (o.botChapter || o.botAnswers != "accept" || !o.botShots.empty()))
+        o.error = "--chapter, --answers and --shots go with --bot";
     return o;
 }
 
@@ -145,6 +166,11 @@ std::string UsageText(Program program) {
            ", and on until the scene's\n"
            "                   opening transition has finished)\n"
            "  --check-data     load the game tables, check them and print each broken rule\n"
+           "  --bot            play a run from the main menu through the UI, one line per day;\n"
+           "                   exits 0 at the result popup, non-zero on an error line or a hang\n"
+           "  --chapter N      (bot) start the run at chapter N\n"
+           "  --answers A      (bot) answer every line with accept, decline or random\n"
+           "  --shots DIR      (bot) write an off-screen PNG of every day into DIR\n"
            "  --seed N         seed every random source\n"
            "  --data-dir DIR   folder for saves, settings and analytics\n"
            "  --help           this text\n"

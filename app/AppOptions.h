@@ -26,6 +26,10 @@ struct AppOptions {
     // --seconds S (vantor-sim): simulated time before the screenshot. None: at least
     // kScreenshotSeconds, and on until no scene transition runs, so the shot shows the opened scene.
     std::optional<double> seconds;
+    bool bot = false;               // --bot (vantor-sim): play a run from the main menu
+    std::optional<int> botChapter;  // --chapter N (with --bot)
+    std::string botAnswers = "accept";  // --answers accept|decline|random (with --bot)
+    std::string botShots;           // --shots DIR (with --bot)
     bool fullscreen = false;  // --fullscreen (vantor)
     bool help = false;        // --help
     std::string error;        // set when the command line is malformed

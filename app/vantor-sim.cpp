@@ -1,10 +1,12 @@
 // Headless runs: a scene on the simulated clock with no window or sound device.
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/Bot.h"
 #include "app/DemoScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -60,6 +62,24 @@ int Screenshot(const app::AppOptions& options) {
     return errors ? 1 : 0;
 }
 
+// The bot's run; with --shots an off-screen renderer draws every frame at the portrait size.
+int Bot(const app::AppOptions& options) {
+    app::BotOptions bot;
+    bot.chapter = options.botChapter;
+    bot.answers = options.botAnswers;
+    bot.shotsDir = options.botShots;
+    if (!bot.shotsDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(bot.shotsDir, ec);
+        auto renderer = engine::CreateOffscreenRenderer(1080, 1920);
+        if (!renderer) return 1;
+        engine::Renderer::Install(std::move(renderer));
+    }
+    const int code = app::RunBot(bot, stdout);
+    engine::Engine::Quit();
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +103,7 @@ int main(int argc, char** argv) {
     }
     app::RegisterDemoScene();
     Vantor::RegisterGameScenes();
+    if (options.bot) return Bot(options);
     if (!options.screenshotScene.empty()) {
         if (!app::CheckSceneName(options.screenshotScene, app::Program::Sim)) return 2;
         return Screenshot(options);

@@ -35,7 +35,7 @@ constexpr engine::Vector3 kSurvivorCountPos{0, -1.5f, 0};  // just above the dia
 int RunChapter() {
     auto* data = PlayerDataManager::GetReady();
     if (!data) return 1;
-    if (data->SaveData->HaveSaveData())
+    if (data->SaveData->HaveResumableSaveData())
         if (auto saved = data->SaveData->GetDayProgressData(); saved && saved->CurrentChapter >= 1)
             return saved->CurrentChapter;
     return data->MilestoneReward->GetAdventureChapter();

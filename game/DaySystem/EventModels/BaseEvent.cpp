@@ -7,8 +7,12 @@
 #include "framework/UI/Scripts/UIPopup/UIManager.h"
 #include "game/Config/ConfigBattleReward.h"
 #include "game/Config/ConfigChapterDay.h"
+#include "game/Config/ConfigDiscover.h"
 #include "game/Config/ConfigManager.h"
 #include "game/Config/ConfigRandomEvent.h"
+#include "game/Config/ConfigSacrificeLearnSkill.h"
+#include "game/Config/ConfigTradeResource.h"
+#include "game/Config/ConfigUpgradeShelter.h"
 #include "game/DaySystem/DaySystemManager.h"
 #include "game/DaySystem/DialogModel.h"
 #include "game/PlayerData/PlayerDataManager.h"
@@ -48,10 +52,11 @@ engine::Task<void> BaseEvent::ShowChoiceEventNPC() {
     co_return;
 }
 
-engine::Task<void> BaseEvent::ShowOpeningLine(LuckType luck) {
+engine::Task<void> BaseEvent::ShowOpeningLine(LuckType luck, std::shared_ptr<EventStatRewardList> options) {
     DaySystemManager* days = _daySystem.Get();
     if (days == nullptr || !_dayEvent) co_return;
-    auto line = std::make_shared<DialogModel>(_dayEvent->EventID, _dayEvent->Day, luck, nullptr, nullptr);
+    auto line =
+        std::make_shared<DialogModel>(_dayEvent->EventID, _dayEvent->Day, luck, std::move(options), nullptr);
     const SelectionState answer = co_await days->ShowNewDialog(std::move(line));
     if (answer == SelectionState::ForceStop) _forceStopEvent = true;
 }
@@ -95,7 +100,13 @@ engine::Task<void> BaseEvent::UpgradeBunkerAction() {
     return ShowOpeningLine(LuckType::Normal);
 }
 engine::Task<void> BaseEvent::UpgradeShelterAction() {
-    return ShowOpeningLine(LuckType::Normal);
+    const auto* row =
+        _daySystem ? ConfigManager::UpgradeShelter()->GetByChapter(_daySystem->CurrentChapter()) : nullptr;
+    auto options = std::make_shared<EventStatRewardList>();
+    if (row)
+        for (const std::string* cost : {&row->Cost1, &row->Cost2})
+            if (auto stat = VantorUtils::ConvertStringToEventStatReward(*cost)) options->push_back(*stat);
+    return ShowOpeningLine(LuckType::Normal, std::move(options));
 }
 engine::Task<void> BaseEvent::RecruitAction() {
     return ShowOpeningLine(LuckType::Normal);
@@ -104,7 +115,12 @@ engine::Task<void> BaseEvent::SacrificeRecruitAction() {
     return ShowOpeningLine(LuckType::Normal);
 }
 engine::Task<void> BaseEvent::SacrificeLearnSkillAction() {
-    return ShowOpeningLine(LuckType::Normal);
+    const auto* row = _dayEvent ? ConfigManager::SacrificeLearnSkill()->GetById(_dayEvent->EventID) : nullptr;
+    auto options = std::make_shared<EventStatRewardList>();
+    if (row)
+        for (const auto& stat : row->GetStatOptions())
+            if (stat) options->push_back(*stat);
+    return ShowOpeningLine(LuckType::Normal, std::move(options));
 }
 engine::Task<void> BaseEvent::SpinAction() {
     return ShowOpeningLine(LuckType::Normal);
@@ -113,10 +129,14 @@ engine::Task<void> BaseEvent::RiskySpinAction() {
     return ShowOpeningLine(LuckType::Normal);
 }
 engine::Task<void> BaseEvent::TradeResourceAction() {
-    return ShowOpeningLine(LuckType::Normal);
+    const auto* row = _dayEvent ? ConfigManager::TradeResource()->GetById(_dayEvent->EventID) : nullptr;
+    return ShowOpeningLine(LuckType::Normal, std::make_shared<EventStatRewardList>(
+                                                 row ? row->GetStatOptions() : EventStatRewardList{}));
 }
 engine::Task<void> BaseEvent::DiscoverAction() {
-    return ShowOpeningLine(LuckType::Normal);
+    const auto* row = _dayEvent ? ConfigManager::Discover()->GetById(_dayEvent->EventID) : nullptr;
+    return ShowOpeningLine(LuckType::Normal, std::make_shared<EventStatRewardList>(
+                                                 row ? row->GetDictOption() : EventStatRewardList{}));
 }
 engine::Task<void> BaseEvent::EncounterBattleAction() {
     return ShowOpeningLine(LuckType::Normal);

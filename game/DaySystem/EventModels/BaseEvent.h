@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "game/DaySystem/EventModels/IDayEvent.h"
+#include "game/DaySystem/EventStatRewardModel.h"
 
 namespace Vantor {
 
@@ -62,8 +63,9 @@ class BaseEvent : public IDayEvent, public std::enable_shared_from_this<BaseEven
     // The first steps of every StartAction: ValidateEventState, then executing. Gives the owner's
     // pointer (null for an event not held by one), which the running action keeps.
     std::shared_ptr<BaseEvent> BeginAction();
-    // The opening line of the event: its id as the dialog id, its day, the given luck.
-    engine::Task<void> ShowOpeningLine(LuckType luck);
+    // The opening line of the event: its id as the dialog id, its day, the given luck; `options` for a
+    // line that offers two stat options.
+    engine::Task<void> ShowOpeningLine(LuckType luck, std::shared_ptr<EventStatRewardList> options = nullptr);
 
     std::shared_ptr<DayEventModel> _dayEvent;
     engine::Ref<DaySystemManager> _daySystem;

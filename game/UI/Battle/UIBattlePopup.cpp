@@ -74,7 +74,7 @@ void UIBattlePopup::StartRun() {
     }
     Unsubscribe();
     _defeated = false;
-    if (data->SaveData->HaveSaveData()) {
+    if (data->SaveData->HaveResumableSaveData()) {
         days->LoadProgress();
         const auto saved = data->SaveData->GetStatData();
         _statManager = std::make_shared<StatsManager>(saved ? *saved : StatManagerSaveModel{}, days);

@@ -187,13 +187,14 @@ TEST_F(DayEventTest, TheFoodStepsWaitTakesTheAnswerThePanelHolds) {
     engine::Task<SelectionState> asked = days->ShowNewDialog(line);
     panel->OnFirstOptionClick();
     ASSERT_TRUE(RunUntil([&] { return asked.IsCompleted(); }, 60));
+    // The last line's answer, without a tap: only the buttons' hide (200 ms) is waited for.
     engine::Task<SelectionState> next = days->StartSurvivorAction();
-    ASSERT_TRUE(next.IsCompleted());  // the last line's answer, at once
+    ASSERT_TRUE(RunUntil([&] { return next.IsCompleted(); }, 15));
     EXPECT_EQ(next.Result(), SelectionState::FirstOption);
     // A stop without an event only sets the answer.
     days->ForceStop();
     engine::Task<SelectionState> stopped = days->StartSurvivorAction();
-    ASSERT_TRUE(stopped.IsCompleted());
+    ASSERT_TRUE(RunUntil([&] { return stopped.IsCompleted(); }, 15));
     EXPECT_EQ(stopped.Result(), SelectionState::ForceStop);
     EXPECT_EQ(days->CurrentEvent(), nullptr);
 }

@@ -119,8 +119,11 @@ TEST_F(MenuRoadTest, TheWholeMenuRoadWithClicks) {
     EXPECT_TRUE(RunUntil([&] { return Count("gameplay_started") == 1; }));
     EXPECT_FALSE(Data().Profile->FirstTimeLogin());
 
-    // Back in the menu (a run's end loads it): the equipment tutorial starts on an empty inventory.
+    // Back in the menu (a run's end loads it): the equipment tutorial starts on an empty inventory. The
+    // first launch's run began; it is given up here, as a defeat or a quit gives it up.
     ASSERT_TRUE(RunUntil([] { return !engine::SceneTransition::IsRunning(); }));
+    ASSERT_TRUE(RunUntil([&] { return Data().SaveData->HaveSaveData(); })) << "the run's first day is saved";
+    Data().SaveData->SetUseSaveData(false);
     engine::SceneTransition::LoadScene("scene_main");
     ASSERT_TRUE(MenuLoaded(2));
     ASSERT_TRUE(RunUntil([] { return StepShown("Equip_TapMenu"); }));

@@ -1,0 +1,343 @@
+// The bot: a state machine over what is on screen, acting only by pointer taps at buttons' positions.
+#include "app/Bot.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Enum.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/save/SaveStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneTransition.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/UI/Scripts/UIPopup/UIManager.h"
+#include "game/Battle/StatsManager.h"
+#include "game/Config/ConfigChapterDay.h"
+#include "game/Config/ConfigManager.h"
+#include "game/DaySystem/DaySystemManager.h"
+#include "game/DaySystem/EventModels/IDayEvent.h"
+#include "game/PlayerData/Model/ProfileModel.h"
+#include "game/PlayerData/Model/TutorialModel.h"
+#include "game/PlayerData/PlayerDataManager.h"
+#include "game/UI/Battle/UIBattlePopup.h"
+#include "game/UI/DaySystemUI/UIDialogControllerPanel.h"
+#include "kit/LocalPlayerData/LocalPlayerData.h"
+
+namespace app {
+
+namespace {
+
+using engine::GameObject;
+
+constexpr double kSettleSeconds = 0.4;  // a button is tapped once it has been up this long (slides end)
+constexpr float kFrameStep = 1.f / 60.f;
+
+GameObject* FindIn(engine::Transform* t, const std::string& name) {
+    if (!t->gameObject()->activeInHierarchy()) return nullptr;
+    if (t->gameObject()->name() == name) return t->gameObject();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (GameObject* g = FindIn(t->GetChild(i), name)) return g;
+    return nullptr;
+}
+
+GameObject* Find(const std::string& name, GameObject* under = nullptr) {
+    if (under) return FindIn(under->transform(), name);
+    std::vector<engine::Scene*> scenes = engine::SceneManager::LoadedScenes();
+    scenes.push_back(&engine::SceneManager::DontDestroyScene());
+    for (engine::Scene* s : scenes)
+        for (const auto& root : s->roots())
+            if (GameObject* g = FindIn(root->transform(), name)) return g;
+    return nullptr;
+}
+
+GameObject* PopupObject(const std::string& name) {
+    auto* p = Orvik::UIManager::GetVisiblePopup(name);
+    return p ? p->gameObject() : nullptr;
+}
+
+class Bot {
+  public:
+    Bot(const BotOptions& options, std::FILE* out) : o_(options), out_(out) {
+        rng_.seed(engine::Random::GlobalSeed().value_or(1));
+        hook_ = engine::Debug::AddHook([this](const engine::LogLine& line) {
+            if (line.level >= engine::LogLevel::Error && firstError_.empty()) firstError_ = line.text;
+        });
+    }
+    ~Bot() { engine::Debug::RemoveHook(hook_); }
+
+    int Run() {
+        input_ = &engine::Input::UseManualSource();
+        engine::Time::UseSimulatedClock(kFrameStep);
+        if (o_.chapter) WriteReturningPlayer();
+        if (!engine::SceneManager::LoadSceneNow("scene_main")) return kBotNoScene;
+        Progress("the main menu");
+        for (;;) {
+            if (!firstError_.empty()) {
+                std::fprintf(out_, "error: %s\n", firstError_.c_str());
+                return kBotErrorLine;
+            }
+            if (done_) return kBotDone;
+            // A hang: no progress for hangSeconds of simulated time, and 5 s of real time at least (the
+            // save store's reads take real time while the simulated clock runs on).
+            if (Now() - lastProgress_ > o_.hangSeconds &&
+                std::chrono::steady_clock::now() - lastProgressReal_ > std::chrono::seconds(5)) {
+                std::fprintf(out_, "hang: nothing progressed for %.0f simulated seconds; waiting for %s\n",
+                             o_.hangSeconds, waitingFor_.c_str());
+                return kBotHang;
+            }
+            Act();
+            if (done_ || !firstError_.empty()) continue;
+            engine::Engine::RunFrame();
+            // The save store's writer is a real thread: give it time while nothing is on screen to act on.
+            if (!Orvik::UIManager::GetVisiblePopup<Vantor::UIBattlePopup>())
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    }
+
+  private:
+    static double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
+    void Progress(std::string next) {
+        lastProgress_ = Now();
+        lastProgressReal_ = std::chrono::steady_clock::now();
+        waitingFor_ = std::move(next);
+    }
+
+    // A returning player (no first launch, tutorial done), so the menu waits for Start and the
+    // chapter can be chosen first.
+    static void WriteReturningPlayer() {
+        Vantor::ProfileModel profile;
+        profile.FirstTimeLogin = false;
+        Tarnel::LocalPlayerData::UpdatePlayerData("Profile", profile, nullptr);
+        Vantor::TutorialModel tutorial;
+        tutorial.Equipment = true;
+        Tarnel::LocalPlayerData::UpdatePlayerData("Tutorial", tutorial, nullptr);
+        engine::SaveStore::FlushNow();
+    }
+
+    // True once `name` (under `under`) has been on screen and interactable for kSettleSeconds.
+    GameObject* Settled(const std::string& name, GameObject* under) {
+        GameObject* g = Find(name, under);
+        auto* b = g ? g->GetComponent<engine::Button>() : nullptr;
+        if (!g || !b || !b->interactable()) {
+            seen_.erase(name);
+            return nullptr;
+        }
+        auto [it, fresh] = seen_.emplace(name, Now());
+        return Now() - it->second >= kSettleSeconds ? g : nullptr;
+    }
+
+    // A tap at the centre of the object's rectangle: down, a frame, up.
+    void Tap(GameObject* target) {
+        auto* rt = engine::RectTransform::Of(target->transform());
+        if (!rt) return;
+        const auto c = rt->GetWorldCorners();
+        const engine::Vector2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        input_->PointerDown(0, p);
+        engine::Engine::RunFrame();
+        input_->PointerUp(0, p);
+        engine::Engine::RunFrame();
+        seen_.clear();
+    }
+
+    void Act() {
+        if (engine::SceneTransition::IsRunning()) {
+            waitingFor_ = "a scene transition";
+            return;
+        }
+        const std::string scene = engine::SceneManager::GetActiveScene().name();
+        if (scene != scene_) {
+            scene_ = scene;
+            startTapped_ = false;
+            Progress("the scene " + scene);
+        }
+        if (scene == "scene_main")
+            ActInMenu();
+        else if (scene == "scene_battle")
+            ActInBattle();
+    }
+
+    void ActInMenu() {
+        auto* data = Vantor::PlayerDataManager::GetReady();
+        if (!data) return;
+        if (o_.chapter && !chapterSet_) {
+            chapterSet_ = true;
+            MoveToChapter(*data, *o_.chapter);
+        }
+        if (GameObject* box = PopupObject("MessageBox")) {
+            if (GameObject* yes = Settled("BtnYes", box)) {  // "Continue" a saved run
+                Tap(yes);
+                Progress("the battle scene");
+            }
+            return;
+        }
+        // The equipment tutorial: the step whose view is up waits for a tap on its target.
+        for (const char* step : {"Step_Equip_TapMenu", "Step_Equip_TapItem", "Step_Equip_TapEquip"}) {
+            GameObject* s = Find(step);
+            GameObject* view = s ? Find("View", s) : nullptr;
+            if (!view) continue;
+            if (GameObject* tap = Settled("Tap", view)) {
+                Tap(tap);
+                Progress("the equipment tutorial");
+            }
+            return;
+        }
+        if (GameObject* adventure = PopupObject("Adventure")) {
+            if (startTapped_) return;
+            if (GameObject* start = Settled("BtnStart", adventure)) {
+                Tap(start);
+                startTapped_ = true;
+                Progress("the battle scene");
+            }
+            return;
+        }
+        if (GameObject* tab = Settled("TabAdventure", nullptr)) {
+            Tap(tab);
+            Progress("the adventure tab");
+        }
+    }
+
+    // The best progress becomes the last day of the chapter before, so the next run is `chapter`.
+    static void MoveToChapter(Vantor::PlayerDataManager& data, int chapter) {
+        if (chapter <= 1 || data.MilestoneReward->GetAdventureChapter() >= chapter) return;
+        const auto* rows = Vantor::ConfigManager::ChapterDay()->GetListDays(chapter - 1);
+        if (!rows || rows->empty()) return;
+        data.MilestoneReward->Update(chapter - 1, rows->back()->DayMax);
+    }
+
+    std::string Pick(const char* accept, const char* decline) {
+        if (o_.answers == "accept") return accept;
+        if (o_.answers == "decline") return decline;
+        return std::uniform_int_distribution<int>(0, 1)(rng_) ? accept : decline;
+    }
+
+    void ActInBattle() {
+        for (const char* result : {"BattleWin", "BattleDefeat"}) {
+            if (PopupObject(result)) {
+                // The last day's line, which no next-day tap printed.
+                auto* popup = Orvik::UIManager::GetVisiblePopup<Vantor::UIBattlePopup>();
+                if (auto* days = popup ? popup->_daySystem.Get() : nullptr; days && nextTappedDay_ != day_)
+                    PrintDay(*days, popup);
+                auto* data = Vantor::PlayerDataManager::GetReady();
+                std::fprintf(out_, "result %s chapter %d day %d gold=%.0f\n", result, chapter_, day_,
+                             data ? data->Gold->Value() : 0.0);
+                done_ = true;
+                return;
+            }
+        }
+        auto* popup = Orvik::UIManager::GetVisiblePopup<Vantor::UIBattlePopup>();
+        auto* days = popup ? popup->_daySystem.Get() : nullptr;
+        auto* panel = days ? days->_dialogController.Get() : nullptr;
+        if (!panel) {
+            waitingFor_ = "the battle popup";
+            return;
+        }
+        chapter_ = days->CurrentChapter();
+        if (days->CurrentDay() != day_) {
+            day_ = days->CurrentDay();
+            answers_.clear();
+            Progress("day " + std::to_string(day_));
+        }
+        GameObject* root = panel->gameObject();
+        if (panel->Result() == Vantor::SelectionState::Waiting) {
+            struct Choice {
+                const char* accept;
+                const char* decline;  // null: one button
+                const char* label;
+            };
+            static const Choice kChoices[] = {
+                {"BtnAccept", "BtnDecline", "accept/decline"},
+                {"BtnRiskyAccept", "BtnRiskyDecline", "risky"},
+                {"BtnStatOption2", "BtnStatOption1", "option"},
+                {"BtnConfirm", nullptr, "confirm"},
+                {"BtnBattle", nullptr, "battle"},
+            };
+            for (const Choice& c : kChoices) {
+                GameObject* a = Settled(c.accept, root);
+                GameObject* d = c.decline ? Settled(c.decline, root) : nullptr;
+                if (!a && !d) continue;
+                std::string name = c.accept;
+                if (a && d)
+                    name = Pick(c.accept, c.decline);
+                else if (d)
+                    name = c.decline;
+                Tap(name == c.accept ? a : d);
+                answers_.push_back(name.substr(3));
+                Progress("the answer to a line of day " + std::to_string(day_));
+                return;
+            }
+        }
+        const Vantor::IDayEvent* event = days->CurrentEvent();
+        waitingFor_ =
+            "day " + std::to_string(day_) + (event && event->IsEnd() ? " to offer the next day" : " to end");
+        if (!event || !event->IsEnd() || nextTappedDay_ == day_) return;
+        GameObject* next = Settled("BtnNextDay", root);
+        if (!next) return;
+        PrintDay(*days, popup);
+        if (!o_.shotsDir.empty()) {
+            char file[32];
+            std::snprintf(file, sizeof file, "day_%02d.png", day_);
+            engine::Renderer::Current().Screenshot(std::filesystem::path(o_.shotsDir) / file);
+        }
+        Tap(next);
+        nextTappedDay_ = day_;
+        Progress("day " + std::to_string(day_ + 1));
+    }
+
+    void PrintDay(const Vantor::DaySystemManager& days, Vantor::UIBattlePopup* popup) {
+        const auto entry = days.GetDayEventInfo(day_);
+        const auto& sheet = popup->StatManager();
+        auto* data = Vantor::PlayerDataManager::GetReady();
+        std::string answers;
+        for (const auto& a : answers_) answers += (answers.empty() ? "" : ",") + a;
+        std::fprintf(out_, "day %d %s %s answer=%s hp=%d/%d food=%d gold=%.0f level=%d\n", day_,
+                     entry ? engine::EnumName(entry->EventType).c_str() : "-",
+                     entry && !entry->EventID.empty() ? entry->EventID.c_str() : "-",
+                     answers.empty() ? "-" : answers.c_str(),
+                     sheet ? static_cast<int>(sheet->GetCurrentHP()) : 0,
+                     sheet ? static_cast<int>(sheet->GetMaxHP()) : 0, sheet ? sheet->Food() : 0,
+                     data ? data->Gold->Value() : 0.0, sheet ? sheet->Level() : 0);
+        std::fflush(out_);
+    }
+
+    BotOptions o_;
+    std::FILE* out_;
+    engine::ManualInputSource* input_ = nullptr;
+    std::mt19937 rng_;
+    int hook_ = 0;
+    std::string firstError_;
+    double lastProgress_ = 0;
+    std::chrono::steady_clock::time_point lastProgressReal_ = std::chrono::steady_clock::now();
+    std::string waitingFor_;
+    std::string scene_;
+    std::map<std::string, double> seen_;
+    bool startTapped_ = false;
+    bool chapterSet_ = false;
+    bool done_ = false;
+    int chapter_ = 0;
+    int day_ = -1;
+    int nextTappedDay_ = -1;
+    std::vector<std::string> answers_;
+};
+
+}  // namespace
+
+int RunBot(const BotOptions& options, std::FILE* out) {
+    Bot bot(options, out);
+    return bot.Run();
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+// The bot: plays an adventure run headless from the main menu through the real UI, taps included.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct BotOptions {
+    std::optional<int> chapter;      // start the run at this chapter (the store's progress is moved)
+    std::string answers = "accept";  // accept, decline or random
+    std::string shotsDir;            // an off-screen PNG of every day's end; empty: none
+    double hangSeconds = 120;        // simulated seconds without progress that count as a hang
+};
+
+// Exit codes of RunBot.
+enum BotExit { kBotDone = 0, kBotErrorLine = 1, kBotHang = 3, kBotNoScene = 4 };
+
+// Runs on the simulated clock until the run's result popup shows. Prints one line per day to `out`,
+// then the result. The caller has registered the scenes and applied seed and data folder; with
+// `shotsDir` set the caller has installed the off-screen renderer.
+int RunBot(const BotOptions& options, std::FILE* out);
+
+}  // namespace app
