@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShotProbe.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
@@ -40,24 +41,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Vantor;
 
-struct Probe {
-    const char* what;
-    int x, y;  // pixels from the top-left corner of the 1080 x 1920 shot
-    int r, g, b;
-};
-
 struct Shot {
     const char* name;
-    std::vector<Probe> probes;
+    std::vector<app::Probe> probes;
 };
 
-// Runs frames until `done` holds (the save store's writer works in real time); false after 10 s.
 bool RunUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 20000 && !done(); ++i) engine::Engine::RunFrame();
-    return done();
+    return app::RunFramesUntil(done);
 }
 void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(std::lround(s * 60)); ++i) engine::Engine::RunFrame();
+    app::RunSeconds(s);
 }
 
 bool MenuReady() {
@@ -103,27 +96,9 @@ void PrepareStore(PlayerDataManager& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: menu-shots OUT_DIR [--no-probe]\n");
-        return 2;
-    }
-    const fs::path out = argv[1];
-    const bool probe = !(argc > 2 && std::string(argv[2]) == "--no-probe");
-    fs::remove_all(out / "data");
-    fs::create_directories(out / "data");
-    engine::DataFolder::SetOverride(out / "data");
-    engine::Random::SetGlobalSeed(7);
-    engine::Time::UseSimulatedClock(1.f / 60.f);
-    engine::Audio::UseNullBackend();
-    auto renderer = engine::CreateOffscreenRenderer(1080, 1920);
-    if (!renderer) return 2;
-    engine::Renderer* r = renderer.get();
-    engine::Renderer::Install(std::move(renderer));
-    RegisterGameScenes();
-    int errors = 0;
-    engine::Debug::AddHook(
-        [&errors](const engine::LogLine& line) { errors += line.level >= engine::LogLevel::Error; });
-
+    app::ShotProbe shots_;
+    if (!shots_.ParseArgs(argc, argv, "menu-shots")) return 2;
+    if (!shots_.SetUp()) return 2;
     WriteReturningPlayer();
     engine::SceneManager::LoadSceneNow("scene_main");
     if (!RunUntil([] { return PlayerDataManager::GetReady() && MenuReady(); })) {
@@ -170,27 +145,7 @@ int main(int argc, char** argv) {
           {"current milestone node", 498, 669, 250, 168, 46},
           {"claimed milestone node", 188, 669, 78, 154, 46}}},
     };
-    int bad = 0;
-    auto take = [&](const Shot& shot) {
-        const fs::path file = out / (std::string(shot.name) + ".png");
-        engine::Engine::RunFrame();
-        if (!r->Screenshot(file)) {
-            ++bad;
-            return;
-        }
-        std::printf("shot %s\n", file.c_str());
-        if (!probe) return;
-        auto png = engine::Texture::LoadFile(file);
-        constexpr int kTolerance = 8;  // per channel; the software renderer is exact on flat fills
-        for (const Probe& p : shot.probes) {
-            auto c = png ? png->GetPixel(p.x, p.y) : std::nullopt;
-            const bool ok = c && std::abs(c->r - p.r) <= kTolerance && std::abs(c->g - p.g) <= kTolerance &&
-                            std::abs(c->b - p.b) <= kTolerance;
-            std::printf("  %s %s at (%d, %d): want %d %d %d, got %d %d %d\n", ok ? "ok  " : "FAIL", p.what,
-                        p.x, p.y, p.r, p.g, p.b, c ? c->r : -1, c ? c->g : -1, c ? c->b : -1);
-            bad += !ok;
-        }
-    };
+    auto take = [&](const Shot& shot) { shots_.Take(shot.name, shot.probes); };
 
     take(shots[0]);
     Tab(TabBarState::Equip);
@@ -215,6 +170,5 @@ int main(int argc, char** argv) {
     Seconds(1);
     take(shots[5]);
     engine::Engine::Quit();
-    if (errors) std::printf("%d error lines\n", errors);
-    return bad == 0 && errors == 0 ? 0 : 1;
+    return shots_.ExitCode();
 }

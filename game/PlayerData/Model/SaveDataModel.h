@@ -23,6 +23,22 @@ class SaveDataModel : public Tarnel::LocalBaseModel {
         j["DaySystemData"] = DaySystemData ? engine::json::ToJson(*DaySystemData) : engine::json::Json();
         j["StatData"] = StatData ? engine::json::ToJson(*StatData) : engine::json::Json();
     }
+    // The same text through the direct writer (the save path: no tree is built on the main thread).
+    void WriteJsonText(engine::json::Writer& w) const override {
+        LocalBaseModel::WriteJsonText(w);
+        engine::json::WriteField(w, "HaveSaveData", HaveSaveData);
+        w.Key("DaySystemData");
+        if (DaySystemData)
+            engine::json::Write(w, *DaySystemData);
+        else
+            w.Null();
+        w.Key("StatData");
+        if (StatData)
+            engine::json::Write(w, *StatData);
+        else
+            w.Null();
+    }
+    const std::type_info& JsonTextType() const override { return typeid(SaveDataModel); }
     // A stored snapshot is read into a new default object, so its missing fields keep their defaults.
     void ReadJson(const engine::json::Json& j) override {
         LocalBaseModel::ReadJson(j);

@@ -252,16 +252,24 @@ void UIBattlePopup::HideEventBanner() {
 
 namespace {
 
-// Slides the top bar out, shows `toggle` and slides the bar back in; nothing while `toggle` is shown.
+// Slides the top bar out, shows `toggle` and slides the bar back in; nothing while `toggle` is shown or
+// on its way. A swap asked for while another runs replaces it, so the last one asked for is what shows.
 void SwapTopBar(UIBattlePopup& popup, engine::Ref<Orvik::UIZunToggle> UIBattlePopup::*toggle) {
     auto* tgl = (popup.*toggle).Get();
     auto* top = popup._transTop.Get();
-    if (!tgl || !top || tgl->Visible()) return;
+    if (!tgl || !top) return;
+    if (auto* pending = popup._topBarPending.Get()) {
+        if (pending == tgl) return;
+    } else if (tgl->Visible()) {
+        return;
+    }
     engine::Tweens::Kill(top);
+    popup._topBarPending = tgl;
     engine::Ref<UIBattlePopup> self(&popup);
     engine::AnchorPosTo(top, XY(popup._hideTopPos), popup._timeMovePos).OnComplete([self, toggle] {
         auto* p = self.Get();
         if (!p) return;
+        p->_topBarPending = nullptr;
         if (auto* t = (p->*toggle).Get()) t->Show();
         if (auto* bar = p->_transTop.Get()) engine::AnchorPosTo(bar, XY(p->_showTopPos), p->_timeMovePos);
     });

@@ -53,6 +53,8 @@ class UIBattlePopup : public Orvik::UIPopup {
     engine::Ref<Orvik::ZunToggle> _stgBtnHideEventBanner;
     engine::Ref<Orvik::UIZunToggle> _tglProgressDay;
     engine::Ref<Orvik::UIZunToggle> _tglBattle;
+    // The top bar's look a running swap is bringing in; null when no swap runs.
+    engine::Ref<Orvik::UIZunToggle> _topBarPending;
     engine::Ref<DaySystemManager> _daySystem;
     engine::Ref<UICurrencyBar> _goldBar;
 

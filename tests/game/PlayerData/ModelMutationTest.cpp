@@ -84,6 +84,17 @@ TEST(PlayerModels, EachModelReadsBackWhatItWrote) {
     EXPECT_EQ(Text(inventory), R"({"Version":0,"Items":{"b":1.5,"a":2}})");
 }
 
+TEST(PlayerModels, TheSavedRunsDirectTextIsItsTreesText) {
+    SaveDataModel partless = FullRun();
+    partless.DaySystemData = nullptr;
+    partless.StatData = nullptr;
+    for (const SaveDataModel& m : {FullRun(), SaveDataModel{}, partless}) {
+        engine::json::Json tree;
+        m.WriteJson(tree);
+        EXPECT_EQ(engine::json::Parse(Text(m)), tree) << Text(m);
+    }
+}
+
 // Truncations, byte changes and spliced tokens: a read either fails cleanly or gives a model that
 // writes and reads back stably.
 template <class T>

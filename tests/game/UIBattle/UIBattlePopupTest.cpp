@@ -268,6 +268,16 @@ TEST_F(BattlePopupTest, TheTopBarSwapsItsToggleOnlyWhenTheOtherIsShown) {
     Frames(50);
     EXPECT_TRUE(popup->_tglProgressDay->Visible());
     EXPECT_FALSE(popup->_tglBattle->Visible());
+
+    // Asked back while the wave counter is still on its way in (a battle line whose day ends at once):
+    // the last ask wins.
+    popup->ShowBattleWave();
+    Frames(5);
+    popup->ShowNormalDay();
+    Frames(60);
+    EXPECT_TRUE(popup->_tglProgressDay->Visible());
+    EXPECT_FALSE(popup->_tglBattle->Visible());
+    EXPECT_EQ(top->anchoredPosition(), shown);
 }
 
 TEST_F(BattlePopupTest, TheBannerButtonsFollowTheBottomPanel) {

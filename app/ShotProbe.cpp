@@ -1,0 +1,85 @@
+// The screenshot tools' harness.
+#include "app/ShotProbe.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/time/Time.h"
+#include "game/Scenes/SceneMainBuilder.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+bool ShotProbe::ParseArgs(int argc, char** argv, const char* program) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUT_DIR [--no-probe]\n", program);
+        return false;
+    }
+    out_ = argv[1];
+    probe_ = !(argc > 2 && std::string(argv[2]) == "--no-probe");
+    return true;
+}
+
+bool ShotProbe::SetUp() {
+    fs::remove_all(out_ / "data");
+    fs::create_directories(out_ / "data");
+    engine::DataFolder::SetOverride(out_ / "data");
+    engine::Random::SetGlobalSeed(7);
+    engine::Time::UseSimulatedClock(1.f / 60.f);
+    engine::Audio::UseNullBackend();
+    auto renderer = engine::CreateOffscreenRenderer(1080, 1920);
+    if (!renderer) return false;
+    renderer_ = renderer.get();
+    engine::Renderer::Install(std::move(renderer));
+    Vantor::RegisterGameScenes();
+    engine::Debug::AddHook(
+        [this](const engine::LogLine& line) { errors_ += line.level >= engine::LogLevel::Error; });
+    return true;
+}
+
+void ShotProbe::Take(const std::string& name, const std::vector<Probe>& probes) {
+    const fs::path file = out_ / (name + ".png");
+    engine::Engine::RunFrame();
+    if (!renderer_ || !renderer_->Screenshot(file)) {
+        ++bad_;
+        return;
+    }
+    std::printf("shot %s\n", file.c_str());
+    if (!probe_) return;
+    auto png = engine::Texture::LoadFile(file);
+    constexpr int kTolerance = 10;  // per channel; the software renderer is exact on flat fills
+    for (const Probe& p : probes) {
+        auto c = png ? png->GetPixel(p.x, p.y) : std::nullopt;
+        const bool ok = c && std::abs(c->r - p.r) <= kTolerance && std::abs(c->g - p.g) <= kTolerance &&
+                        std::abs(c->b - p.b) <= kTolerance;
+        std::printf("  %s %s at (%d, %d): want %d %d %d, got %d %d %d\n", ok ? "ok  " : "FAIL", p.what, p.x,
+                    p.y, p.r, p.g, p.b, c ? c->r : -1, c ? c->g : -1, c ? c->b : -1);
+        bad_ += !ok;
+    }
+}
+
+int ShotProbe::ExitCode() const {
+    if (errors_) std::printf("%d error lines\n", errors_);
+    return bad_ == 0 && errors_ == 0 ? 0 : 1;
+}
+
+bool RunFramesUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 20000 && !done(); ++i) engine::Engine::RunFrame();
+    return done();
+}
+
+void RunSeconds(float seconds) {
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) engine::Engine::RunFrame();
+}
+
+}  // namespace app
