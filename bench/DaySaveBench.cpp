@@ -26,21 +26,8 @@ using namespace Vantor;
 
 void BM_DaySave_MainThread(benchmark::State& state) {
     const std::filesystem::path dir = std::filesystem::current_path() / "day-save-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::DataFolder::SetOverride(dir);
     engine::Debug::SetQuiet(true);
-    engine::Time::UseSimulatedClock(1.f / 60.f);
-    engine::Engine::ResetForTests();
-    engine::SaveStore::Open(dir / "save.db");
-    Tarnel::LocalPlayerData::ResetForTests();
-    engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
-    ConfigManager::Init();
-    auto* manager = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
-    {
-        engine::Task<void> setup = manager->Setup();
-        benchsupport::Drive(setup);
-    }
+    PlayerDataManager* manager = benchsupport::SetUpPlayerData(dir);
     auto* days = engine::GameObject::Create("DaySystem")->AddComponent<DaySystemManager>();
     auto* battle = engine::GameObject::Create("BattleManager")->AddComponent<BattleManager>();
     auto sheet = std::make_shared<StatsManager>(120.f, 1500.f, 1500.f, 30, 0, days);
@@ -63,11 +50,7 @@ void BM_DaySave_MainThread(benchmark::State& state) {
     if (!manager->SaveData->HaveResumableSaveData()) state.SkipWithError("the saved run does not resume");
     state.counters["plan_days"] = static_cast<double>(days->DctDayEvent().size());
 
-    engine::SaveStore::Close();
-    engine::Engine::ResetForTests();
-    Tarnel::LocalPlayerData::ResetForTests();
-    engine::DataFolder::SetOverride({});
-    std::filesystem::remove_all(dir);
+    benchsupport::TearDownPlayerData(dir);
 }
 BENCHMARK(BM_DaySave_MainThread)->Unit(benchmark::kMicrosecond);
 

@@ -4,16 +4,22 @@
 // Milestones are left to the caller.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/save/SaveStore.h"
 #include "engine/task/Task.h"
+#include "engine/time/Time.h"
 #include "game/Config/ConfigEquipment.h"
 #include "game/Config/ConfigManager.h"
 #include "game/DaySystem/DaySystemSaveModel.h"
 #include "game/Define.h"
 #include "game/PlayerData/PlayerDataManager.h"
+#include "kit/LocalPlayerData/LocalPlayerData.h"
 
 namespace benchsupport {
 
@@ -21,6 +27,34 @@ namespace benchsupport {
 template <class T>
 void Drive(engine::Task<T>& task) {
     while (!task.IsCompleted()) engine::Engine::RunFrame();
+}
+
+// A fresh store in `dir` (emptied), the simulated clock, the game's tables and a set-up player data
+// manager, as scene_main makes them.
+inline Vantor::PlayerDataManager* SetUpPlayerData(const std::filesystem::path& dir) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::DataFolder::SetOverride(dir);
+    engine::Time::UseSimulatedClock(1.f / 60.f);
+    engine::Engine::ResetForTests();
+    engine::SaveStore::Open(dir / "save.db");
+    Tarnel::LocalPlayerData::ResetForTests();
+    engine::GameObject::Create("ConfigManager")->AddComponent<Vantor::ConfigManager>();
+    Vantor::ConfigManager::Init();
+    auto* manager =
+        engine::GameObject::Create("PlayerDataManager")->AddComponent<Vantor::PlayerDataManager>();
+    engine::Task<void> setup = manager->Setup();
+    Drive(setup);
+    return manager;
+}
+
+// Closes what SetUpPlayerData opened and removes `dir`.
+inline void TearDownPlayerData(const std::filesystem::path& dir) {
+    engine::SaveStore::Close();
+    engine::Engine::ResetForTests();
+    Tarnel::LocalPlayerData::ResetForTests();
+    engine::DataFolder::SetOverride({});
+    std::filesystem::remove_all(dir);
 }
 
 inline void FillFullStore(Vantor::PlayerDataManager& m, int items) {

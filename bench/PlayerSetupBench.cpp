@@ -27,20 +27,7 @@ void FillStore(PlayerDataManager& m) {
 
 void BM_PlayerDataManagerSetupFullStore(benchmark::State& state) {
     const std::filesystem::path dir = std::filesystem::current_path() / "player-setup-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::DataFolder::SetOverride(dir);
-    engine::Time::UseSimulatedClock(1.f / 60.f);
-    engine::Engine::ResetForTests();
-    engine::SaveStore::Open(dir / "save.db");
-    Tarnel::LocalPlayerData::ResetForTests();
-    engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
-    ConfigManager::Init();
-    auto* manager = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
-    {
-        engine::Task<void> first = manager->Setup();
-        benchsupport::Drive(first);
-    }
+    PlayerDataManager* manager = benchsupport::SetUpPlayerData(dir);
     FillStore(*manager);
     engine::SaveStore::FlushNow();
 
@@ -54,11 +41,7 @@ void BM_PlayerDataManagerSetupFullStore(benchmark::State& state) {
         state.SkipWithError("the store did not load whole");
     state.counters["items"] = static_cast<double>(items);
 
-    engine::SaveStore::Close();
-    engine::Engine::ResetForTests();
-    Tarnel::LocalPlayerData::ResetForTests();
-    engine::DataFolder::SetOverride({});
-    std::filesystem::remove_all(dir);
+    benchsupport::TearDownPlayerData(dir);
 }
 BENCHMARK(BM_PlayerDataManagerSetupFullStore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
