@@ -13,10 +13,12 @@
 #include "engine/render/TextMesh.h"
 #include "engine/task/Task.h"
 #include "framework/Utils/ManualSingletonMono.h"
+#include "game/DaySystem/EventStatRewardModel.h"
 #include "game/Enums/VantorEnums.h"
 
 namespace Vantor {
 
+class BattleObject;
 class StatsManager;
 
 class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
@@ -62,6 +64,14 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
 
     void MoveToShowEventBannerPos();
     void MoveToHideEventBannerPos();
+
+    // Battle objects register while enabled; the manager is their only per-frame driver.
+    void AddObject(BattleObject* object);
+    void RemoveObject(BattleObject* object);
+
+    // Stat changes of day events, prizes and kills; false for a refused charge.
+    bool UpdateStat(const EventStatRewardModel& stat);
+    void UpdateListStat(const EventStatRewardList& stats);
 
     void OnDisable() override;
 
