@@ -1,6 +1,6 @@
 // BattleManager: the battle scene's manager of the fight at the shelter. It binds the run's stat sheet
-// to the field, holds the battle's state and pause flag, moves the battle camera for the event banner,
-// and reports each battle's result.
+// to the field, applies the run's stat changes, sets the enemy scale of a battle day, holds the battle's
+// state and pause flag, moves and zooms the battle camera, and reports each battle's result.
 #pragma once
 
 #include <functional>
@@ -65,12 +65,27 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     void MoveToShowEventBannerPos();
     void MoveToHideEventBannerPos();
 
+    // Camera zooms by scaled frame time; each ends at once when the camera already has its target size,
+    // else eases toward it for its duration (ending close to it). The visitor zooms also move the camera.
+    engine::Task<void> SetCameraBattleDay();  // size 9 in 0.3 s
+    engine::Task<void> SetCameraNormalDay();  // size 7 in 0.3 s
+    engine::Task<void> SetCameraNPCAppear();  // size 6.5 in 0.4 s, toward _npcCameraPos
+    engine::Task<void> SetCameraNPCLeave();   // size 7 in 0.4 s, toward the camera's home (zero)
+
+    // The EnvironmentScale of the day's ConfigBattleByDay row, from its hard or normal columns; without
+    // a row (or without the scale in the scene) the scales keep their values.
+    void SetupEnvironmentScale(int32_t chapter, int32_t day, bool hardRate);
+
     // Battle objects register while enabled; the manager is their only per-frame driver.
     void AddObject(BattleObject* object);
     void RemoveObject(BattleObject* object);
 
-    // Stat changes of day events, prizes and kills; false for a refused charge.
+    // Applies one stat change of a day event, prize or kill to the run. False when nothing was applied:
+    // a refused charge (food or gold beyond the store, a survivor limit below the recruits), or, with an
+    // error line, a number that does not read or would take its stat out of range, or no bound sheet.
     bool UpdateStat(const EventStatRewardModel& stat);
+    // Each entry in order, results ignored; stops at an entry whose number does not read and once the
+    // run has stopped (a loss that ended the run leaves the rest unapplied).
     void UpdateListStat(const EventStatRewardList& stats);
 
     void OnDisable() override;

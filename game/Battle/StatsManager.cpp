@@ -113,6 +113,10 @@ bool StatsManager::IsSurvivorReachLimit() const {
     return GetSurvivorCount() >= _survivorLimit;
 }
 
+DaySystemManager* StatsManager::GetDaySystem() const {
+    return _daySystemManager.Get();
+}
+
 int32_t StatsManager::GetNumEventSkillBuffReceived(EventBuffId id) const {
     auto it = _dctEventSkillBuffReceived.find(id);
     return it == _dctEventSkillBuffReceived.end() ? 0 : it->second;

@@ -68,6 +68,8 @@ class StatsManager : public std::enable_shared_from_this<StatsManager> {
     const std::vector<BuffId>& GetListBuff() const { return _listBuffAll; }
     const std::vector<HeroSkillBuffId>& GetListHeroSkillBuff() const { return _listSkillBuff; }
     int32_t GetNumEventSkillBuffReceived(EventBuffId id) const;
+    // The run's day loop, or null (staged battles, or once it is gone).
+    DaySystemManager* GetDaySystem() const;
 
     bool AddEXP(int32_t value);
     bool AddFood(int32_t value);

@@ -1,0 +1,19 @@
+// EnvironmentScale: the battle scene's multipliers of enemy hit points, speed and damage for the day.
+#pragma once
+
+#include "framework/Utils/ManualSingletonMono.h"
+
+namespace Vantor {
+
+// Set by the battle manager at the start of every battle day; staged battles leave it as it is.
+class EnvironmentScale : public Orvik::ManualSingletonMono<EnvironmentScale> {
+  public:
+    EnvironmentScale() = default;
+    EnvironmentScale(const EnvironmentScale&) = default;
+
+    float EnemyHpScale = 1;
+    float EnemySpeedScale = 1;
+    float EnemyDmgScale = 1;
+};
+
+}  // namespace Vantor
