@@ -369,7 +369,7 @@ std::vector<std::string> SingleStatProblems(std::string_view text, bool isCost) 
                     " is not a whole number"};
         if (isCost && *stat == EventStatsReward::Gold && *n < 0)
             problems.push_back("a Gold cost " + Quote(text) +
-                               " is refused: a negative Gold amount is reported as paid without charging");
+                               " is refused: the day events take no gold from the player");
     } else {
         const auto v = engine::ParseDouble(pieces[1]);
         if (!v || !std::isfinite(*v))
