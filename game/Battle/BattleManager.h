@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -73,6 +74,8 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     bool UpdateStat(const EventStatRewardModel& stat);
     void UpdateListStat(const EventStatRewardList& stats);
 
+    // The frame tick: every registered battle object's UpdateDt, unless paused.
+    void Update() override;
     void OnDisable() override;
 
   private:
@@ -83,6 +86,8 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     Vantor::BattleState _battleState = Vantor::BattleState::Waiting;
     std::string _battleId;
     bool _inCombat = false;
+    // Registered battle objects, in order of registration.
+    std::vector<BattleObject*> _lstObjects;
 };
 
 }  // namespace Vantor
