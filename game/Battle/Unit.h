@@ -7,13 +7,13 @@
 
 #include "engine/core/Math.h"
 #include "game/Battle/BattleObject.h"
+#include "game/Battle/Buff.h"
 #include "game/Battle/DamageValue.h"
 #include "game/Battle/UnitStat.h"
 #include "game/Enums/VantorEnums.h"
 
 namespace Vantor {
 
-class Buff;
 class HeroSkill;
 
 class Unit : public BattleObject {
