@@ -15,7 +15,8 @@ namespace Vantor {
 namespace {
 
 bool InCombat() {
-    return BattleManager::IsInstanceValid() && BattleManager::Instance()->InCombat();
+    const BattleManager* manager = BattleManager::IsInstanceValid() ? BattleManager::Instance() : nullptr;
+    return manager != nullptr && manager->InCombat();
 }
 
 float Distance(engine::Vector3 a, engine::Vector3 b) {

@@ -5,13 +5,22 @@
 
 namespace Vantor {
 
-// Without a manager there is nothing to register with; the manager adds such objects at a run's start.
+namespace {
+
+// The manager, or null without a warning when none is registered (and once the application quits).
+// Objects enabled without a manager are added by the manager itself at a run's start.
+BattleManager* Manager() {
+    return BattleManager::IsInstanceValid() ? BattleManager::Instance() : nullptr;
+}
+
+}  // namespace
+
 void BattleObject::OnEnable() {
-    if (BattleManager::IsInstanceValid()) BattleManager::Instance()->AddObject(this);
+    if (BattleManager* manager = Manager()) manager->AddObject(this);
 }
 
 void BattleObject::OnDisable() {
-    if (BattleManager::IsInstanceValid()) BattleManager::Instance()->RemoveObject(this);
+    if (BattleManager* manager = Manager()) manager->RemoveObject(this);
 }
 
 }  // namespace Vantor
