@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -88,6 +89,8 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     // run has stopped (a loss that ended the run leaves the rest unapplied).
     void UpdateListStat(const EventStatRewardList& stats);
 
+    // The frame tick: every registered battle object's UpdateDt, unless paused.
+    void Update() override;
     void OnDisable() override;
 
   private:
@@ -98,6 +101,8 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     Vantor::BattleState _battleState = Vantor::BattleState::Waiting;
     std::string _battleId;
     bool _inCombat = false;
+    // Registered battle objects, in order of registration.
+    std::vector<BattleObject*> _lstObjects;
 };
 
 }  // namespace Vantor

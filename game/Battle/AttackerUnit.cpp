@@ -1,0 +1,101 @@
+// AttackerUnit: the attack cycle and the choice of targets.
+#include "game/Battle/AttackerUnit.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "framework/Utils/ZunUtils.h"
+#include "game/Battle/AttackRadar.h"
+#include "game/Battle/BattleManager.h"
+#include "game/Battle/ShootPosition.h"
+#include "game/VantorUtils.h"
+
+namespace Vantor {
+
+namespace {
+
+bool InCombat() {
+    const BattleManager* manager = BattleManager::IsInstanceValid() ? BattleManager::Instance() : nullptr;
+    return manager != nullptr && manager->InCombat();
+}
+
+float Distance(engine::Vector3 a, engine::Vector3 b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+}  // namespace
+
+// An attack speed of 0 or less never attacks (its period would be infinite or negative).
+void AttackerUnit::UpdateDt(float dt) {
+    if (!HasStat() || !InCombat()) return;
+    _timer += dt;
+    if (_state == State::Idle) {
+        const double speed = GetAttackSpeed();
+        if (speed > 0 && 1.0 / speed <= _timer) {
+            _timer = 0;
+            FindTarget();
+        }
+        return;
+    }
+    if (!_isShot && _timer >= _shotTime) Shot();
+    if (_timer >= _attackTime) {
+        _timer = 0;
+        ChangeState(State::Idle);
+    }
+}
+
+void AttackerUnit::ChangeState(State state) {
+    _state = state;
+    RendererChangeState(state);
+}
+
+void AttackerUnit::FindTarget() {
+    const AttackRadar* radar = _radar.Get();
+    if (radar == nullptr || !radar->HasTarget()) return;
+    _isShot = false;
+    ChangeState(State::Attack);
+}
+
+void AttackerUnit::Shot() {
+    const AttackRadar* radar = _radar.Get();
+    std::vector<Unit*> targets = radar != nullptr ? radar->LstTarget() : std::vector<Unit*>{};
+    const engine::Vector3 pos = transform()->position();
+    Orvik::ZunUtils::BubbleSort(targets, [pos](Unit* const& a, Unit* const& b) {
+        return Distance(pos, a->ProjectileTargetPoint()) < Distance(pos, b->ProjectileTargetPoint());
+    });
+    int32_t fired = 0;
+    for (Unit* enemy : targets) {
+        if (fired >= _projectileCount) break;
+        if (fired == 0) {
+            _direction = VantorUtils::GetDirection(pos, enemy->ProjectileTargetPoint());
+            RendererChangeDirection(_direction);
+            RendererChangeShotTarget(enemy);
+        }
+        Shot(enemy);
+        ++fired;
+    }
+    if (fired > 0) PlayShotSound();
+    _isShot = true;
+}
+
+void AttackerUnit::Shot(Unit* enemy) {
+    if (enemy == nullptr) return;
+    ProjectileShot shot;
+    shot.Id = _projectileId;
+    ShootPosition* muzzle = _shootPosition.Get();
+    shot.Start = muzzle != nullptr ? muzzle->GetPos() : transform()->position();
+    shot.TargetPoint = enemy->ProjectileTargetPoint();
+    shot.Attacker = this;
+    shot.Target = enemy;
+    shot.Hit = GetDamageValue(_baseElement);
+    LaunchProjectile(shot);
+}
+
+void AttackerUnit::RendererChangeState(State) {}
+void AttackerUnit::RendererChangeDirection(Direction) {}
+void AttackerUnit::RendererChangeShotTarget(Unit*) {}
+void AttackerUnit::PlayShotSound() {}
+void AttackerUnit::LaunchProjectile(const ProjectileShot&) {}
+
+}  // namespace Vantor

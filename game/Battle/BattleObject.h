@@ -1,0 +1,18 @@
+// BattleObject: anything the battle ticks. The battle manager, not the engine, drives it once a frame.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Vantor {
+
+class BattleObject : public engine::Behaviour {
+  public:
+    // One battle tick of dt seconds of scaled game time; never called while the battle is paused.
+    virtual void UpdateDt(float dt) = 0;
+
+    // Registration with the battle manager while enabled; a subclass that overrides these calls them.
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Vantor
