@@ -8,6 +8,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 #include "game/Battle/BattleManager.h"
+#include "game/Battle/EnvironmentScale.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/SceneBattle.h"
 #include "game/Scenes/SceneMainBuilder.h"
@@ -71,6 +72,7 @@ void BuildBattlefield(engine::Camera* camera) {
     battle->_npcCameraPos = kCameraWithBanner;
     battle->_posNPCAppear = kVisitorAppear;
     battle->_posNPCTarget = kVisitorTarget;
+    GameObject::Create("EnvironmentScale")->AddComponent<EnvironmentScale>();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "framework/Audio/Scripts/AudioManager.h"
 #include "framework/UI/Scripts/UIPopup/UIManager.h"
 #include "game/Battle/BattleManager.h"
+#include "game/Battle/EnvironmentScale.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/Scenes/SceneBattleBuilder.h"
 #include "game/UI/Battle/UIBattlePopup.h"
@@ -54,6 +55,7 @@ TEST_F(SceneBattleTest, AFirstLaunchEntersTheRunScreenOverTheBattlefield) {
     EXPECT_FLOAT_EQ(battle->Cam()->orthographicSize(), 7);
     EXPECT_NE(battle->_txtSurvivorCount.Get(), nullptr);
     EXPECT_NE(battle->GetStatsManager(), nullptr) << "the run's sheet is bound";
+    EXPECT_NE(EnvironmentScale::Instance(), nullptr) << "battle days scale their enemies";
 
     auto* ground = Find("Ground");
     ASSERT_NE(ground, nullptr);
