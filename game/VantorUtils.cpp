@@ -339,4 +339,18 @@ double VantorUtils::GetTalentFood() {
     return manager ? TalentBonus(*manager, TalentType::Food) : 0.0;
 }
 
+bool VantorUtils::IsWholeNumberStat(EventStatsReward stat) {
+    switch (stat) {
+        case EventStatsReward::EXP:
+        case EventStatsReward::Food:
+        case EventStatsReward::Gold:
+        case EventStatsReward::SurvivorLimit:
+        case EventStatsReward::SelectedSkill:
+        case EventStatsReward::AllTowerLevelUp:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace Vantor

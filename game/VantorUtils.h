@@ -96,6 +96,9 @@ class VantorUtils {
     // Display text of one stat change ("Gold-50", "Restore 10% Hp"). num that is no number is given
     // back unchanged, with an error line.
     static std::string GetDesciptionStatReward(EventStatsReward stat, std::string_view num);
+    // The stat kinds whose amount is a whole number: EXP, Food, Gold, SurvivorLimit, SelectedSkill and
+    // AllTowerLevelUp (the others are rates or hit points, read as decimals).
+    static bool IsWholeNumberStat(EventStatsReward stat);
 
     // ---- luck ----
 

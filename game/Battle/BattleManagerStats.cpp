@@ -15,6 +15,7 @@
 #include "game/DaySystem/DaySystemManager.h"
 #include "game/PlayerData/Player/VantorCurrency.h"
 #include "game/PlayerData/PlayerDataManager.h"
+#include "game/VantorUtils.h"
 
 namespace Vantor {
 namespace {
@@ -73,20 +74,6 @@ bool RunStopped(const BattleManager& battle) {
     return days != nullptr && days->IsStopped();
 }
 
-bool ReadsAWholeNumber(EventStatsReward kind) {
-    switch (kind) {
-        case EventStatsReward::EXP:
-        case EventStatsReward::Food:
-        case EventStatsReward::Gold:
-        case EventStatsReward::SurvivorLimit:
-        case EventStatsReward::SelectedSkill:
-        case EventStatsReward::AllTowerLevelUp:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool ReadsADecimal(EventStatsReward kind) {
     switch (kind) {
         case EventStatsReward::MaxHpRate:
@@ -109,7 +96,7 @@ struct StatValue {
 
 StatValue Read(const EventStatRewardModel& stat) {
     StatValue v;
-    if (ReadsAWholeNumber(stat.StatType)) {
+    if (VantorUtils::IsWholeNumberStat(stat.StatType)) {
         const std::optional<int32_t> n = engine::ParseInt32(stat.NumStr);
         v.read = n.has_value();
         if (v.read)

@@ -82,21 +82,6 @@ std::string Quote(std::string_view text) {
     return DataCheckArea::Quote(text);
 }
 
-// The stat kinds whose amount is a whole number (the stat sheet reads them back as integers).
-bool IsWholeStat(EventStatsReward stat) {
-    switch (stat) {
-        case EventStatsReward::EXP:
-        case EventStatsReward::Food:
-        case EventStatsReward::Gold:
-        case EventStatsReward::SurvivorLimit:
-        case EventStatsReward::SelectedSkill:
-        case EventStatsReward::AllTowerLevelUp:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 // ---- chapter plan -------------------------------------------------------------------------------
@@ -362,7 +347,7 @@ std::vector<std::string> SingleStatProblems(std::string_view text, bool isCost) 
     if (pieces.size() != 2) return {"stat string " + Quote(text) + " is not one name:number pair"};
     const auto stat = engine::EnumParse<EventStatsReward>(pieces[0], true);
     if (!stat) return {"stat " + Quote(pieces[0]) + " is no EventStatsReward"};
-    if (IsWholeStat(*stat)) {
+    if (VantorUtils::IsWholeNumberStat(*stat)) {
         const auto n = engine::ParseInt32(pieces[1]);
         if (!n)
             return {"amount " + Quote(pieces[1]) + " of " + engine::EnumName(*stat) +
