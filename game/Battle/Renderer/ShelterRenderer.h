@@ -1,0 +1,31 @@
+// ShelterRenderer: the shelter's look, four wall sets (one exclusive group) for its damage stages.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Vantor {
+
+class Shelter;
+class ShelterWallRenderer;
+
+class ShelterRenderer : public engine::Behaviour {
+  public:
+    ShelterRenderer() = default;
+    ShelterRenderer(const ShelterRenderer&) = default;
+
+    // Template-set: sets 0..3, from whole walls to ruins.
+    std::vector<engine::Ref<ShelterWallRenderer>> _lstRenderers;
+    // Given by the shelter when it makes its look.
+    engine::Ref<Shelter> _shelter;
+
+    // The set of the shelter's hit-point ratio (above 0.75, above 0.25, above 0, else the last),
+    // shown alone; null without sets.
+    ShelterWallRenderer* GetRenderer();
+    // The wall look follows the hit points after each hit, and only then; the chosen set flashes.
+    void TakeDamage();
+};
+
+}  // namespace Vantor

@@ -1,0 +1,10 @@
+// Placeholder bodies.
+#include "game/Battle/ShelterPointGroup.h"
+
+namespace Vantor {
+
+ShelterOutsidePoint* ShelterPointGroup::RandomPoint() const {
+    return nullptr;
+}
+
+}  // namespace Vantor
