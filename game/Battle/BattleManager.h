@@ -14,13 +14,19 @@
 #include "engine/render/TextMesh.h"
 #include "engine/task/Task.h"
 #include "framework/Utils/ManualSingletonMono.h"
+#include "game/Battle/CPIEnemyWave.h"
+#include "game/Battle/DamageValue.h"
+#include "game/Config/ConfigBattle.h"
 #include "game/DaySystem/EventStatRewardModel.h"
 #include "game/Enums/VantorEnums.h"
 
 namespace Vantor {
 
 class BattleObject;
+class Shelter;
+class SpawnMachine;
 class StatsManager;
+class ZombieEnvironmentSound;
 
 class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
   public:
@@ -28,7 +34,10 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     BattleManager(const BattleManager&) = default;
 
     // Scene-set.
-    engine::Ref<engine::TextMesh> _txtSurvivorCount;  // "{0}/{1}" recruited / limit
+    engine::Ref<SpawnMachine> _spawnMachine;
+    engine::Ref<Vantor::Shelter> _shelter;
+    engine::Ref<engine::TextMesh> _txtSurvivorCount;      // "{0}/{1}" recruited / limit
+    engine::Ref<ZombieEnvironmentSound> _zombieEnvSound;  // "{0}/{1}" recruited / limit
     engine::Ref<engine::Camera> _camera;
     engine::Vector3 _showEventBannerPos{};
     engine::Vector3 _hideEventBannerPos{};
@@ -43,6 +52,12 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     std::function<void(int32_t, int32_t)> OnWaveChange;
 
     engine::Camera* Cam() const { return _camera.Get(); }
+    Vantor::Shelter* Shelter() const;
+    Vantor::SpawnMachine* GetSpawnMachine() const;
+    int32_t TotalWave() const { return static_cast<int32_t>(_lstWaves.size()); }
+    int32_t WaveIndex() const { return _waveIndex; }
+    int32_t TotalEnemy() const { return _totalEnemy; }
+    int32_t KilledEnemy() const { return _killedEnemy; }
     const std::shared_ptr<StatsManager>& GetStatsManager() const { return _statsManager; }
     Vantor::BattleState BattleState() const { return _battleState; }
     const std::string& BattleId() const { return _battleId; }
@@ -55,6 +70,15 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     void SetupTower();
     void SetupSurvivor();
     void SetupMainTower();
+
+    // Starts a battle day: scales, field set-up, the first wave (its first enemy at once).
+    void Play(const std::string& battleId, int32_t chapter, int32_t day, bool hardRate);
+    // A staged battle of the capture scenes: no rewards, never won or lost.
+    void PlayCPI(std::shared_ptr<StatsManager> sheet, std::vector<CPIEnemyWave> waves, int32_t chapter);
+    // An enemy's death, whichever routine spawned it: forwards to the kill handler of the battle kind.
+    void OnEnemyKilled(EnemyId enemyId);
+    // An enemy's blow: the shelter takes it and the sheet reports the shelter's hit points (not below 0).
+    void OnShelterTakeDamage(DamageValue damageValue);
 
     // Both act only while the battle is Waiting (a kill after a defeat cannot turn it into a win).
     void BattleWin();
@@ -97,10 +121,22 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     // Stops the camera's running moves, then moves it to `target` over _timeMovePos (default ease).
     void MoveCamera(engine::Vector3 target);
 
+    engine::Task<void> PlayWave();
+    engine::Task<void> PlayCPIWave(CPIEnemyWave wave);
+    void NormalEnemyKilled(EnemyId enemyId);
+    void CPIEnemyKilled(EnemyId enemyId);
+
     std::shared_ptr<StatsManager> _statsManager;
     Vantor::BattleState _battleState = Vantor::BattleState::Waiting;
     std::string _battleId;
     bool _inCombat = false;
+    std::vector<ConfigBattleRecord> _lstWaves;
+    int32_t _waveIndex = 0;
+    int32_t _totalEnemy = 0;
+    int32_t _killedEnemy = 0;
+    std::vector<CPIEnemyWave> _lstCPIWaves;
+    int32_t _cpiWaveIndex = 0;
+    std::function<void(EnemyId)> _onKilled;
     // Registered battle objects, in order of registration.
     std::vector<BattleObject*> _lstObjects;
 };
