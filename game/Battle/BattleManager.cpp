@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Battle/EnvironmentScale.h"
+#include "game/Battle/Shelter.h"
 #include "game/Battle/StatsManager.h"
 #include "game/Config/ConfigBattleByDay.h"
 #include "game/Config/ConfigManager.h"
@@ -44,8 +45,8 @@ engine::Task<void> Zoom(engine::Ref<BattleManager> battle, float size, float dur
 
 }  // namespace
 
-// The units of the field (hero, towers, survivors, shelter, main tower) join the scene with the battle
-// itself; until then binding a run sets up what the field already shows: the survivor count.
+// The defenders (hero, towers, survivors, main tower) join the field with their units; until then
+// binding a run sets up the shelter and the survivor count.
 void BattleManager::InitStatManager(std::shared_ptr<StatsManager> sheet, int32_t chapter) {
     _statsManager = std::move(sheet);
     SetupHero();
@@ -55,7 +56,11 @@ void BattleManager::InitStatManager(std::shared_ptr<StatsManager> sheet, int32_t
     SetupMainTower();
 }
 
-void BattleManager::SetupShelter(int32_t) {}
+void BattleManager::SetupShelter(int32_t chapter) {
+    Vantor::Shelter* shelter = _shelter.Get();
+    if (!shelter || !_statsManager) return;
+    shelter->Setup(chapter, _statsManager->GetMaxHP(), std::max(0.f, _statsManager->GetCurrentHP()));
+}
 void BattleManager::SetupHero() {}
 void BattleManager::SetupTower() {}
 
@@ -71,6 +76,8 @@ void BattleManager::SetupMainTower() {}
 void BattleManager::BattleWin() {
     if (_battleState != BattleState::Waiting) return;
     _battleState = BattleState::Win;
+    // The damage the shelter took reaches the sheet only here.
+    if (_statsManager && _shelter) _statsManager->SetCurrentHp(static_cast<float>(_shelter->GetRemainHp()));
 }
 
 void BattleManager::BattleLose() {

@@ -87,6 +87,10 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     // Checks once a frame; true for a win, false for a defeat.
     engine::Task<bool> ListeningBattleResult();
 
+    // A visitor walks in (camera toward it) or out. Without a visitor in the scene, or while a visitor
+    // move runs, both complete at once.
+    engine::Task<void> SetupNPCLeaving();
+
     void MoveToShowEventBannerPos();
     void MoveToHideEventBannerPos();
 
@@ -137,6 +141,7 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     std::vector<CPIEnemyWave> _lstCPIWaves;
     int32_t _cpiWaveIndex = 0;
     std::function<void(EnemyId)> _onKilled;
+    int64_t _playCount = 0;  // battle days started; a wave routine of an earlier one stops
     // Registered battle objects, in order of registration.
     std::vector<BattleObject*> _lstObjects;
 };

@@ -84,18 +84,6 @@ engine::Task<void> BaseEvent::RandomEventAction() {
 engine::Task<void> BaseEvent::StartChapterAction() {
     return ShowOpeningLine(LuckType::Normal);
 }
-engine::Task<void> BaseEvent::BattleAction(bool) {
-    return ShowOpeningLine(LuckType::Normal);
-}
-engine::Task<void> BaseEvent::StartBattleAction(bool hard) {
-    return BattleAction(hard);
-}
-engine::Task<void> BaseEvent::StartEliteBattleAction(bool hard) {
-    return BattleAction(hard);
-}
-engine::Task<void> BaseEvent::StartBossBattleAction(bool hard) {
-    return BattleAction(hard);
-}
 engine::Task<void> BaseEvent::UpgradeBunkerAction() {
     return ShowOpeningLine(LuckType::Normal);
 }
@@ -137,12 +125,6 @@ engine::Task<void> BaseEvent::DiscoverAction() {
     const auto* row = _dayEvent ? ConfigManager::Discover()->GetById(_dayEvent->EventID) : nullptr;
     return ShowOpeningLine(LuckType::Normal, std::make_shared<EventStatRewardList>(
                                                  row ? row->GetDictOption() : EventStatRewardList{}));
-}
-engine::Task<void> BaseEvent::EncounterBattleAction() {
-    return ShowOpeningLine(LuckType::Normal);
-}
-engine::Task<void> BaseEvent::RiskyEncounterAction() {
-    return ShowOpeningLine(LuckType::Normal);
 }
 engine::Task<void> BaseEvent::RepairShelterAction() {
     return ShowOpeningLine(LuckType::Normal);

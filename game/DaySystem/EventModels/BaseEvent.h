@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
@@ -66,6 +67,10 @@ class BaseEvent : public IDayEvent, public std::enable_shared_from_this<BaseEven
     // The opening line of the event: its id as the dialog id, its day, the given luck; `options` for a
     // line that offers two stat options.
     engine::Task<void> ShowOpeningLine(LuckType luck, std::shared_ptr<EventStatRewardList> options = nullptr);
+    // One line of this day (Normal luck) with its rewards shown; ForceStop without a day loop.
+    engine::Task<SelectionState> ShowLine(std::string dialogId,
+                                          std::shared_ptr<EventStatRewardList> rewards = nullptr,
+                                          float riskyRate = 0);
 
     std::shared_ptr<DayEventModel> _dayEvent;
     engine::Ref<DaySystemManager> _daySystem;
