@@ -122,20 +122,20 @@ TEST_F(DayEventTest, InitNamesTheMissingArgument) {
 }
 
 TEST_F(DayEventTest, AnEventStartsOnceAndEndsOnce) {
-    const auto event = DayEventFactory::CreateEvent(EventType::Battle);
-    event->InitEvent(Entry(EventType::Battle), days);
+    const auto event = DayEventFactory::CreateEvent(EventType::Recruit);
+    event->InitEvent(Entry(EventType::Recruit), days);
     engine::Task<void> run = event->StartAction();
     EXPECT_TRUE(event->IsExecuting());
     EXPECT_FALSE(run.IsCompleted());  // waits for the line's answer
     engine::Task<void> second = event->StartAction();
-    EXPECT_EQ(ErrorOf(second), "Cannot perform action - BattleEvent is already executing");
+    EXPECT_EQ(ErrorOf(second), "Cannot perform action - RecruitEvent is already executing");
     EXPECT_FALSE(run.IsCompleted());  // the first run goes on
     panel->OnSecondOptionClick();
     ASSERT_TRUE(RunUntil([&] { return run.IsCompleted(); }, 60));
     EXPECT_FALSE(run.IsFaulted());
     EXPECT_TRUE(event->IsEnd());
     EXPECT_FALSE(event->IsExecuting());
-    EXPECT_EQ(ErrorOf(event->StartAction()), "Cannot perform action - BattleEvent is already ended");
+    EXPECT_EQ(ErrorOf(event->StartAction()), "Cannot perform action - RecruitEvent is already ended");
     engine::Task<void> end = event->EndEvent();
     EXPECT_TRUE(end.IsCompletedSuccessfully());
     EXPECT_EQ(panel->DialogItems().size(), 1u);

@@ -63,6 +63,7 @@ class DayLoopTest : public flowtest::FlowTest {
                           "Day1\tDay one.\tConfirm\tGo\t\n"
                           "C1_Battle1\tThey come.\tBattle\tFight\t\n"
                           "C1_Battle2\tThey come again.\tBattle\tFight\t\n"
+                          "BattleReward\tThey fall back.\tNone\t\t\n"
                           "C1_Discover\tA cellar.\tAcceptDecline\tTake\tLeave\n"
                           "C1_Recruit\tA stranger.\tAcceptDecline\tTake in\tSend away\n"
                           "C1_Cans\tCans.\tNone\t\t\n"
@@ -92,8 +93,10 @@ class DayLoopTest : public flowtest::FlowTest {
         battle->InitStatManager(sheet, 1);
     }
 
-    // Answers the newest line with its accepting button when it waits for one.
+    // Answers the newest line with its accepting button when it waits for one; a battle (a field with
+    // neither enemies nor shelter) is won at once.
     void AnswerLines() {
+        if (battle->InCombat() && battle->BattleState() == BattleState::Waiting) battle->BattleWin();
         const auto& lines = panel->DialogItems();
         if (!lines.empty() && lines.back()->DialogType != DialogType::None &&
             panel->Result() == SelectionState::Waiting)
@@ -153,9 +156,10 @@ TEST_F(DayLoopTest, AChapterPlaysThroughAndItsLastDayEndsIt) {
     EXPECT_EQ(days->GetDayEventInfo(3)->Catalog, ChoiceEventCatalog::Discover);
     EXPECT_EQ(firstLines[3], "C1_Cans");
     EXPECT_EQ(firstLines[4], "C1_Recruit");
-    // Every day's event showed its line with the day's number.
-    ASSERT_EQ(panel->DialogItems().size(), 5u);
-    EXPECT_EQ(panel->DialogItems()[3]->Day, 4);
+    // Every day's event showed its line with the day's number; the battle day also its reward line.
+    ASSERT_EQ(panel->DialogItems().size(), 6u);
+    EXPECT_EQ(panel->DialogItems()[2]->DialogId, "BattleReward");
+    EXPECT_EQ(panel->DialogItems()[4]->Day, 4);
 
     auto* win = WaitVisible<UIBattleWinPopup>("BattleWin");
     ASSERT_NE(win, nullptr);
@@ -183,7 +187,8 @@ TEST_F(DayLoopTest, ADayIsSavedOnceAtItsStartWithItsDrawnIdAndTheSheet) {
     const auto stored = data->SaveData->GetDayProgressData();
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->CurrentDay, 2);
-    EXPECT_EQ(stored->DctDayEvent.at(2).EventID, days->GetDayEventInfo(2)->EventID);
+    // The battle action draws the day's battle anew once the day is saved.
+    EXPECT_EQ(stored->DctDayEvent.at(2).EventID.rfind("C1_Battle", 0), 0u);
     EXPECT_EQ(data->SaveData->GetStatData()->Food, 27);
     EXPECT_TRUE(data->SaveData->HaveSaveData());
     EXPECT_TRUE(data->SaveData->HaveResumableSaveData());
