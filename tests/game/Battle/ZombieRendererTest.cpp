@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/Battle/BattleManager.h"
 #include "game/Battle/BattleSorting.h"
 #include "game/Battle/Enemy.h"
 #include "game/Battle/Renderer/AnimTrackTimer.h"
@@ -208,6 +209,20 @@ TEST_F(ZombieRendererTest, TheTimeScaleIsLeftToTheEnemy) {
     z.skeleton->SetTimeScale(1);
     z.renderer->TakeDamage();
     EXPECT_FLOAT_EQ(z.skeleton->timeScale(), 1.f);
+}
+
+// A paused battle stops the battle tick only: the look's timers count the frame time.
+TEST_F(ZombieRendererTest, TheTimersRunWhileTheBattleIsPaused) {
+    auto* battle = engine::GameObject::Create("BattleManager")->AddComponent<BattleManager>();
+    battle->Pause = true;
+    Zombie z = MakeZombie();
+    z.enemy->ChangeState(Enemy::State::Move);
+    z.renderer->Attack();
+    z.renderer->TakeDamage();
+    RunSeconds(1.f);
+    EXPECT_EQ(z.skeleton->Skeleton().GetColor(), engine::Color::white());
+    EXPECT_FALSE(Track(z, ZombieRenderer::kHitTrack));
+    EXPECT_EQ(TrackName(z, 0), "walk");
 }
 
 TEST_F(ZombieRendererTest, BackToThePoolTheNextLifeStartsClean) {
