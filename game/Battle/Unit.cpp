@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/Battle/Buff.h"
+#include "game/Battle/DamageNumberManager.h"
 #include "game/VantorUtils.h"
 
 namespace Vantor {
@@ -65,7 +66,9 @@ std::vector<HeroSkill*> Unit::GetLstHeroSkill(HeroSkillId) {
 
 void Unit::ApplySkillsToBuff(HeroSkillId, Buff&) {}
 void Unit::CreateEffect(VisualEffectId, float) {}
-void Unit::ShowDamageNumber(double, DamageCritType) {}
+void Unit::ShowDamageNumber(double damage, DamageCritType crit) {
+    if (DamageNumberManager::IsInstanceValid()) DamageNumberManager::Instance()->Create(this, damage, crit);
+}
 
 engine::Vector3 Unit::ProjectileTargetPoint() const {
     return transform()->position();

@@ -1,6 +1,7 @@
 // ShelterRenderer: the shelter's look, four wall sets (one exclusive group) for its damage stages.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,9 +22,12 @@ class ShelterRenderer : public engine::Behaviour {
     // Given by the shelter when it makes its look.
     engine::Ref<Shelter> _shelter;
 
-    // The set of the shelter's hit-point ratio (above 0.75, above 0.25, above 0, else the last),
-    // shown alone; null without sets.
+    // The set of the shelter's hit-point ratio, shown alone in its group; set 0 without a shelter;
+    // null when the set is missing.
     ShelterWallRenderer* GetRenderer();
+    // The set index of a hit-point ratio: 0 above 0.75, 1 above 0.25, 2 above 0, else 3; a ratio
+    // that is not a number gives 0 (whole walls).
+    static int32_t StageOfRatio(float ratio);
     // The wall look follows the hit points after each hit, and only then; the chosen set flashes.
     void TakeDamage();
 };
