@@ -3781,6 +3781,364 @@ def main_enemies():
         write_json(f"enemy_{eid}", enemy_skeleton(eid, lk))
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Shelter looks (assets/art/shelter/chapter<N>/stage<S>_back.svg and _front.svg): per chapter four wall
+# sets, whole to ruined. Both sprites of a set share one 480 x 440 canvas, 100 px a unit, the shelter's
+# origin at (240, 240): "back" holds the building, the far wall and the side walls, "front" the near wall
+# and the side walls' near ends, so units at the near wall can stand between the two. Walls: outer faces
+# at x = -2.1 and +2.1, the near wall's face at y = -1.6, the far wall's foot at y = +1.3, each 0.45 high
+# as seen from the front. The roof keeps a clear circle of radius 0.8 around (0, 0.2) for the main tower.
+# ---------------------------------------------------------------------------------------------------------
+
+SW, SH = 480, 440
+S_OX, S_OY = 240, 240
+S_XL, S_XR = 30, 450  # outer faces of the side walls
+S_T = 20  # wall thickness
+S_H = 45  # wall height on screen
+S_FAR = 110  # the far wall's foot
+S_NEAR = 400  # the near wall's foot
+S_ROOF = (92, 116, 388, 306)  # the building's roof (x0, y0, x1, y1); its front face hangs below
+S_FACE = 38
+TOWER = (240, 220, 80)  # the clear circle for the main tower
+
+# wall colours per chapter: face, face dark, cap, accent, accent dark, ground, rubble
+SHELTER_PAL = {
+    1: dict(face="#a27a52", face_d="#7a5638", cap="#c49a6a", post="#5a3b27", acc="#3f6a8a", acc2="#b5542d",
+            ground="#4a3a2c", rubble="#8a7a6a", roof="#4a4440", roof_l="#5e5650", bface="#8a6a4e"),
+    2: dict(face="#8e9aa2", face_d="#62707a", cap="#f0f6fa", post="#4a545c", acc="#b99561", acc2="#c8382e",
+            ground="#6e7880", rubble="#a8b2ba", roof="#6a747c", roof_l="#7e8890", bface="#5e6a72"),
+    3: dict(face="#c8945e", face_d="#9a6a40", cap="#dcae78", post="#6a4a30", acc="#b5542d", acc2="#8e9293",
+            ground="#8a6440", rubble="#b88e5a", roof="#b07e4e", roof_l="#c4925e", bface="#a87848"),
+}
+
+
+def crack(rnd, x, y, size, width=2.2):
+    d = f"M{x:.0f} {y:.0f}"
+    for _ in range(3):
+        x += rnd.range(-size, size) * 0.6
+        y += rnd.range(size * 0.3, size)
+        d += f" L{x:.0f} {y:.0f}"
+    return line(d, INK, width)
+
+
+def smoke(x, y, s=1.0):
+    b = ""
+    for dx, dy, r, a in ((0, 0, 14, 0.5), (8, -16, 12, 0.42), (-4, -30, 10, 0.34), (6, -42, 8, 0.25)):
+        b += circle(x + dx * s, y + dy * s, r * s, "#3a3634", f' fill-opacity="{a}"')
+    return b
+
+
+def wall_fire(x, y, s=1.0):
+    d = (f"M{x - 9 * s:.1f} {y:.1f} Q{x - 12 * s:.1f} {y - 14 * s:.1f} {x - 3 * s:.1f} {y - 26 * s:.1f} "
+         f"Q{x:.1f} {y - 14 * s:.1f} {x + 4 * s:.1f} {y - 20 * s:.1f} Q{x + 12 * s:.1f} {y - 10 * s:.1f} "
+         f"{x + 9 * s:.1f} {y:.1f} Z")
+    inner = (f"M{x - 4 * s:.1f} {y:.1f} Q{x - 5 * s:.1f} {y - 8 * s:.1f} {x:.1f} {y - 14 * s:.1f} "
+             f"Q{x + 5 * s:.1f} {y - 6 * s:.1f} {x + 4 * s:.1f} {y:.1f} Z")
+    return (circle(x, y - 8 * s, 18 * s, "#ffb347", ' fill-opacity="0.25"') + ink(p(d, "#f27a2a"), 2.5)
+            + p(inner, "#ffe08a"))
+
+
+def scorch_mark(x, y, rx, ry):
+    return (f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rx:.0f}" ry="{ry:.0f}" fill="#1e1410" fill-opacity="0.45"/>'
+            f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rx * 0.5:.0f}" ry="{ry * 0.5:.0f}" fill="#120c0a" '
+            'fill-opacity="0.4"/>')
+
+
+def rubble_pile(rnd, x0, x1, y, pal, n=9):
+    b = ""
+    for _ in range(n):
+        x = rnd.range(x0, x1)
+        yy = y + rnd.range(-6, 8)
+        w, h = rnd.range(6, 14), rnd.range(4, 9)
+        col = [pal["rubble"], pal["face_d"], pal["face"]][int(rnd.range(0, 3)) % 3]
+        b += ink(rect(x - w / 2, yy - h / 2, w, h, col, 2, f' transform="rotate({rnd.range(-30, 30):.0f} {x:.0f} {yy:.0f})"'),
+                 2)
+    return b
+
+
+def segments(x0, x1, n):
+    w = (x1 - x0) / n
+    return [(x0 + i * w, x0 + (i + 1) * w) for i in range(n)]
+
+
+def wall_face_segment(ch, pal, x0, x1, top, foot, rnd, variant):
+    """One bay of a wall's face between two posts, whole (variant 0) or with a look of its own."""
+    b = ""
+    h = foot - top
+    if ch == 1:  # planks on posts, now and then a car door nailed over them
+        if variant == 1:
+            door = ["#3f6a8a", "#b5542d", "#c9b089", "#5a7a4a"][int(x0 * 7 + top) % 4]
+            b += ink(rect(x0 + 2, top + 2, x1 - x0 - 4, h - 4, door, 5), 3)
+            b += ink(p(f"M{x0 + 8:.0f} {top + 6:.0f} L{x1 - 14:.0f} {top + 6:.0f} L{x1 - 8:.0f} {top + h * 0.45:.0f} "
+                       f"L{x0 + 8:.0f} {top + h * 0.45:.0f} Z", "#8fb8c8"), 2.5)
+            b += rect(x1 - 16, top + h * 0.55, 8, 3, STEEL_L)
+            b += shine(f"M{x0 + 12:.0f} {top + 9:.0f} L{x0 + 22:.0f} {top + 9:.0f}", 2.5, 0.6)
+        else:
+            rows = 3
+            for r in range(rows):
+                y = top + r * h / rows
+                col = pal["face"] if (r + int(x0)) % 2 else lighter(pal["face"], 0.12)
+                b += ink(rect(x0 + 1, y + 1, x1 - x0 - 2, h / rows - 2, col, 2), 2.5)
+                b += line(f"M{x0 + 6:.0f} {y + h / rows / 2:.0f} L{x0 + 14:.0f} {y + h / rows / 2:.0f}",
+                          pal["face_d"], 2)
+                b += circle(x0 + 5, y + 5, 1.5, INK) + circle(x1 - 5, y + 5, 1.5, INK)
+    elif ch == 2:  # corrugated steel sheets, a sandbag row at the foot
+        col = pal["face"] if variant != 1 else "#6e8a6e"
+        b += ink(rect(x0 + 1, top, x1 - x0 - 2, h, col, 2), 3)
+        for x in range(int(x0) + 6, int(x1) - 2, 7):
+            b += line(f"M{x} {top + 2:.0f} L{x} {foot - 2:.0f}", darker(col, 0.8), 2)
+        b += rivets([(x0 + 5, top + 5), (x1 - 5, top + 5), (x0 + 5, foot - 14), (x1 - 5, foot - 14)], 2.2)
+        if variant == 2:
+            b += rect(x0 + 1, top + h * 0.3, x1 - x0 - 2, 8, YELLOW, 0, ' fill-opacity="0.85"')
+            for x in range(int(x0) + 4, int(x1) - 6, 14):
+                b += p(f"M{x} {top + h * 0.3 + 8:.0f} L{x + 6} {top + h * 0.3:.0f} L{x + 10} {top + h * 0.3:.0f} "
+                       f"L{x + 4} {top + h * 0.3 + 8:.0f} Z", INK)
+    else:  # adobe with a scrap sheet over a bay now and then
+        b += ink(rect(x0, top, x1 - x0, h, pal["face"], 3), 3)
+        for r in range(3):
+            y = top + 6 + r * (h - 8) / 3
+            off = 0 if r % 2 else 12
+            for x in range(int(x0) + off, int(x1) - 4, 24):
+                b += rect(x + 2, y, 20, (h - 8) / 3 - 3, pal["face_d"], 2, ' fill-opacity="0.25"')
+        if variant == 1:
+            b += ink(p(f"M{x0 + 6:.0f} {top + 4:.0f} L{x1 - 4:.0f} {top + 8:.0f} L{x1 - 8:.0f} {foot - 4:.0f} "
+                       f"L{x0 + 4:.0f} {foot - 6:.0f} Z", RUST), 3)
+            b += line(f"M{x0 + 14:.0f} {top + 10:.0f} L{x0 + 18:.0f} {foot - 10:.0f}", RUST_D, 2)
+            b += rivets([(x0 + 10, top + 9), (x1 - 10, top + 12), (x0 + 9, foot - 10), (x1 - 12, foot - 9)], 2.2)
+    return b
+
+
+def wall_h(ch, pal, x0, x1, foot, seed, stage, inner_face):
+    """A wall along x: its face (foot at `foot`, S_H high) and its cap. `inner_face`: the far wall shows its
+    inner side; the near wall its outer side. Damage and a breach follow the stage; every bay draws its
+    chances from its own seed, so each stage keeps the damage of the one before and adds to it."""
+    top = foot - S_H
+    cap0 = top - S_T
+    b = ""
+    n = max(3, int((x1 - x0) / 56))
+    segs = segments(x0, x1, n)
+    breach = n // 2 if stage >= 3 else -1
+    for i, (a, c) in enumerate(segs):
+        if i == breach:
+            continue
+        variant = 1 if (i % 3 == 1) else (2 if i % 4 == 3 else 0)
+        b += wall_face_segment(ch, pal, a, c, top, foot, None, variant)
+        rnd = Rand(seed * 31 + i)
+        u_missing, u_crack, u_scorch = rnd.next(), rnd.next(), rnd.next()
+        missing = u_missing < (0, 0.18, 0.45, 0.55)[stage]
+        if missing and ch == 1:  # knocked-out planks show the dark gap behind
+            y = top + S_H / 3 * int(rnd.range(0, 3))
+            b += p(f"M{a + 4:.0f} {y + 2:.0f} L{c - 4:.0f} {y + 4:.0f} L{c - 8:.0f} {y + S_H / 3 - 1:.0f} "
+                   f"L{a + 8:.0f} {y + S_H / 3 - 3:.0f} Z", "#1e1612", f' stroke="{INK}" stroke-width="2"')
+        elif missing:  # a hole punched through
+            cx, cy = rnd.range(a + 12, c - 12), rnd.range(top + 12, foot - 12)
+            r = rnd.range(7, 11)
+            pts = " L".join(f"{cx + r * rnd.range(0.6, 1.2) * math.cos(k * 0.9):.0f} "
+                            f"{cy + r * rnd.range(0.6, 1.2) * math.sin(k * 0.9):.0f}" for k in range(7))
+            b += p("M" + pts + " Z", "#1e1612", f' stroke="{INK}" stroke-width="2"')
+        sx, sy = rnd.range(a + 10, c - 10), rnd.range(top + 14, foot - 10)
+        if u_scorch < (0, 0.12, 0.35, 0.5)[stage]:
+            b += scorch_mark(sx, sy, 14, 11)
+        if u_crack < (0, 0.75, 0.95, 1.0)[stage]:
+            b += crack(rnd, rnd.range(a + 6, c - 6), top + 3, 10 + 3 * stage, 2.6)
+    # the cap, with breaks where the breach is
+    for i, (a, c) in enumerate(segs):
+        if i == breach:
+            continue
+        capc = pal["cap"]
+        b += ink(rect(a - 1, cap0, c - a + 2, S_T, capc, 2), 3)
+        if ch == 2:  # snow on the steel, sandbags in front
+            b += p(f"M{a:.0f} {cap0 + 4:.0f} Q{(a + c) / 2:.0f} {cap0 - 6:.0f} {c:.0f} {cap0 + 4:.0f} Z", "#ffffff")
+        elif ch == 1:
+            b += line(f"M{a + 4:.0f} {cap0 + S_T / 2:.0f} L{c - 4:.0f} {cap0 + S_T / 2:.0f}", pal["face_d"], 2)
+        else:
+            b += shine(f"M{a + 4:.0f} {cap0 + 5:.0f} L{c - 4:.0f} {cap0 + 5:.0f}", 3, 0.35)
+    if ch == 2 and not inner_face:
+        for i, (a, c) in enumerate(segs):
+            if i == breach:
+                continue
+            for k in range(3):
+                x = a + 10 + k * (c - a - 12) / 3
+                b += ink(f'<ellipse cx="{x:.0f}" cy="{foot - 5:.0f}" rx="11" ry="7" fill="{SAND_D}"/>', 2.5)
+    # posts between the bays
+    for i in range(n + 1):
+        x = x0 + i * (x1 - x0) / n
+        if breach >= 0 and i in (breach, breach + 1):
+            continue
+        if ch == 1:
+            b += ink(rect(x - 5, cap0 - 6, 10, foot - cap0 + 6, pal["post"], 2), 3)
+        elif ch == 2:
+            b += ink(rect(x - 4, cap0 - 2, 8, foot - cap0 + 2, pal["post"], 1), 3)
+        elif i % 2 == 0:
+            b += ink(rect(x - 7, cap0 - 8, 14, foot - cap0 + 8, pal["face_d"], 5), 3)
+    if stage >= 1:  # splinters and chips at the wall's foot
+        b += rubble_pile(Rand(seed * 7 + 3), x0 + 10, x1 - 10, foot + 2, pal, (0, 4, 8, 12)[stage])
+    if breach >= 0:  # the breach: a gap with broken ends and rubble spilling out
+        a, c = segs[breach]
+        b += p(f"M{a - 2:.0f} {foot:.0f} L{a - 2:.0f} {cap0 + 6:.0f} L{a + 8:.0f} {top + 10:.0f} L{a + 4:.0f} "
+               f"{foot:.0f} Z", pal["face_d"], f' stroke="{INK}" stroke-width="2.5"')
+        b += p(f"M{c + 2:.0f} {foot:.0f} L{c + 2:.0f} {cap0 + 10:.0f} L{c - 10:.0f} {top + 16:.0f} L{c - 5:.0f} "
+               f"{foot:.0f} Z", pal["face_d"], f' stroke="{INK}" stroke-width="2.5"')
+        b += rubble_pile(Rand(seed * 5 + 1), a, c, foot - 4, pal, 10)
+    return b
+
+
+def wall_v(ch, pal, x_out, y0, y1, seed, stage, left):
+    """A side wall seen from above: its cap from y0 to y1 (raised), with its inner face as a thin strip."""
+    x0 = x_out if left else x_out - S_T
+    b = ""
+    inner_x = x0 + S_T if left else x0 - 6
+    n = max(3, int((y1 - y0) / 52))
+    segs = segments(y0, y1, n)
+    breach = n // 2 if stage >= 3 else -1
+    for i, (a, c) in enumerate(segs):
+        if i == breach:
+            b += rubble_pile(Rand(seed * 5 + 2), x0 - 4, x0 + S_T + 4, (a + c) / 2, pal, 7)
+            continue
+        b += rect(inner_x, a, 6, c - a, pal["face_d"], 0, f' stroke="{INK}" stroke-width="2"')
+        b += ink(rect(x0, a, S_T, c - a, pal["cap"], 2), 3)
+        if ch == 1:
+            b += line(f"M{x0 + S_T / 2:.0f} {a + 4:.0f} L{x0 + S_T / 2:.0f} {c - 4:.0f}", pal["face_d"], 2)
+            b += circle(x0 + S_T / 2, a + 6, 2, INK)
+        elif ch == 2:
+            b += p(f"M{x0 + 3:.0f} {a + 3:.0f} L{x0 + S_T - 3:.0f} {a + 8:.0f} L{x0 + S_T - 4:.0f} {c - 6:.0f} "
+                   f"L{x0 + 4:.0f} {c - 3:.0f} Z", "#ffffff", ' fill-opacity="0.9"')
+        else:
+            b += shine(f"M{x0 + 5:.0f} {a + 4:.0f} L{x0 + 5:.0f} {c - 4:.0f}", 3, 0.3)
+        rnd = Rand(seed * 31 + i)
+        u_crack, u_hole, yc, yh = rnd.next(), rnd.next(), rnd.range(a + 6, c - 14), rnd.range(a + 6, c - 10)
+        if u_crack < (0, 0.5, 0.75, 0.9)[stage]:
+            b += line(f"M{x0 + 3:.0f} {yc:.0f} L{x0 + 10:.0f} {yc + 6:.0f} L{x0 + S_T - 3:.0f} {yc + 4:.0f}", INK, 2.4)
+        if u_hole < (0, 0.1, 0.4, 0.6)[stage]:
+            b += rect(x0 + 3, yh, S_T - 6, 8, "#1e1612", 1)
+    if breach >= 0:
+        a, c = segs[breach]
+        b += rect(x0 - 1, a - 4, S_T + 2, 6, pal["face_d"], 1, f' stroke="{INK}" stroke-width="2"')
+        b += rect(x0 - 1, c - 2, S_T + 2, 6, pal["face_d"], 1, f' stroke="{INK}" stroke-width="2"')
+    return b
+
+
+def corner(ch, pal, x, y):
+    if ch == 1:
+        return ink(rect(x - 8, y - 8, 16, 16, pal["post"], 3), 3) + circle(x, y, 3, pal["face_d"])
+    if ch == 2:
+        return ink(rect(x - 9, y - 9, 18, 18, STEEL_D, 2), 3) + rivets([(x, y)], 3)
+    return ink(circle(x, y, 11, pal["face_d"]), 3) + shine(f"M{x - 5} {y - 3} L{x - 1} {y - 7}", 3, 0.4)
+
+
+def building(ch, pal, stage):
+    x0, y0, x1, y1 = S_ROOF
+    b = ""
+    # the front face under the roof's near edge
+    face = rect(x0 + 4, y1, x1 - x0 - 8, S_FACE, pal["bface"], 3)
+    b += ink(face, 4)
+    for k in range(5):  # windows along the front, boarded, shuttered or slit
+        wx = x0 + 30 + k * (x1 - x0 - 60) / 4
+        if ch == 1:
+            b += ink(rect(wx - 14, y1 + 8, 28, 20, "#2b1b12", 2), 2.5)
+            b += line(f"M{wx - 16:.0f} {y1 + 12:.0f} L{wx + 16:.0f} {y1 + 24:.0f}", "#a27a52", 6)
+            b += line(f"M{wx - 16:.0f} {y1 + 24:.0f} L{wx + 16:.0f} {y1 + 12:.0f}", "#a27a52", 6)
+        elif ch == 2:
+            b += ink(rect(wx - 12, y1 + 10, 24, 16, "#ffb347" if k == 2 else "#2a3640", 1), 2.5)
+            b += line(f"M{wx - 12:.0f} {y1 + 18:.0f} L{wx + 12:.0f} {y1 + 18:.0f}", INK, 2)
+        else:
+            b += ink(rect(wx - 10, y1 + 10, 20, 14, "#2b1b12", 4), 2.5)
+            b += circle(wx + 24, y1 + 6, 4, "#6a4a30", f' stroke="{INK}" stroke-width="2"')  # a beam end
+    # the roof, flat, with a parapet
+    b += ink(rect(x0, y0, x1 - x0, y1 - y0, pal["roof"], 6), 5)
+    b += rect(x0 + 10, y0 + 10, x1 - x0 - 20, y1 - y0 - 20, pal["roof_l"], 4)
+    if ch == 1:  # tar paper strips
+        for y in range(y0 + 24, y1 - 10, 26):
+            b += line(f"M{x0 + 12} {y} L{x1 - 12} {y}", pal["roof"], 2, ' stroke-opacity="0.6"')
+    elif ch == 2:  # corrugated roof under snow
+        for x in range(x0 + 18, x1 - 10, 14):
+            b += line(f"M{x} {y0 + 12} L{x} {y1 - 12}", pal["roof"], 3, ' stroke-opacity="0.6"')
+        for cx, cy, r in ((x0 + 40, y0 + 30, 30), (x1 - 50, y1 - 40, 36), (x1 - 40, y0 + 26, 22)):
+            b += f'<ellipse cx="{cx}" cy="{cy}" rx="{r}" ry="{r * 0.6:.0f}" fill="#ffffff" fill-opacity="0.9"/>'
+    else:  # packed clay with a tarp corner
+        for y in range(y0 + 22, y1 - 10, 22):
+            b += line(f"M{x0 + 12} {y} q40 -4 80 0 q40 4 80 0 q40 -4 80 0", pal["roof"], 2, ' stroke-opacity="0.5"')
+        b += ink(p(f"M{x1 - 86} {y0 + 10} L{x1 - 10} {y0 + 10} L{x1 - 10} {y0 + 70} Z", "#5e6a3a"), 3)
+    b += ink(rect(x0, y0, x1 - x0, y1 - y0, "none", 6), 5)
+    b += rect(x0 + 6, y0 + 6, x1 - x0 - 12, 8, "#ffffff", 3, ' fill-opacity="0.18"')
+    # clutter in the roof's corners, clear of the tower's circle
+    cx, cy, cr = TOWER
+    if ch == 1:
+        b += ink(rect(x0 + 18, y0 + 18, 40, 30, STEEL_D, 3) + circle(x0 + 38, y0 + 33, 10, STEEL), 3)  # vent
+        b += ink(rect(x1 - 58, y1 - 50, 38, 34, BROWN, 3), 3) + line(f"M{x1 - 58} {y1 - 50} L{x1 - 20} {y1 - 16}", INK, 2)
+        b += line(f"M{x1 - 30} {y0 + 40} L{x1 - 30} {y0 + 4}", INK, 4) + circle(x1 - 30, y0 + 4, 4, RED)
+    elif ch == 2:
+        b += ink(circle(x0 + 40, y1 - 40, 22, STEEL) + circle(x0 + 40, y1 - 40, 12, STEEL_D), 3)  # a tank
+        b += ink(rect(x1 - 62, y0 + 20, 44, 26, YELLOW_D, 3), 3) + rivets([(x1 - 56, y0 + 26), (x1 - 24, y0 + 26)], 2)
+    else:
+        b += ink(circle(x0 + 36, y0 + 34, 18, "#3f6a8a") + circle(x0 + 36, y0 + 34, 8, "#2a4a62"), 3)  # water drum
+        b += ink(rect(x1 - 60, y1 - 48, 40, 30, "#8a6a3a", 3), 3)
+        for k in range(3):
+            b += ink(f'<ellipse cx="{x0 + 30 + k * 24}" cy="{y1 - 22}" rx="13" ry="8" fill="{SAND_D}"/>', 2.5)
+    # the tower's place: a flat pad, kept clear
+    b += circle(cx, cy, cr, "none", f' stroke="#000000" stroke-opacity="0.18" stroke-width="3" stroke-dasharray="10 8"')
+    if stage >= 1:  # damage on the roof's rim and front, never inside the tower's circle
+        spots = [(x0 + 30, y1 - 24), (x1 - 30, y0 + 60), (x0 + 70, y0 + 24), (x1 - 80, y1 - 14)]
+        for k in range(min(len(spots), stage + 1)):
+            sx, sy = spots[k]
+            b += crack(Rand(ch * 10 + k), sx, sy - 10, 10, 2.6)
+        if stage >= 2:
+            b += scorch_mark(x0 + 40, y1 - 30, 22, 14) + scorch_mark(x1 - 40, y0 + 50, 18, 12)
+            b += p(f"M{x1 - 120} {y1} L{x1 - 100} {y1 + 16} L{x1 - 84} {y1 + 4} L{x1 - 70} {y1 + 20} L{x1 - 60} {y1} Z",
+                   "#1e1612")  # a broken bit of the front
+        if stage >= 3:
+            b += p(f"M{x0} {y0 + 60} L{x0 + 16} {y0 + 70} L{x0 + 8} {y0 + 92} L{x0 + 20} {y0 + 110} L{x0} {y0 + 120} Z",
+                   pal["ground"], f' stroke="{INK}" stroke-width="3"')
+            b += p(f"M{x1} {y0 + 30} L{x1 - 18} {y0 + 44} L{x1 - 10} {y0 + 62} L{x1} {y0 + 70} Z", pal["ground"],
+                   f' stroke="{INK}" stroke-width="3"')
+    return b
+
+
+def shelter_stage(ch, stage):
+    pal = SHELTER_PAL[ch]
+    far_cap = S_FAR - S_H - S_T
+    near_top = S_NEAR - S_H
+    near_cap = near_top - S_T
+    side_split = 300  # where the side walls' near ends begin (drawn in front)
+    # back: the ground shadow ring, the far wall, the side walls, the building
+    back = ""
+    back += rect(S_XL + 6, S_FAR - 4, S_XR - S_XL - 12, S_NEAR - S_FAR - 30, "#000000", 8, ' fill-opacity="0.12"')
+    back += building(ch, pal, stage)
+    back += wall_h(ch, pal, S_XL, S_XR, S_FAR, ch * 10 + 1, stage, True)
+    back += wall_v(ch, pal, S_XL, far_cap + S_T, side_split, ch * 10 + 2, stage, True)
+    back += wall_v(ch, pal, S_XR, far_cap + S_T, side_split, ch * 10 + 3, stage, False)
+    back += corner(ch, pal, S_XL + S_T / 2, far_cap + S_T / 2) + corner(ch, pal, S_XR - S_T / 2, far_cap + S_T / 2)
+    # front: the side walls' near ends, the near wall and its shadow on the ground
+    front = ""
+    front += (f'<ellipse cx="{SW / 2}" cy="{S_NEAR + 6}" rx="{(S_XR - S_XL) / 2 + 6}" ry="12" fill="#000000" '
+              'fill-opacity="0.22"/>')
+    front += wall_v(ch, pal, S_XL, side_split, near_cap, ch * 10 + 4, min(stage, 2), True)
+    front += wall_v(ch, pal, S_XR, side_split, near_cap, ch * 10 + 5, min(stage, 2), False)
+    front += wall_h(ch, pal, S_XL, S_XR, S_NEAR, ch * 10 + 6, stage, False)
+    front += corner(ch, pal, S_XL + S_T / 2, near_cap + S_T / 2) + corner(ch, pal, S_XR - S_T / 2, near_cap + S_T / 2)
+    # fire and smoke grow with the damage
+    if stage >= 1:
+        back += smoke(S_ROOF[0] + 40, S_ROOF[3] - 46, 0.6 + 0.3 * stage)
+    if stage >= 2:
+        back += wall_fire(S_ROOF[0] + 40, S_ROOF[3] - 26, 1.2)
+        front += smoke(S_XL + 90, near_top - 12, 1.0) + wall_fire(S_XL + 90, near_top + 6, 0.9)
+        back += smoke(S_XR - 60, S_FAR - 40, 1.0)
+    if stage >= 3:
+        back += smoke(S_ROOF[2] - 40, S_ROOF[1] + 34, 1.6) + wall_fire(S_ROOF[2] - 40, S_ROOF[1] + 64, 1.5)
+        back += wall_fire(S_XL + 12, 190, 1.1) + smoke(S_XR - 10, 160, 1.2) + wall_fire(S_XR - 10, 176, 1.0)
+        front += smoke(S_XR - 100, S_NEAR - 36, 1.4) + wall_fire(S_XR - 100, S_NEAR - 4, 1.4)
+        front += wall_fire(S_XL + 150, S_NEAR - 2, 1.1)
+    return svg(SW, SH, back), svg(SW, SH, front)
+
+
+def main_shelters():
+    for ch in (1, 2, 3):
+        for stage in range(4):
+            back, front = shelter_stage(ch, stage)
+            write(f"shelter/chapter{ch}/stage{stage}_back.svg", back)
+            write(f"shelter/chapter{ch}/stage{stage}_front.svg", front)
+
+
 if __name__ == "__main__":
     main_common()
     main_ui()
@@ -3790,3 +4148,4 @@ if __name__ == "__main__":
     main_battle()
     main_battle_skeletons()
     main_enemies()
+    main_shelters()
