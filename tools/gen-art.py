@@ -2901,7 +2901,7 @@ KINDS = ["shambler", "runner", "bloated", "armoured", "longarm", "brute", "spitt
 CH_SKIN = {
     1: dict(skin="#8fae5a", skin_d="#5e7a36", wound="#8e2219", eye="#f2f06a", dirt="#5a3f2a", dirt_l="#7a5a3e"),
     2: dict(skin="#a6c2c0", skin_d="#6d8c8c", wound="#5a2a44", eye="#8ff0ff", dirt="#d8e4ec", dirt_l="#ffffff"),
-    3: dict(skin="#b39a62", skin_d="#7d6a3e", wound="#6a2a1a", eye="#ffb030", dirt="#c89a5e", dirt_l="#e6c48a"),
+    3: dict(skin="#9a8f84", skin_d="#685e56", wound="#6a2a1a", eye="#ffb030", dirt="#c89a5e", dirt_l="#e6c48a"),
 }
 
 # Costumes per chapter and kind: shirt, pants, shoes, head wear, torso details, sleeve and trouser
@@ -2952,15 +2952,15 @@ COSTUME = {
                       sleeve=0.85, trousers=1.0, club="wrench"),
     },
     3: {
-        "shambler": dict(shirt="#c8a878", pants="#8a6a44", shoe="skin", hat="shemagh", det=["robe", "burn"],
+        "shambler": dict(shirt="#3f4a7a", pants="#2c3450", shoe="skin", hat="shemagh", det=["robe", "burn"],
                          sleeve=0.8, trousers=0.7),
         "runner": dict(shirt="#e2d6b8", pants="#e2d6b8", shoe="skin", hat="mummy", det=["bandage"],
                        sleeve=0.0, trousers=0.0),
-        "bloated": dict(shirt="#a89a6a", pants="#6a5a3a", shoe="skin", hat="bald_sun", det=["blister", "burn"],
-                        sleeve=0.3, trousers=0.5, skin_over="#c08a5a"),
-        "armoured": dict(shirt="#b89a62", pants="#a08452", shoe="#5a3b27", hat="army", det=["camo", "flak"],
+        "bloated": dict(shirt="#5a6a7a", pants="#4a3a2c", shoe="skin", hat="bald_sun", det=["blister", "burn"],
+                        sleeve=0.3, trousers=0.5),
+        "armoured": dict(shirt="#5e6a3a", pants="#4f5a27", shoe="#3b2619", hat="army", det=["camo", "flak"],
                          sleeve=0.6, trousers=1.0),
-        "longarm": dict(shirt="#8a5a3a", pants="#6a4a30", shoe="skin", hat="widehat", det=["poncho"],
+        "longarm": dict(shirt="#a83a2a", pants="#4a3a2c", shoe="skin", hat="widehat", det=["poncho"],
                         sleeve=0.3, trousers=0.8),
         "brute": dict(shirt="#6a4a30", pants="#5a4a30", shoe="#3b2619", hat="gasmask", det=["tyre", "scrap"],
                       sleeve=0.0, trousers=1.0),
@@ -3161,7 +3161,7 @@ def e_torso(lk):
         inner += lk.line(f"M{-W * 0.2:.1f} {-T * 0.95:.1f} L{-W * 0.22:.1f} {-T * 0.7:.1f} M{-W * 0.08:.1f} "
                          f"{-T * 0.95:.1f} L{-W * 0.06:.1f} {-T * 0.72:.1f}", CREAM, 0.5)
     if "vest" in det or "flak" in det:
-        vc = "#222b36" if "vest" in det else "#8a7a4a"
+        vc = "#222b36" if "vest" in det else "#4a4e44"
         inner += p(f"M{-W * 0.46:.1f} {-T * 0.08:.1f} L{W * 0.46:.1f} {-T * 0.08:.1f} L{W * 0.44:.1f} {-T * 0.82:.1f} "
                    f"L{-W * 0.46:.1f} {-T * 0.8:.1f} Z", vc, f' stroke="{INK}" stroke-width="{lk.w * 0.8:.1f}"')
         for i in range(3):
@@ -3252,7 +3252,7 @@ def e_torso(lk):
         rnd = Rand(17)
         for _ in range(9):
             x, y = rnd.range(-W * 0.5, W * 0.5), rnd.range(-T, 0)
-            inner += f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{W * 0.09:.1f}" ry="{T * 0.05:.1f}" fill="#7a6a42"/>'
+            inner += f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{W * 0.09:.1f}" ry="{T * 0.05:.1f}" fill="{shirt_d}"/>'
     if "tyre" in det:  # a tyre over the shoulder and a scrap plate on the belly
         inner += f'<ellipse cx="{W * 0.05:.1f}" cy="{-T * 0.82:.1f}" rx="{W * 0.52:.1f}" ry="{T * 0.2:.1f}" fill="none" ' \
                  f'stroke="{INK}" stroke-width="{W * 0.16:.1f}"/>'
@@ -3464,9 +3464,9 @@ def e_head(lk):
     elif hat == "army":
         out += lk.ink(p(f"M{-r * 1.15:.1f} {cy - r * 0.3:.1f} Q{-r * 1.0:.1f} {cy - r * 1.38:.1f} {r * 0.05:.1f} "
                         f"{cy - r * 1.35:.1f} Q{r * 1.15:.1f} {cy - r * 1.3:.1f} {r * 1.15:.1f} {cy - r * 0.25:.1f} Z",
-                        "#8a7a4a"))
+                        "#5e6a3a"))
         for x, y in ((-0.5, 0.95), (0.3, 1.05), (-0.1, 0.7)):
-            out += f'<ellipse cx="{x * r:.1f}" cy="{cy - y * r:.1f}" rx="{r * 0.18:.1f}" ry="{r * 0.1:.1f}" fill="#6a5a36"/>'
+            out += f'<ellipse cx="{x * r:.1f}" cy="{cy - y * r:.1f}" rx="{r * 0.18:.1f}" ry="{r * 0.1:.1f}" fill="#444e2a"/>'
         out += rect(-r * 1.05, cy - r * 0.52, r * 0.95, r * 0.3, "#5a6a6a", r * 0.1, f' stroke="{INK}" '
                     f'stroke-width="{w * 0.6:.1f}"')  # goggles on the brim
         out += circle(-r * 0.8, cy - r * 0.37, r * 0.1, "#8fc8f5") + circle(-r * 0.38, cy - r * 0.37, r * 0.1, "#8fc8f5")
@@ -4132,11 +4132,20 @@ def shelter_stage(ch, stage):
 
 
 def main_shelters():
+    # Loaded by path, a sprite pivots on its centre, (240, 220) of the canvas: 0.2 above the shelter's
+    # origin. Each chapter folder's atlas gives the same pictures pivoting on the origin itself.
+    pivot = [round(S_OX / SW, 6), round((SH - S_OY) / SH, 6)]
     for ch in (1, 2, 3):
+        entries = []
         for stage in range(4):
             back, front = shelter_stage(ch, stage)
-            write(f"shelter/chapter{ch}/stage{stage}_back.svg", back)
-            write(f"shelter/chapter{ch}/stage{stage}_front.svg", front)
+            for part, text_ in (("back", back), ("front", front)):
+                write(f"shelter/chapter{ch}/stage{stage}_{part}.svg", text_)
+                entries.append({"name": f"stage{stage}_{part}", "file": f"stage{stage}_{part}.png", "pivot": pivot})
+        with open(os.path.join(ART, "shelter", f"chapter{ch}", "atlas.json"), "w") as f:
+            f.write('{\n  "pixelsPerUnit": 100,\n  "sprites": [\n')
+            f.write(",\n".join("    " + json.dumps(e) for e in entries))
+            f.write("\n  ]\n}\n")
 
 
 if __name__ == "__main__":
