@@ -2880,19 +2880,19 @@ BODY = {
                    hand="claw", arm_rot=-30, lean=38, head_rot=-30, cycle=0.75, ink=3.0),
     "bloated": dict(H=1.25, leg=60, leg_w=28, torso=96, torso_w=96, build="belly", head=25, arm=66, arm_w=22,
                     hand="claw", arm_rot=-55, lean=-6, head_rot=4, cycle=1.5, ink=3.0),
-    "armoured": dict(H=1.3, leg=80, leg_w=25, torso=86, torso_w=74, build="normal", head=31, arm=76, arm_w=21,
+    "armoured": dict(H=1.24, leg=80, leg_w=25, torso=86, torso_w=74, build="normal", head=31, arm=76, arm_w=21,
                      hand="claw", arm_rot=-72, lean=4, head_rot=0, cycle=1.25, ink=3.2),
-    "longarm": dict(H=1.3, leg=94, leg_w=16, torso=84, torso_w=50, build="lean", head=26, arm=132, arm_w=13,
+    "longarm": dict(H=1.24, leg=94, leg_w=16, torso=84, torso_w=50, build="lean", head=26, arm=132, arm_w=13,
                     hand="long", arm_rot=-48, lean=18, head_rot=-12, cycle=1.3, ink=3.0),
     "brute": dict(H=1.8, leg=72, leg_w=32, torso=100, torso_w=122, build="broad", head=24, arm=100, arm_w=32,
                   hand="fist", arm_rot=-40, lean=16, head_rot=-10, cycle=1.5, ink=3.8),
-    "spitter": dict(H=1.7, leg=70, leg_w=28, torso=104, torso_w=106, build="sacs", head=28, arm=76, arm_w=20,
+    "spitter": dict(H=1.76, leg=70, leg_w=28, torso=104, torso_w=106, build="sacs", head=28, arm=76, arm_w=20,
                     hand="claw", arm_rot=-66, lean=20, head_rot=-16, cycle=1.45, ink=3.6),
-    "blade": dict(H=1.9, leg=98, leg_w=21, torso=92, torso_w=66, build="normal", head=28, arm=92, arm_w=18,
+    "blade": dict(H=1.8, leg=98, leg_w=21, torso=92, torso_w=66, build="normal", head=28, arm=92, arm_w=18,
                   hand="blade", arm_rot=-70, lean=10, head_rot=-6, cycle=1.3, ink=3.8),
     "tank": dict(H=2.5, leg=68, leg_w=38, torso=112, torso_w=150, build="hulk", head=26, arm=104, arm_w=38,
                  hand="fist", arm_rot=-36, lean=14, head_rot=-8, cycle=1.8, ink=4.6),
-    "titan": dict(H=2.8, leg=94, leg_w=32, torso=102, torso_w=112, build="broad", head=30, arm=98, arm_w=28,
+    "titan": dict(H=2.62, leg=94, leg_w=32, torso=102, torso_w=112, build="broad", head=30, arm=98, arm_w=28,
                   hand="club", arm_rot=-30, lean=6, head_rot=-4, cycle=1.7, ink=4.8),
 }
 KINDS = ["shambler", "runner", "bloated", "armoured", "longarm", "brute", "spitter", "blade", "tank", "titan"]
@@ -3613,7 +3613,7 @@ def e_shadow(lk):
 def e_dirt(lk):
     """The mound and clods a zombie claws out of."""
     c = lk.c
-    W = lk.b["torso_w"] * 1.1
+    W = max(0.35 / lk.u, lk.b["torso_w"] * 0.7)  # half its width
     rnd = Rand(len(lk.kind) * 13 + lk.chapter)
     b = lk.ink(p(f"M{-W:.1f} 4 Q{-W * 0.7:.1f} {-W * 0.5:.1f} {-W * 0.2:.1f} {-W * 0.35:.1f} Q0 {-W * 0.6:.1f} "
                  f"{W * 0.35:.1f} {-W * 0.38:.1f} Q{W * 0.8:.1f} {-W * 0.45:.1f} {W:.1f} 4 Q0 {W * 0.22:.1f} {-W:.1f} 4 Z",
@@ -3656,6 +3656,7 @@ def enemy_skeleton(eid, lk):
     shoulder = (r3(-W * 0.06 * u), r3(T * 0.82 * u))
     broad = b["build"] in ("broad", "hulk")
     back_x = -0.16 if broad else 0.16  # a wide body would hide its far arm
+    back_rot = arm_rot - (16 if broad else 8)
     data = {
         "defaultMix": 0.15,
         "bones": [
@@ -3669,7 +3670,7 @@ def enemy_skeleton(eid, lk):
             {"name": "aim", "parent": "torso", "x": r3(-W * 0.08 * u), "y": r3(T * 0.55 * u)},
             {"name": "head", "parent": "torso", "x": r3(-W * 0.06 * u), "y": r3(T * 0.96 * u), "rotation": head_rot},
             {"name": "arm_back", "parent": "torso", "x": r3(shoulder[0] + W * back_x * u), "y": shoulder[1],
-             "rotation": arm_rot - (16 if broad else 8)},
+             "rotation": back_rot},
             {"name": "arm_front", "parent": "torso", "x": shoulder[0], "y": r3(shoulder[1] - T * 0.04 * u),
              "rotation": arm_rot},
             {"name": "dirt", "parent": "root"},
@@ -3734,7 +3735,11 @@ def enemy_skeleton(eid, lk):
                   "head": {"color": col_keys((0, "ff8a80ff"), (0.15, "ffffffff"))}}}
     # die: recoil, knees buckle, topple backward and lie on the ground, fading at the end
     fall = -84
-    flop_f, flop_b = -40 - arm_rot, -70 - arm_rot  # the arms end lying along the ground beside the body
+    # the arms end lying on the ground: the near one along the body toward the feet, the far one flung
+    # past the head (world angles -100 and 95 with the torso lying at lean - 92)
+    wrap = lambda a: (a + 180) % 360 - 180
+    flop_f = wrap(-100 - (lean - 92) - arm_rot)
+    flop_b = wrap(95 - (lean - 92) - back_rot)
     slots_fade = {s["name"]: {"color": col_keys((0, "ffffffff"), (0.72, "ffffffff"), (0.98, "ffffff00"))}
                   for s in data["slots"] if s["name"] != "dirt"}
     data["animations"]["die"] = {"duration": 1.0, "bones": {
