@@ -3702,7 +3702,7 @@ def enemy_skeleton(eid, lk):
     sw = 30 if lk.kind == "runner" else 22
     bob = r3(-0.03 * H)
     data["animations"]["walk"] = {"duration": cy, "bones": {
-        "leg_front": {"rotate": k_rot((0, -sw), (cy * 0.5, sw), (cy, -sw))},
+        "leg_front": {"rotate": k_rot((0, -sw * 0.7), (cy * 0.5, sw * 0.8), (cy, -sw * 0.7))},  # the lame leg
         "leg_back": {"rotate": k_rot((0, sw), (cy * 0.5, -sw), (cy, sw))},
         "hips": {"translate": k_xy((0, 0, 0), (cy * 0.25, 0, bob), (cy * 0.5, 0, 0), (cy * 0.75, 0, r3(bob * 1.6)),
                                    (cy, 0, 0))},
@@ -4058,7 +4058,7 @@ def building(ch, pal, stage):
     elif ch == 2:  # corrugated roof under snow
         for x in range(x0 + 18, x1 - 10, 14):
             b += line(f"M{x} {y0 + 12} L{x} {y1 - 12}", pal["roof"], 3, ' stroke-opacity="0.6"')
-        for cx, cy, r in ((x0 + 40, y0 + 30, 30), (x1 - 50, y1 - 40, 36), (x1 - 40, y0 + 26, 22)):
+        for cx, cy, r in ((x0 + 40, y0 + 30, 30), (x1 - 40, y1 - 30, 28), (x1 - 40, y0 + 26, 22)):
             b += f'<ellipse cx="{cx}" cy="{cy}" rx="{r}" ry="{r * 0.6:.0f}" fill="#ffffff" fill-opacity="0.9"/>'
     else:  # packed clay with a tarp corner
         for y in range(y0 + 22, y1 - 10, 22):
