@@ -3930,7 +3930,7 @@ def wall_h(ch, pal, x0, x1, foot, seed, stage, inner_face):
         b += wall_face_segment(ch, pal, a, c, top, foot, None, variant)
         rnd = Rand(seed * 31 + i)
         u_missing, u_crack, u_scorch = rnd.next(), rnd.next(), rnd.next()
-        missing = u_missing < (0, 0.18, 0.45, 0.55)[stage]
+        missing = u_missing < (0, 0.15 if ch == 1 else 0, 0.45, 0.55)[stage]  # stage 1 only splits planks
         if missing and ch == 1:  # knocked-out planks show the dark gap behind
             y = top + S_H / 3 * int(rnd.range(0, 3))
             b += p(f"M{a + 4:.0f} {y + 2:.0f} L{c - 4:.0f} {y + 4:.0f} L{c - 8:.0f} {y + S_H / 3 - 1:.0f} "
