@@ -2864,6 +2864,1295 @@ def main_battle_skeletons():
         write_json(f"spark_{kind}", spark_skeleton(kind))
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Enemy looks (assets/art/enemy/<EnemyId>, assets/skeletons/enemy_<EnemyId>.json). Every kind is one body
+# plan (bone lengths in design units, a figure of about 240) dressed in a chapter's costume; the parts are
+# scaled so the figure stands its height in world units, outlines stay 3 to 5 px. Looks face left; the
+# root bone is at the feet, "aim" at the chest. Parts hang from their joint at the image centre.
+# ---------------------------------------------------------------------------------------------------------
+
+# Body plans: height (world units), leg length and width, torso length and width, build, head radius,
+# arm length and width, arm style, arms' rest angle, torso lean, head tilt, walk cycle seconds.
+BODY = {
+    "shambler": dict(H=1.2, leg=78, leg_w=22, torso=82, torso_w=62, build="normal", head=30, arm=78, arm_w=17,
+                     hand="claw", arm_rot=-78, lean=8, head_rot=-4, cycle=1.2, ink=3.0),
+    "runner": dict(H=1.1, leg=90, leg_w=17, torso=76, torso_w=52, build="lean", head=27, arm=80, arm_w=14,
+                   hand="claw", arm_rot=-30, lean=38, head_rot=-30, cycle=0.75, ink=3.0),
+    "bloated": dict(H=1.25, leg=60, leg_w=28, torso=96, torso_w=96, build="belly", head=25, arm=66, arm_w=22,
+                    hand="claw", arm_rot=-55, lean=-6, head_rot=4, cycle=1.5, ink=3.0),
+    "armoured": dict(H=1.24, leg=80, leg_w=25, torso=86, torso_w=74, build="normal", head=31, arm=76, arm_w=21,
+                     hand="claw", arm_rot=-72, lean=4, head_rot=0, cycle=1.25, ink=3.2),
+    "longarm": dict(H=1.24, leg=94, leg_w=16, torso=84, torso_w=50, build="lean", head=26, arm=132, arm_w=13,
+                    hand="long", arm_rot=-48, lean=18, head_rot=-12, cycle=1.3, ink=3.0),
+    "brute": dict(H=1.8, leg=72, leg_w=32, torso=100, torso_w=122, build="broad", head=24, arm=100, arm_w=32,
+                  hand="fist", arm_rot=-40, lean=16, head_rot=-10, cycle=1.5, ink=3.8),
+    "spitter": dict(H=1.76, leg=70, leg_w=28, torso=104, torso_w=106, build="sacs", head=28, arm=76, arm_w=20,
+                    hand="claw", arm_rot=-66, lean=20, head_rot=-16, cycle=1.45, ink=3.6),
+    "blade": dict(H=1.8, leg=98, leg_w=21, torso=92, torso_w=66, build="normal", head=28, arm=92, arm_w=18,
+                  hand="blade", arm_rot=-70, lean=10, head_rot=-6, cycle=1.3, ink=3.8),
+    "tank": dict(H=2.5, leg=68, leg_w=38, torso=112, torso_w=150, build="hulk", head=26, arm=104, arm_w=38,
+                 hand="fist", arm_rot=-36, lean=14, head_rot=-8, cycle=1.8, ink=4.6),
+    "titan": dict(H=2.62, leg=94, leg_w=32, torso=102, torso_w=112, build="broad", head=30, arm=98, arm_w=28,
+                  hand="club", arm_rot=-30, lean=6, head_rot=-4, cycle=1.7, ink=4.8),
+}
+KINDS = ["shambler", "runner", "bloated", "armoured", "longarm", "brute", "spitter", "blade", "tank", "titan"]
+
+# Chapter skins: zombie flesh, wound colour, eye glow, the dirt they rise from.
+CH_SKIN = {
+    1: dict(skin="#8fae5a", skin_d="#5e7a36", wound="#8e2219", eye="#f2f06a", dirt="#5a3f2a", dirt_l="#7a5a3e"),
+    2: dict(skin="#a6c2c0", skin_d="#6d8c8c", wound="#5a2a44", eye="#8ff0ff", dirt="#d8e4ec", dirt_l="#ffffff"),
+    3: dict(skin="#9a8f84", skin_d="#685e56", wound="#6a2a1a", eye="#ffb030", dirt="#c89a5e", dirt_l="#e6c48a"),
+}
+
+# Costumes per chapter and kind: shirt, pants, shoes, head wear, torso details, sleeve and trouser
+# length (fractions), and the special prop colours.
+COSTUME = {
+    1: {
+        "shambler": dict(shirt="#b5542d", pants="#3f5a7a", shoe=BROWN_D, hat="hair", det=["plaid", "tear", "blood"],
+                         sleeve=0.5, trousers=0.9),
+        "runner": dict(shirt="#3f9a93", pants="#5e6264", shoe="#e8e8e2", hat="hood", det=["pocket", "blood"],
+                       sleeve=0.95, trousers=1.0),
+        "bloated": dict(shirt="#e8e0c8", pants="#6a4a30", shoe="skin", hat="bald", det=["stain", "stitch"],
+                        sleeve=0.2, trousers=0.45),
+        "armoured": dict(shirt="#34404f", pants="#222b36", shoe="#1a1a1a", hat="riot", det=["vest", "badge"],
+                         sleeve=0.6, trousers=1.0),
+        "longarm": dict(shirt="#d8d4c8", pants="#2a2c2e", shoe="#1a1a1a", hat="combover", det=["tie", "blood"],
+                        sleeve=0.45, trousers=0.95),
+        "brute": dict(shirt="#b5542d", pants="#3f5f8a", shoe=BROWN_D, hat="cap", det=["overalls", "plaid", "tear"],
+                      sleeve=0.35, trousers=1.0),
+        "spitter": dict(shirt="#6f7d3a", pants="#4a3a2c", shoe="skin", hat="bald", det=["sacs_g"],
+                        sleeve=0.0, trousers=0.5, glow="#c8f04a"),
+        "blade": dict(shirt="#efe8d8", pants="#3a3634", shoe="#1a1a1a", hat="butcher", det=["apron", "blood"],
+                      sleeve=0.4, trousers=1.0, blade="cleaver"),
+        "tank": dict(shirt="#c98a7a", pants="#4a3a2c", shoe="skin", hat="bald", det=["stitch", "patches", "chain"],
+                     sleeve=0.0, trousers=0.55),
+        "titan": dict(shirt="#3a2a24", pants="#2c3a4a", shoe="#1a1a1a", hat="mohawk", det=["jacket", "spikes"],
+                      sleeve=0.6, trousers=1.0, club="stop"),
+    },
+    2: {
+        "shambler": dict(shirt="#e07a2a", pants="#3f5a7a", shoe="#2a2c2e", hat="beanie", det=["parka", "frost"],
+                         sleeve=0.85, trousers=1.0),
+        "runner": dict(shirt="#6a7480", pants="#3a3e44", shoe="#2a2c2e", hat="frostbald", det=["hivis", "frost"],
+                       sleeve=0.9, trousers=1.0),
+        "bloated": dict(shirt="#3f6a8a", pants="#2a3640", shoe="#2a2c2e", hat="ushanka", det=["puffer", "frost"],
+                        sleeve=0.7, trousers=0.9),
+        "armoured": dict(shirt="#6a4a30", pants="#3a3e44", shoe="#2a2c2e", hat="welder", det=["plate", "frost"],
+                         sleeve=0.7, trousers=1.0),
+        "longarm": dict(shirt="#5e6a3a", pants="#4a5226", shoe="#2a2c2e", hat="frostbald",
+                        det=["coverall", "scarf", "frost"], sleeve=0.5, trousers=1.0),
+        "brute": dict(shirt="#2c4a6a", pants="#2c4a6a", shoe="#2a2c2e", hat="hardhat",
+                      det=["overalls", "ice", "frost"], sleeve=0.3, trousers=1.0),
+        "spitter": dict(shirt="#4a5660", pants="#2a3640", shoe="#2a2c2e", hat="frostbald", det=["sacs_b", "frost"],
+                        sleeve=0.0, trousers=0.6, glow="#7ae0f0"),
+        "blade": dict(shirt="#e07a2a", pants="#3a3e44", shoe="#2a2c2e", hat="hardhat", det=["hivis", "frost"],
+                      sleeve=0.9, trousers=1.0, blade="pickaxe"),
+        "tank": dict(shirt="#6e7476", pants="#3a3e44", shoe="#2a2c2e", hat="frostbald",
+                     det=["boiler", "ice", "frost"], sleeve=0.0, trousers=0.7, glow="#ff8a3a"),
+        "titan": dict(shirt="#7a5a3e", pants="#3a3e44", shoe="#2a2c2e", hat="furhood", det=["furcoat", "frost"],
+                      sleeve=0.85, trousers=1.0, club="wrench"),
+    },
+    3: {
+        "shambler": dict(shirt="#3f4a7a", pants="#2c3450", shoe="skin", hat="shemagh", det=["robe", "burn"],
+                         sleeve=0.8, trousers=0.7),
+        "runner": dict(shirt="#e2d6b8", pants="#e2d6b8", shoe="skin", hat="mummy", det=["bandage"],
+                       sleeve=0.0, trousers=0.0),
+        "bloated": dict(shirt="#5a6a7a", pants="#4a3a2c", shoe="skin", hat="bald_sun", det=["blister", "burn"],
+                        sleeve=0.3, trousers=0.5),
+        "armoured": dict(shirt="#5e6a3a", pants="#4f5a27", shoe="#3b2619", hat="army", det=["camo", "flak"],
+                         sleeve=0.6, trousers=1.0),
+        "longarm": dict(shirt="#a83a2a", pants="#4a3a2c", shoe="skin", hat="widehat", det=["poncho"],
+                        sleeve=0.3, trousers=0.8),
+        "brute": dict(shirt="#6a4a30", pants="#5a4a30", shoe="#3b2619", hat="gasmask", det=["tyre", "scrap"],
+                      sleeve=0.0, trousers=1.0),
+        "spitter": dict(shirt="#8a7a4a", pants="#5a4a30", shoe="skin", hat="bald_sun", det=["sacs_o", "burn"],
+                        sleeve=0.0, trousers=0.5, glow="#ffb030"),
+        "blade": dict(shirt="#5a4a30", pants="#6a5a3a", shoe="#3b2619", hat="goggles", det=["scarf_r", "strap"],
+                      sleeve=0.5, trousers=1.0, blade="machete"),
+        "tank": dict(shirt="#e2d6b8", pants="#e2d6b8", shoe="skin", hat="mummy", det=["bandage", "scrap", "spikes"],
+                     sleeve=0.0, trousers=0.0),
+        "titan": dict(shirt="#5e6a3a", pants="#4a3a2c", shoe="#3b2619", hat="gasmask", det=["drum", "burn", "ember"],
+                      sleeve=0.5, trousers=1.0, club="girder"),
+    },
+}
+
+
+def darker(c, f=0.72):
+    r, g_, b_ = int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16)
+    return f"#{int(r * f):02x}{int(g_ * f):02x}{int(b_ * f):02x}"
+
+
+def lighter(c, f=0.35):
+    r, g_, b_ = int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16)
+    return f"#{int(r + (255 - r) * f):02x}{int(g_ + (255 - g_) * f):02x}{int(b_ + (255 - b_) * f):02x}"
+
+
+class Look:
+    """One enemy kind's body plan, costume and chapter skin, with the outline width in design units."""
+
+    def __init__(self, kind, chapter):
+        self.kind, self.chapter = kind, chapter
+        self.b = BODY[kind]
+        self.c = dict(CH_SKIN[chapter])
+        self.c.update(COSTUME[chapter][kind])
+        if "skin_over" in self.c:
+            self.c["skin"], self.c["skin_d"] = self.c["skin_over"], darker(self.c["skin_over"])
+        b = self.b
+        lean = math.radians(b["lean"])
+        design_h = b["leg"] + b["torso"] * math.cos(lean) + 2.1 * b["head"]
+        self.s = b["H"] * PPU / design_h  # px per design unit
+        self.u = self.s / PPU  # world units per design unit
+        self.w = b["ink"] / self.s  # outline width in design units
+
+    def ink(self, body, k=1.0):
+        return ink(body, self.w * k)
+
+    def line(self, d, color, k=1.0, extra=""):
+        return line(d, color, self.w * k, extra)
+
+
+def limb(x0, y0, x1, y1, w0, w1):
+    """A tapered limb from (x0, y0) to (x1, y1) with rounded ends."""
+    dx, dy = x1 - x0, y1 - y0
+    n = math.hypot(dx, dy) or 1
+    nx, ny = -dy / n, dx / n
+    a = (x0 + nx * w0 / 2, y0 + ny * w0 / 2)
+    b_ = (x1 + nx * w1 / 2, y1 + ny * w1 / 2)
+    c = (x1 - nx * w1 / 2, y1 - ny * w1 / 2)
+    d = (x0 - nx * w0 / 2, y0 - ny * w0 / 2)
+    return (f"M{a[0]:.1f} {a[1]:.1f} L{b_[0]:.1f} {b_[1]:.1f} A{w1 / 2:.1f} {w1 / 2:.1f} 0 0 1 {c[0]:.1f} "
+            f"{c[1]:.1f} L{d[0]:.1f} {d[1]:.1f} A{w0 / 2:.1f} {w0 / 2:.1f} 0 0 1 {a[0]:.1f} {a[1]:.1f} Z")
+
+
+def jag(x0, x1, y, n, amp):
+    """A torn hem from x1 back to x0 at height y (a path continuation)."""
+    pts = []
+    for i in range(n + 1):
+        x = x1 + (x0 - x1) * i / n
+        pts.append(f"L{x:.1f} {y + (amp if i % 2 else 0):.1f}")
+    return " ".join(pts)
+
+
+def e_leg(lk, front):
+    b, c = lk.b, lk.c
+    L, w = b["leg"], b["leg_w"]
+    skin = c["skin"] if front else c["skin_d"]
+    pants = c["pants"] if front else darker(c["pants"])
+    out = ""
+    shin = limb(0, 0, 0, L * 0.86, w, w * 0.78)
+    out += lk.ink(p(shin, skin))
+    t = c["trousers"]
+    if t > 0:
+        ty = L * 0.86 * t
+        d = f"M{-w / 2 - 1:.1f} {-w * 0.3:.1f} L{w / 2 + 1:.1f} {-w * 0.3:.1f} L{w * 0.42:.1f} {ty:.1f} "
+        d += jag(-w * 0.42, w * 0.42, ty, 4, w * 0.18 if t < 0.95 else 0) + " Z"
+        out += lk.ink(p(d, pants))
+        if "bandage" in c["det"]:
+            pass
+        out += shade(f"M{w * 0.1:.1f} 0 L{w / 2:.1f} 0 L{w * 0.4:.1f} {ty:.1f} L{w * 0.1:.1f} {ty:.1f} Z", 0.18)
+    if "bandage" in c["det"]:
+        for i in range(5):
+            y = L * (0.05 + i * 0.17)
+            out += lk.line(f"M{-w * 0.48:.1f} {y:.1f} L{w * 0.48:.1f} {y + w * 0.3:.1f}", "#c8bb98", 0.8)
+    # the foot points forward (left)
+    fy = L * 0.86
+    if c["shoe"] == "skin":
+        foot = (f"M{w * 0.4:.1f} {fy - 4:.1f} L{w * 0.42:.1f} {L:.1f} L{-w * 1.25:.1f} {L:.1f} "
+                f"Q{-w * 1.4:.1f} {fy + 2:.1f} {-w * 0.5:.1f} {fy - 4:.1f} Z")
+        out += lk.ink(p(foot, skin))
+        out += lk.line(f"M{-w * 0.95:.1f} {L - 1:.1f} L{-w * 0.95:.1f} {L - 6:.1f}", INK, 0.6)
+    else:
+        shoe = c["shoe"] if front else darker(c["shoe"])
+        foot = (f"M{w * 0.5:.1f} {fy - 6:.1f} L{w * 0.52:.1f} {L:.1f} L{-w * 1.3:.1f} {L:.1f} "
+                f"Q{-w * 1.45:.1f} {fy:.1f} {-w * 0.5:.1f} {fy - 6:.1f} Z")
+        out += lk.ink(p(foot, shoe))
+        out += lk.line(f"M{-w * 1.3:.1f} {L - 3:.1f} L{w * 0.5:.1f} {L - 3:.1f}", darker(shoe, 0.6), 0.5)
+    return out, L + w
+
+
+def torso_shape(lk):
+    b = lk.b
+    T, W, build = b["torso"], b["torso_w"], b["build"]
+    if build == "lean":
+        return (f"M{-W * 0.4:.1f} {6:.1f} L{W * 0.4:.1f} {6:.1f} L{W * 0.5:.1f} {-T * 0.82:.1f} "
+                f"Q{W * 0.4:.1f} {-T:.1f} 0 {-T:.1f} Q{-W * 0.45:.1f} {-T:.1f} {-W * 0.5:.1f} {-T * 0.8:.1f} Z")
+    if build in ("broad", "hulk"):
+        hump = 1.12 if build == "hulk" else 1.0
+        return (f"M{-W * 0.3:.1f} 8 L{W * 0.3:.1f} 8 L{W * 0.52:.1f} {-T * 0.7:.1f} "
+                f"Q{W * 0.55:.1f} {-T * hump:.1f} {W * 0.1:.1f} {-T * hump:.1f} "
+                f"Q{-W * 0.5:.1f} {-T * 1.02:.1f} {-W * 0.55:.1f} {-T * 0.72:.1f} Z")
+    if build in ("belly", "sacs"):
+        return (f"M{-W * 0.3:.1f} 8 L{W * 0.3:.1f} 8 Q{W * 0.55:.1f} {-T * 0.4:.1f} {W * 0.35:.1f} {-T * 0.86:.1f} "
+                f"Q{W * 0.2:.1f} {-T:.1f} {-W * 0.05:.1f} {-T:.1f} Q{-W * 0.32:.1f} {-T:.1f} {-W * 0.38:.1f} "
+                f"{-T * 0.8:.1f} Q{-W * 0.62:.1f} {-T * 0.45:.1f} {-W * 0.3:.1f} 8 Z")
+    return (f"M{-W * 0.42:.1f} 6 L{W * 0.42:.1f} 6 L{W * 0.5:.1f} {-T * 0.84:.1f} Q{W * 0.44:.1f} {-T:.1f} 0 {-T:.1f} "
+            f"Q{-W * 0.46:.1f} {-T:.1f} {-W * 0.5:.1f} {-T * 0.84:.1f} Z")
+
+
+def e_torso(lk):
+    b, c = lk.b, lk.c
+    T, W = b["torso"], b["torso_w"]
+    det = c["det"]
+    shirt, shirt_d = c["shirt"], darker(c["shirt"])
+    shape = torso_shape(lk)
+    out = ""
+    clip = f"tc{lk.kind}{lk.chapter}"
+    defs = f'<clipPath id="{clip}"><path d="{shape}"/></clipPath>'
+    inner = ""
+    if b["build"] in ("belly", "sacs"):
+        inner += p(shape, c["skin"])
+        # the shirt rides up over the belly
+        inner += p(f"M{-W:.1f} {-T * 0.55:.1f} Q{-W * 0.1:.1f} {-T * 0.42:.1f} {W:.1f} {-T * 0.6:.1f} "
+                   f"L{W:.1f} {-T * 1.2:.1f} L{-W:.1f} {-T * 1.2:.1f} Z", shirt)
+        inner += lk.line(f"M{-W:.1f} {-T * 0.55:.1f} Q{-W * 0.1:.1f} {-T * 0.42:.1f} {W:.1f} {-T * 0.6:.1f}", INK, 0.8)
+        for i in range(3):  # stretch marks on the belly
+            y = -T * (0.18 + i * 0.1)
+            inner += lk.line(f"M{-W * 0.5:.1f} {y:.1f} q{W * 0.08:.1f} {-4:.1f} {W * 0.16:.1f} 0", c["skin_d"], 0.6)
+        inner += circle(-W * 0.2, -T * 0.3, 2.5, c["skin_d"])
+    else:
+        inner += p(shape, shirt if "bandage" not in det else c["skin_d"])
+    if "plaid" in det:
+        for i in range(-4, 5):
+            inner += line(f"M{i * W * 0.2:.1f} {-T * 1.1:.1f} L{i * W * 0.2:.1f} 10", shirt_d, W * 0.06,
+                          ' stroke-opacity="0.7"')
+            inner += line(f"M{-W:.1f} {-T * (0.1 + 0.22 * (i + 4) / 2):.1f} L{W:.1f} {-T * (0.1 + 0.22 * (i + 4) / 2):.1f}",
+                          shirt_d, W * 0.05, ' stroke-opacity="0.5"')
+    if "overalls" in det:
+        ov = c["pants"]
+        inner += p(f"M{-W * 0.36:.1f} 8 L{W * 0.36:.1f} 8 L{W * 0.3:.1f} {-T * 0.5:.1f} L{-W * 0.34:.1f} {-T * 0.5:.1f} Z",
+                   ov, f' stroke="{INK}" stroke-width="{lk.w * 0.8:.1f}"')
+        inner += line(f"M{-W * 0.28:.1f} {-T * 0.5:.1f} L{-W * 0.2:.1f} {-T:.1f} M{W * 0.24:.1f} {-T * 0.5:.1f} "
+                      f"L{W * 0.16:.1f} {-T:.1f}", ov, W * 0.09)
+        inner += circle(-W * 0.26, -T * 0.5, W * 0.035, YELLOW) + circle(W * 0.24, -T * 0.5, W * 0.035, YELLOW)
+    if "tear" in det:
+        inner += p(f"M{-W * 0.35:.1f} {-T * 0.3:.1f} L{-W * 0.18:.1f} {-T * 0.55:.1f} L{-W * 0.05:.1f} {-T * 0.38:.1f} "
+                   f"L{-W * 0.12:.1f} {-T * 0.22:.1f} Z", c["skin_d"], f' stroke="{INK}" stroke-width="{lk.w * 0.6:.1f}"')
+        inner += lk.line(f"M{-W * 0.26:.1f} {-T * 0.38:.1f} L{-W * 0.12:.1f} {-T * 0.44:.1f} M{-W * 0.24:.1f} "
+                         f"{-T * 0.3:.1f} L{-W * 0.12:.1f} {-T * 0.34:.1f}", CREAM, 0.5)
+    if "blood" in det:
+        inner += p(f"M{-W * 0.1:.1f} {-T * 0.85:.1f} q{W * 0.12:.1f} {T * 0.05:.1f} {W * 0.08:.1f} {T * 0.22:.1f} "
+                   f"q{-W * 0.02:.1f} {T * 0.1:.1f} {-W * 0.06:.1f} 0 q{-W * 0.04:.1f} {-T * 0.08:.1f} "
+                   f"{-W * 0.1:.1f} {-T * 0.2:.1f} Z", c["wound"], ' fill-opacity="0.85"')
+    if "stain" in det:
+        inner += p(f"M{W * 0.05:.1f} {-T * 0.78:.1f} q{W * 0.14:.1f} {-T * 0.05:.1f} {W * 0.16:.1f} {T * 0.08:.1f} "
+                   f"q{-W * 0.04:.1f} {T * 0.06:.1f} {-W * 0.14:.1f} {T * 0.02:.1f} Z", "#a8a060", ' fill-opacity="0.8"')
+    if "stitch" in det:
+        inner += lk.line(f"M{-W * 0.35:.1f} {-T * 0.2:.1f} Q{-W * 0.1:.1f} {-T * 0.35:.1f} {W * 0.2:.1f} {-T * 0.25:.1f}",
+                         INK, 0.6)
+        for i in range(6):
+            x = -W * 0.3 + i * W * 0.09
+            y = -T * (0.23 + 0.06 * math.sin(i / 5 * math.pi))
+            inner += lk.line(f"M{x:.1f} {y - 4:.1f} L{x + 2:.1f} {y + 4:.1f}", INK, 0.5)
+    if "patches" in det:
+        for x, y, r, col in ((-0.25, 0.75, 0.14, "#8fae5a"), (0.2, 0.55, 0.16, "#b08a7a"), (-0.05, 0.3, 0.12, "#a0b070")):
+            inner += p(f"M{(x - r) * W:.1f} {-y * T:.1f} L{x * W:.1f} {-(y + r) * T:.1f} L{(x + r) * W:.1f} "
+                       f"{-y * T:.1f} L{x * W:.1f} {-(y - r) * T:.1f} Z", col,
+                       f' stroke="{INK}" stroke-width="{lk.w * 0.6:.1f}" stroke-dasharray="3 2"')
+    if "chain" in det:
+        for i in range(7):
+            x = -W * 0.42 + i * W * 0.14
+            y = -T * 0.92 + i * T * 0.12
+            inner += f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{W * 0.06:.1f}" ry="{W * 0.035:.1f}" fill="none" ' \
+                     f'stroke="{INK}" stroke-width="{lk.w * 1.3:.1f}" transform="rotate(40 {x:.1f} {y:.1f})"/>'
+            inner += f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{W * 0.06:.1f}" ry="{W * 0.035:.1f}" fill="none" ' \
+                     f'stroke="{STEEL_L}" stroke-width="{lk.w * 0.6:.1f}" transform="rotate(40 {x:.1f} {y:.1f})"/>'
+    if "pocket" in det:  # hoodie pouch and strings
+        inner += p(f"M{-W * 0.35:.1f} {-T * 0.12:.1f} L{W * 0.1:.1f} {-T * 0.12:.1f} L{W * 0.05:.1f} {-T * 0.38:.1f} "
+                   f"L{-W * 0.3:.1f} {-T * 0.38:.1f} Z", shirt_d, f' stroke="{INK}" stroke-width="{lk.w * 0.6:.1f}"')
+        inner += lk.line(f"M{-W * 0.2:.1f} {-T * 0.95:.1f} L{-W * 0.22:.1f} {-T * 0.7:.1f} M{-W * 0.08:.1f} "
+                         f"{-T * 0.95:.1f} L{-W * 0.06:.1f} {-T * 0.72:.1f}", CREAM, 0.5)
+    if "vest" in det or "flak" in det:
+        vc = "#222b36" if "vest" in det else "#4a4e44"
+        inner += p(f"M{-W * 0.46:.1f} {-T * 0.08:.1f} L{W * 0.46:.1f} {-T * 0.08:.1f} L{W * 0.44:.1f} {-T * 0.82:.1f} "
+                   f"L{-W * 0.46:.1f} {-T * 0.8:.1f} Z", vc, f' stroke="{INK}" stroke-width="{lk.w * 0.8:.1f}"')
+        for i in range(3):
+            inner += rect(-W * 0.36 + i * W * 0.22, -T * 0.42, W * 0.16, T * 0.16, darker(vc, 0.8), 2,
+                          f' stroke="{INK}" stroke-width="{lk.w * 0.5:.1f}"')
+    if "badge" in det:
+        inner += p(star(-W * 0.22, -T * 0.66, W * 0.07, W * 0.035), YELLOW, f' stroke="{INK}" stroke-width="1.5"')
+    if "tie" in det:
+        inner += p(f"M{-W * 0.14:.1f} {-T * 0.98:.1f} L{-W * 0.04:.1f} {-T * 0.98:.1f} L{-W * 0.02:.1f} {-T * 0.45:.1f} "
+                   f"L{-W * 0.1:.1f} {-T * 0.36:.1f} L{-W * 0.18:.1f} {-T * 0.45:.1f} Z", RED,
+                   f' stroke="{INK}" stroke-width="{lk.w * 0.6:.1f}"')
+        inner += p(f"M{-W * 0.3:.1f} {-T:.1f} L{-W * 0.1:.1f} {-T * 0.9:.1f} L{W * 0.1:.1f} {-T:.1f} Z", "#ffffff",
+                   f' stroke="{INK}" stroke-width="{lk.w * 0.5:.1f}"')
+    if "apron" in det:
+        inner += p(f"M{-W * 0.44:.1f} 8 L{W * 0.36:.1f} 8 L{W * 0.3:.1f} {-T * 0.78:.1f} L{-W * 0.38:.1f} {-T * 0.78:.1f} Z",
+                   "#f4f0e6", f' stroke="{INK}" stroke-width="{lk.w * 0.7:.1f}"')
+        for x, y, r in ((-0.2, 0.3, 0.1), (0.05, 0.5, 0.07), (-0.05, 0.15, 0.06), (0.15, 0.25, 0.05)):
+            inner += circle(x * W, -y * T, r * W, RED, ' fill-opacity="0.85"')
+        inner += lk.line(f"M{-W * 0.38:.1f} {-T * 0.78:.1f} L{-W * 0.1:.1f} {-T:.1f}", "#f4f0e6", 0.8)
+    if "jacket" in det:
+        inner += p(f"M{-W * 0.1:.1f} 8 L{W * 0.02:.1f} {-T:.1f} L{W * 0.14:.1f} 8 Z", "#6a2a24",
+                   f' stroke="{INK}" stroke-width="{lk.w * 0.6:.1f}"')
+        inner += lk.line(f"M{-W * 0.45:.1f} {-T * 0.2:.1f} L{W * 0.45:.1f} {-T * 0.2:.1f}", "#1a1410", 1.2)
+        inner += rect(-W * 0.08, -T * 0.25, W * 0.16, T * 0.1, STEEL_L, 1)
+    if "parka" in det or "puffer" in det:
+        n = 4 if "parka" in det else 5
+        for i in range(1, n):
+            y = -T * i / n
+            inner += lk.line(f"M{-W:.1f} {y:.1f} Q0 {y + 5:.1f} {W:.1f} {y:.1f}", shirt_d, 0.7)
+        inner += p(f"M{-W * 0.45:.1f} {-T * 0.8:.1f} Q0 {-T * 1.12:.1f} {W * 0.48:.1f} {-T * 0.82:.1f} L{W * 0.4:.1f} "
+                   f"{-T * 1.02:.1f} Q0 {-T * 1.22:.1f} {-W * 0.42:.1f} {-T * 1.0:.1f} Z",
+                   "#c8b89a" if "parka" in det else darker(shirt), f' stroke="{INK}" stroke-width="{lk.w * 0.7:.1f}"')
+        inner += lk.line(f"M{-W * 0.02:.1f} {-T * 0.9:.1f} L{-W * 0.05:.1f} 4", darker(shirt, 0.5), 0.6)
+    if "hivis" in det:
+        inner += p(f"M{-W * 0.46:.1f} {-T * 0.05:.1f} L{W * 0.46:.1f} {-T * 0.05:.1f} L{W * 0.42:.1f} {-T * 0.85:.1f} "
+                   f"L{W * 0.1:.1f} {-T * 0.95:.1f} L{-W * 0.05:.1f} {-T * 0.6:.1f} L{-W * 0.2:.1f} {-T * 0.95:.1f} "
+                   f"L{-W * 0.46:.1f} {-T * 0.85:.1f} Z", "#e8e02a", f' stroke="{INK}" stroke-width="{lk.w * 0.7:.1f}"')
+        for y in (0.3, 0.5):
+            inner += rect(-W * 0.5, -T * y - T * 0.04, W, T * 0.07, "#e8e8e2", 0, ' fill-opacity="0.9"')
+    if "plate" in det or "boiler" in det:
+        pw = 0.8 if "plate" in det else 0.95
+        inner += rect(-W * pw / 2 - W * 0.05, -T * 0.85, W * pw, T * 0.6, STEEL, 4,
+                      f' stroke="{INK}" stroke-width="{lk.w * 0.8:.1f}"')
+        inner += rivets([(-W * pw / 2 + 4, -T * 0.8), (W * pw / 2 - W * 0.1, -T * 0.8), (-W * pw / 2 + 4, -T * 0.32),
+                         (W * pw / 2 - W * 0.1, -T * 0.32)], max(2.0, W * 0.025))
+        inner += shine(f"M{-W * pw / 2 + 6:.1f} {-T * 0.7:.1f} L{-W * pw / 2 + 6:.1f} {-T * 0.45:.1f}", 3, 0.5)
+        if "boiler" in det:
+            g_ = c["glow"]
+            inner += circle(-W * 0.05, -T * 0.56, W * 0.16, INK) + circle(-W * 0.05, -T * 0.56, W * 0.12, g_)
+            inner += circle(-W * 0.07, -T * 0.58, W * 0.06, "#fff0b0")
+            for i in range(3):
+                inner += lk.line(f"M{-W * 0.17 + i * W * 0.12:.1f} {-T * 0.45:.1f} L{-W * 0.17 + i * W * 0.12:.1f} "
+                                 f"{-T * 0.67:.1f}", INK, 0.8)
+            inner += rect(W * 0.22, -T * 1.02, W * 0.14, T * 0.3, STEEL_D, 2, f' stroke="{INK}" '
+                          f'stroke-width="{lk.w * 0.7:.1f}"')  # a chimney stub behind the shoulder
+    if "coverall" in det:
+        inner += lk.line(f"M{-W * 0.05:.1f} {-T:.1f} L{-W * 0.05:.1f} 6", darker(shirt, 0.55), 0.6)
+        inner += rect(-W * 0.42, -T * 0.72, W * 0.2, T * 0.14, darker(shirt), 2)
+    if "scarf" in det or "scarf_r" in det:
+        sc = "#c8382e" if "scarf" in det else "#b5542d"
+        inner += p(f"M{-W * 0.48:.1f} {-T * 0.88:.1f} Q0 {-T * 0.72:.1f} {W * 0.5:.1f} {-T * 0.9:.1f} L{W * 0.46:.1f} "
+                   f"{-T * 1.04:.1f} Q0 {-T * 0.9:.1f} {-W * 0.46:.1f} {-T * 1.04:.1f} Z", sc,
+                   f' stroke="{INK}" stroke-width="{lk.w * 0.7:.1f}"')
+    if "strap" in det:
+        inner += lk.line(f"M{W * 0.4:.1f} {-T * 0.95:.1f} L{-W * 0.4:.1f} {-T * 0.1:.1f}", BROWN, 1.8)
+        for i in range(4):
+            x = W * 0.3 - i * W * 0.2
+            y = -T * 0.85 + i * T * 0.22
+            inner += rect(x - 3, y - 5, 6, 10, YELLOW_D, 1, f' stroke="{INK}" stroke-width="1.2"')
+    if "robe" in det or "poncho" in det:
+        for i in range(-3, 4):
+            inner += lk.line(f"M{i * W * 0.14:.1f} {-T * 0.9:.1f} L{i * W * 0.16:.1f} 6", shirt_d, 0.5)
+        if "poncho" in det:
+            for i in range(5):
+                y = -T * (0.15 + 0.08 * (i % 2))
+                inner += lk.line(f"M{-W * 0.5 + i * W * 0.25:.1f} {-T * 0.2:.1f} L{-W * 0.5 + i * W * 0.25:.1f} "
+                                 f"{y + T * 0.2:.1f}", "#d8a848", 0.6)
+            inner += lk.line(f"M{-W:.1f} {-T * 0.32:.1f} L{W:.1f} {-T * 0.32:.1f}", "#d8a848", 0.9)
+            inner += lk.line(f"M{-W:.1f} {-T * 0.4:.1f} L{W:.1f} {-T * 0.4:.1f}", "#3a6a6a", 0.9)
+    if "bandage" in det:
+        for i in range(8):
+            y = -T * (0.05 + i * 0.125)
+            inner += line(f"M{-W:.1f} {y:.1f} L{W:.1f} {y - T * 0.06:.1f}", c["shirt"], T * 0.1)
+            inner += line(f"M{-W:.1f} {y + T * 0.05:.1f} L{W:.1f} {y - T * 0.01:.1f}", "#a89a78", lk.w * 0.4)
+        inner += p(f"M{-W * 0.1:.1f} {-T * 0.5:.1f} L{W * 0.08:.1f} {-T * 0.46:.1f} L{W * 0.02:.1f} {-T * 0.36:.1f} Z",
+                   c["skin_d"])
+    if "camo" in det:
+        rnd = Rand(17)
+        for _ in range(9):
+            x, y = rnd.range(-W * 0.5, W * 0.5), rnd.range(-T, 0)
+            inner += f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{W * 0.09:.1f}" ry="{T * 0.05:.1f}" fill="{shirt_d}"/>'
+    if "tyre" in det:  # a tyre over the shoulder and a scrap plate on the belly
+        inner += f'<ellipse cx="{W * 0.05:.1f}" cy="{-T * 0.82:.1f}" rx="{W * 0.52:.1f}" ry="{T * 0.2:.1f}" fill="none" ' \
+                 f'stroke="{INK}" stroke-width="{W * 0.16:.1f}"/>'
+        inner += f'<ellipse cx="{W * 0.05:.1f}" cy="{-T * 0.82:.1f}" rx="{W * 0.52:.1f}" ry="{T * 0.2:.1f}" fill="none" ' \
+                 f'stroke="#2a2a2a" stroke-width="{W * 0.1:.1f}" stroke-dasharray="4 3"/>'
+    if "scrap" in det:
+        inner += p(f"M{-W * 0.4:.1f} {-T * 0.5:.1f} L{W * 0.2:.1f} {-T * 0.55:.1f} L{W * 0.28:.1f} {-T * 0.15:.1f} "
+                   f"L{-W * 0.36:.1f} {-T * 0.12:.1f} Z", RUST, f' stroke="{INK}" stroke-width="{lk.w * 0.8:.1f}"')
+        inner += rivets([(-W * 0.32, -T * 0.45), (W * 0.15, -T * 0.48), (-W * 0.3, -T * 0.18), (W * 0.2, -T * 0.2)],
+                        max(2.0, W * 0.025))
+        inner += lk.line(f"M{-W * 0.2:.1f} {-T * 0.4:.1f} L{-W * 0.05:.1f} {-T * 0.3:.1f}", RUST_D, 0.6)
+    if "drum" in det:  # an oil drum worn as armour
+        inner += rect(-W * 0.52, -T * 0.8, W * 1.0, T * 0.72, "#3f6a8a", 6, f' stroke="{INK}" '
+                      f'stroke-width="{lk.w:.1f}"')
+        for y in (0.62, 0.3):
+            inner += lk.line(f"M{-W * 0.52:.1f} {-T * y:.1f} L{W * 0.48:.1f} {-T * y:.1f}", "#2a4a62", 1.4)
+        inner += p(f"M{-W * 0.3:.1f} {-T * 0.56:.1f} L{-W * 0.1:.1f} {-T * 0.36:.1f} L{W * 0.05:.1f} {-T * 0.54:.1f} Z",
+                   YELLOW, f' stroke="{INK}" stroke-width="{lk.w * 0.5:.1f}"')
+        inner += p(f"M{W * 0.2:.1f} {-T * 0.75:.1f} q{W * 0.1:.1f} {T * 0.1:.1f} 0 {T * 0.3:.1f} q{-W * 0.08:.1f} "
+                   f"{-T * 0.12:.1f} 0 {-T * 0.3:.1f} Z", RUST, ' fill-opacity="0.8"')
+    if "furcoat" in det:
+        inner += p(f"M{-W:.1f} {-T * 0.85:.1f} Q0 {-T * 0.6:.1f} {W:.1f} {-T * 0.85:.1f} L{W:.1f} {-T * 1.3:.1f} "
+                   f"L{-W:.1f} {-T * 1.3:.1f} Z", "#d8c8aa")
+        for i in range(9):
+            x = -W * 0.5 + i * W * 0.125
+            inner += lk.line(f"M{x:.1f} {-T * 0.78:.1f} l{-3:.1f} {8:.1f}", "#a89878", 0.6)
+        inner += lk.line(f"M{-W * 0.02:.1f} {-T * 0.75:.1f} L{-W * 0.02:.1f} 6", darker(shirt, 0.5), 0.8)
+        for y in (0.6, 0.4, 0.2):
+            inner += circle(-W * 0.1, -T * y, W * 0.03, "#c8b89a", f' stroke="{INK}" stroke-width="1.5"')
+    if "blister" in det:
+        for x, y, r in ((-0.3, 0.3, 0.08), (-0.15, 0.2, 0.06), (0.1, 0.72, 0.05), (-0.32, 0.62, 0.05)):
+            inner += circle(x * W, -y * T, r * W, "#e8c080", f' stroke="{INK}" stroke-width="{lk.w * 0.5:.1f}"')
+            inner += circle(x * W - r * W * 0.3, -y * T - r * W * 0.3, r * W * 0.3, "#fff0d0")
+    if "burn" in det:
+        for x, y, r in ((0.25, 0.4, 0.12), (-0.28, 0.78, 0.08)):
+            inner += circle(x * W, -y * T, r * W, "#2a1a12", ' fill-opacity="0.45"')
+    if "ember" in det:
+        for x, y in ((0.3, 0.9), (-0.35, 0.2), (0.1, 0.15)):
+            inner += circle(x * W, -y * T, W * 0.03, "#ffb030") + circle(x * W, -y * T, W * 0.06, "#ff6a20",
+                                                                          ' fill-opacity="0.35"')
+    if "frost" in det:  # snow on the shoulders
+        inner += p(f"M{-W * 0.55:.1f} {-T * 0.82:.1f} Q{-W * 0.3:.1f} {-T * 1.1:.1f} 0 {-T * 1.02:.1f} "
+                   f"Q{W * 0.3:.1f} {-T * 1.1:.1f} {W * 0.55:.1f} {-T * 0.85:.1f} Q{W * 0.3:.1f} {-T * 0.9:.1f} "
+                   f"{W * 0.1:.1f} {-T * 0.86:.1f} Q{-W * 0.2:.1f} {-T * 0.95:.1f} {-W * 0.55:.1f} {-T * 0.82:.1f} Z",
+                   "#f4f8fc")
+    if "ice" in det:  # ice crust and icicles
+        for i in range(5):
+            x = -W * 0.4 + i * W * 0.2
+            inner += p(f"M{x - 4:.1f} {-T * 0.86:.1f} L{x + 4:.1f} {-T * 0.86:.1f} L{x:.1f} {-T * (0.7 - 0.04 * (i % 2)):.1f} Z",
+                       "#c8f0ff", f' stroke="{INK}" stroke-width="1.2"')
+    # shade the far (right) side, light the near edge
+    inner += p(f"M{W * 0.18:.1f} 10 L{W * 0.7:.1f} 10 L{W * 0.7:.1f} {-T * 1.2:.1f} L{W * 0.25:.1f} {-T * 1.2:.1f} Z",
+               "#000", ' fill-opacity="0.16"')
+    out += f'<g clip-path="url(#{clip})">{inner}</g>'
+    out += p(shape, "none", f' stroke="{INK}" stroke-width="{lk.w:.1f}" stroke-linejoin="round"')
+    out += shine(f"M{-W * 0.38:.1f} {-T * 0.2:.1f} L{-W * 0.44:.1f} {-T * 0.72:.1f}", lk.w * 0.9, 0.25)
+    if "sacs_g" in det or "sacs_b" in det or "sacs_o" in det:
+        gl = c["glow"]
+        for x, y, r in ((0.34, 0.62, 0.2), (0.42, 0.3, 0.15), (0.12, 0.9, 0.14), (-0.2, 0.22, 0.11)):
+            out += circle(x * W, -y * T, r * W * 1.25, gl, ' fill-opacity="0.25"')
+            out += lk.ink(circle(x * W, -y * T, r * W, gl), 0.9)
+            out += circle((x - r * 0.3) * W, -(y + r * 0.3) * T, r * W * 0.3, "#ffffff", ' fill-opacity="0.7"')
+    if "spikes" in det:
+        for i in range(4):
+            x = -W * 0.35 + i * W * 0.18
+            y = -T * (0.95 + 0.04 * (i % 2))
+            out += lk.ink(p(f"M{x - 6:.1f} {y + 6:.1f} L{x + 1:.1f} {y - T * 0.22:.1f} L{x + 7:.1f} {y + 5:.1f} Z", STEEL_L),
+                          0.7)
+    R = max(T * 1.35, W * 0.8) + 10
+    return out, R, defs
+
+
+def e_head(lk):
+    b, c = lk.b, lk.c
+    r = b["head"]
+    hat = c["hat"]
+    skin, skin_d = c["skin"], c["skin_d"]
+    cy = -r * 1.05
+    out = lk.ink(rect(-r * 0.32, -r * 0.5, r * 0.56, r * 0.62, skin_d, r * 0.15))  # neck
+    if hat in ("hood", "furhood"):
+        hc = c["shirt"] if hat == "hood" else "#7a5a3e"
+        out += lk.ink(circle(r * 0.12, cy + r * 0.02, r * 1.22, darker(hc, 0.85)))
+    skull = (f"M{-r * 0.95:.1f} {cy + r * 0.05:.1f} Q{-r * 1.0:.1f} {cy - r * 1.0:.1f} {r * 0.05:.1f} {cy - r:.1f} "
+             f"Q{r * 1.0:.1f} {cy - r * 0.95:.1f} {r * 0.92:.1f} {cy + r * 0.1:.1f} Q{r * 0.8:.1f} {cy + r * 0.85:.1f} "
+             f"{-r * 0.1:.1f} {cy + r * 0.95:.1f} Q{-r * 0.8:.1f} {cy + r * 0.95:.1f} {-r * 1.08:.1f} {cy + r * 0.55:.1f} "
+             f"Q{-r * 1.02:.1f} {cy + r * 0.3:.1f} {-r * 0.95:.1f} {cy + r * 0.05:.1f} Z")
+    if hat == "mummy":
+        skin = c["shirt"]
+    out += lk.ink(p(skull, skin))
+    out += shade(f"M{r * 0.3:.1f} {cy - r:.1f} Q{r * 1.0:.1f} {cy - r * 0.9:.1f} {r * 0.92:.1f} {cy + r * 0.1:.1f} "
+                 f"Q{r * 0.8:.1f} {cy + r * 0.85:.1f} {r * 0.1:.1f} {cy + r * 0.95:.1f} Z", 0.15)
+    # ear on the far side
+    out += lk.ink(circle(r * 0.55, cy + r * 0.05, r * 0.2, skin_d), 0.7)
+    eye = c["eye"]
+    big, small_ = r * 0.26, r * 0.19
+    ex1, ex2, ey = -r * 0.58, -r * 0.05, cy - r * 0.08
+    mouth = (f"M{-r * 0.98:.1f} {cy + r * 0.45:.1f} Q{-r * 0.6:.1f} {cy + r * 0.35:.1f} {-r * 0.25:.1f} "
+             f"{cy + r * 0.5:.1f} L{-r * 0.35:.1f} {cy + r * 0.75:.1f} Q{-r * 0.7:.1f} {cy + r * 0.82:.1f} "
+             f"{-r * 0.98:.1f} {cy + r * 0.62:.1f} Z")
+    if hat not in ("gasmask",):
+        out += p(mouth, "#3a1414", f' stroke="{INK}" stroke-width="{lk.w * 0.7:.1f}" stroke-linejoin="round"')
+        for i in range(3):
+            x = -r * 0.88 + i * r * 0.22
+            out += p(f"M{x:.1f} {cy + r * 0.42:.1f} l{r * 0.12:.1f} 0 l{-r * 0.06:.1f} {r * 0.13:.1f} Z", CREAM)
+    if hat == "mummy":
+        for i in range(6):
+            y = cy - r * 0.85 + i * r * 0.32
+            out += line(f"M{-r * 1.05:.1f} {y:.1f} L{r:.1f} {y - r * 0.18:.1f}", "#a89a78", lk.w * 0.4)
+        out += p(f"M{-r * 0.9:.1f} {ey - r * 0.25:.1f} L{r * 0.15:.1f} {ey - r * 0.3:.1f} L{r * 0.15:.1f} "
+                 f"{ey + r * 0.22:.1f} L{-r * 0.95:.1f} {ey + r * 0.25:.1f} Z", "#2a1a12")
+    out += circle(ex1, ey, big, eye, f' stroke="{INK}" stroke-width="{lk.w * 0.7:.1f}"') + circle(ex1 - big * 0.2, ey, big * 0.38, INK)
+    out += circle(ex2, ey - r * 0.04, small_, eye, f' stroke="{INK}" stroke-width="{lk.w * 0.6:.1f}"')
+    out += circle(ex2 - small_ * 0.25, ey - r * 0.04, small_ * 0.36, INK)
+    out += lk.line(f"M{-r * 0.85:.1f} {ey - r * 0.36:.1f} L{-r * 0.35:.1f} {ey - r * 0.26:.1f}", INK, 0.8)  # brow
+    if hat not in ("gasmask", "mummy", "welder"):
+        out += lk.line(f"M{r * 0.2:.1f} {cy - r * 0.6:.1f} L{r * 0.35:.1f} {cy - r * 0.3:.1f} L{r * 0.25:.1f} "
+                       f"{cy - r * 0.15:.1f}", skin_d, 0.7)  # a scar
+    w = lk.w
+    if hat == "hair":
+        out += lk.ink(p(f"M{-r * 0.9:.1f} {cy - r * 0.4:.1f} Q{-r * 0.7:.1f} {cy - r * 1.2:.1f} {r * 0.2:.1f} "
+                        f"{cy - r * 1.08:.1f} Q{r * 1.05:.1f} {cy - r * 0.9:.1f} {r * 0.95:.1f} {cy - r * 0.05:.1f} "
+                        f"L{r * 0.6:.1f} {cy - r * 0.5:.1f} L{r * 0.3:.1f} {cy - r * 0.62:.1f} L{-r * 0.2:.1f} "
+                        f"{cy - r * 0.72:.1f} Z", "#4a3a2a"), 0.8)
+    elif hat == "combover":
+        out += lk.line(f"M{-r * 0.7:.1f} {cy - r * 0.78:.1f} Q{0:.1f} {cy - r * 1.2:.1f} {r * 0.85:.1f} "
+                       f"{cy - r * 0.55:.1f}", "#6a6a6a", 1.2)
+        out += lk.line(f"M{-r * 0.3:.1f} {cy - r * 0.95:.1f} Q{r * 0.3:.1f} {cy - r * 1.1:.1f} {r * 0.9:.1f} "
+                       f"{cy - r * 0.3:.1f}", "#6a6a6a", 1.0)
+    elif hat == "hood" or hat == "furhood":
+        hc = c["shirt"] if hat == "hood" else "#7a5a3e"
+        out += lk.ink(p(f"M{-r * 0.75:.1f} {cy - r * 0.55:.1f} Q{-r * 0.5:.1f} {cy - r * 1.35:.1f} {r * 0.4:.1f} "
+                        f"{cy - r * 1.22:.1f} Q{r * 1.35:.1f} {cy - r * 0.8:.1f} {r * 1.15:.1f} {cy + r * 0.6:.1f} "
+                        f"L{r * 0.7:.1f} {cy + r * 0.5:.1f} Q{r * 0.75:.1f} {cy - r * 0.6:.1f} {-r * 0.75:.1f} "
+                        f"{cy - r * 0.55:.1f} Z", hc), 0.8)
+        if hat == "furhood":
+            out += lk.line(f"M{-r * 0.8:.1f} {cy - r * 0.58:.1f} Q{-r * 0.4:.1f} {cy - r * 1.3:.1f} {r * 0.4:.1f} "
+                           f"{cy - r * 1.2:.1f}", "#e8dcc6", 2.2)
+            # a frosty beard
+            out += lk.ink(p(f"M{-r * 1.0:.1f} {cy + r * 0.5:.1f} Q{-r * 0.9:.1f} {cy + r * 1.5:.1f} {-r * 0.3:.1f} "
+                            f"{cy + r * 1.3:.1f} Q{r * 0.2:.1f} {cy + r * 1.0:.1f} {r * 0.1:.1f} {cy + r * 0.6:.1f} Z",
+                            "#e8eef2"), 0.7)
+    elif hat == "bald" or hat == "bald_sun" or hat == "frostbald":
+        out += shine(f"M{-r * 0.5:.1f} {cy - r * 0.75:.1f} Q{-r * 0.1:.1f} {cy - r * 0.95:.1f} {r * 0.3:.1f} "
+                     f"{cy - r * 0.85:.1f}", w * 0.9, 0.45)
+        if hat == "frostbald":
+            out += p(f"M{-r * 0.7:.1f} {cy - r * 0.72:.1f} Q{0:.1f} {cy - r * 1.25:.1f} {r * 0.8:.1f} {cy - r * 0.65:.1f} "
+                     f"Q{r * 0.2:.1f} {cy - r * 0.8:.1f} {-r * 0.7:.1f} {cy - r * 0.72:.1f} Z", "#f4f8fc")
+        if hat == "bald_sun":
+            out += circle(-r * 0.2, cy - r * 0.55, r * 0.12, "#e0a070", ' fill-opacity="0.8"')
+    elif hat == "cap":
+        out += lk.ink(p(f"M{-r * 0.85:.1f} {cy - r * 0.45:.1f} Q{-r * 0.7:.1f} {cy - r * 1.25:.1f} {r * 0.15:.1f} "
+                        f"{cy - r * 1.15:.1f} Q{r * 0.95:.1f} {cy - r * 1.0:.1f} {r * 0.95:.1f} {cy - r * 0.35:.1f} Z",
+                        "#c8382e") + p(f"M{-r * 0.7:.1f} {cy - r * 0.5:.1f} L{-r * 1.6:.1f} {cy - r * 0.4:.1f} "
+                                       f"Q{-r * 1.6:.1f} {cy - r * 0.6:.1f} {-r * 0.75:.1f} {cy - r * 0.7:.1f} Z",
+                                       "#8e2219"), 0.8)
+    elif hat == "riot":
+        out += lk.ink(p(f"M{-r * 1.05:.1f} {cy - r * 0.1:.1f} Q{-r * 1.05:.1f} {cy - r * 1.3:.1f} {r * 0.1:.1f} "
+                        f"{cy - r * 1.25:.1f} Q{r * 1.2:.1f} {cy - r * 1.15:.1f} {r * 1.05:.1f} {cy + r * 0.3:.1f} "
+                        f"L{r * 0.5:.1f} {cy + r * 0.3:.1f} L{r * 0.4:.1f} {cy - r * 0.4:.1f} L{-r * 1.05:.1f} "
+                        f"{cy - r * 0.1:.1f} Z", "#222b36"))
+        out += p(f"M{-r * 1.12:.1f} {cy - r * 0.35:.1f} L{r * 0.35:.1f} {cy - r * 0.42:.1f} L{r * 0.3:.1f} "
+                 f"{cy + r * 0.25:.1f} L{-r * 1.15:.1f} {cy + r * 0.32:.1f} Z", "#8fc8f5",
+                 f' fill-opacity="0.45" stroke="{INK}" stroke-width="{w * 0.7:.1f}"')
+        out += shine(f"M{-r * 0.95:.1f} {cy - r * 0.25:.1f} L{-r * 0.3:.1f} {cy - r * 0.3:.1f}", w * 0.7, 0.6)
+        out += lk.line(f"M{-r * 0.6:.1f} {cy - r * 1.05:.1f} L{r * 0.6:.1f} {cy - r * 0.9:.1f}", "#3a4656", 0.7)
+    elif hat == "butcher":
+        out += lk.ink(p(f"M{-r * 0.85:.1f} {cy - r * 0.55:.1f} L{-r * 0.95:.1f} {cy - r * 1.35:.1f} L{r * 0.8:.1f} "
+                        f"{cy - r * 1.4:.1f} L{r * 0.8:.1f} {cy - r * 0.6:.1f} Z", "#f4f0e6"), 0.8)
+        out += circle(r * 0.2, cy - r * 1.1, r * 0.1, RED, ' fill-opacity="0.8"')
+    elif hat == "mohawk":
+        for i in range(5):
+            x = -r * 0.6 + i * r * 0.35
+            out += lk.ink(p(f"M{x - r * 0.16:.1f} {cy - r * 0.85:.1f} L{x + r * 0.05:.1f} {cy - r * 1.7:.1f} "
+                            f"L{x + r * 0.2:.1f} {cy - r * 0.82:.1f} Z", "#c8382e"), 0.6)
+    elif hat == "beanie" or hat == "ushanka":
+        hc = c.get("hat_c", "#c8382e" if hat == "beanie" else "#8a6a4a")
+        out += lk.ink(p(f"M{-r * 0.95:.1f} {cy - r * 0.35:.1f} Q{-r * 0.9:.1f} {cy - r * 1.3:.1f} {r * 0.1:.1f} "
+                        f"{cy - r * 1.28:.1f} Q{r * 1.05:.1f} {cy - r * 1.2:.1f} {r * 1.0:.1f} {cy - r * 0.3:.1f} Z", hc))
+        if hat == "beanie":
+            out += lk.ink(circle(r * 0.1, cy - r * 1.35, r * 0.2, "#f4e6c8"), 0.7)
+            out += lk.ink(rect(-r * 1.0, cy - r * 0.55, r * 2.02, r * 0.3, darker(hc), r * 0.1), 0.7)
+        else:
+            out += lk.ink(p(f"M{r * 0.3:.1f} {cy - r * 0.4:.1f} L{r * 1.05:.1f} {cy - r * 0.4:.1f} L{r * 0.95:.1f} "
+                            f"{cy + r * 0.6:.1f} L{r * 0.45:.1f} {cy + r * 0.5:.1f} Z", "#c8b08a"), 0.7)
+            out += lk.ink(rect(-r * 1.05, cy - r * 0.62, r * 2.1, r * 0.34, "#c8b08a", r * 0.12), 0.7)
+    elif hat == "hardhat":
+        out += lk.ink(p(f"M{-r * 0.85:.1f} {cy - r * 0.45:.1f} Q{-r * 0.8:.1f} {cy - r * 1.35:.1f} {r * 0.1:.1f} "
+                        f"{cy - r * 1.32:.1f} Q{r * 0.95:.1f} {cy - r * 1.25:.1f} {r * 0.9:.1f} {cy - r * 0.45:.1f} Z",
+                        YELLOW) + rect(-r * 1.3, cy - r * 0.55, r * 2.35, r * 0.2, YELLOW_D, r * 0.08), 0.8)
+        out += lk.line(f"M{r * 0.05:.1f} {cy - r * 1.3:.1f} L{r * 0.05:.1f} {cy - r * 0.6:.1f}", YELLOW_D, 0.7)
+    elif hat == "welder":
+        out += lk.ink(p(f"M{-r * 1.2:.1f} {cy - r * 0.7:.1f} L{-r * 0.2:.1f} {cy - r * 1.05:.1f} L{r * 0.35:.1f} "
+                        f"{cy - r * 0.7:.1f} L{r * 0.3:.1f} {cy + r * 0.7:.1f} L{-r * 1.1:.1f} {cy + r * 0.9:.1f} Z",
+                        "#3a3d3f"))
+        out += rect(-r * 0.95, cy - r * 0.3, r * 0.9, r * 0.32, "#2a6e69", r * 0.06, f' stroke="{INK}" '
+                    f'stroke-width="{w * 0.6:.1f}"')
+        out += circle(-r * 0.7, cy - r * 0.15, r * 0.07, eye) + circle(-r * 0.35, cy - r * 0.16, r * 0.06, eye)
+        out += lk.ink(p(f"M{-r * 0.5:.1f} {cy - r * 0.9:.1f} Q{0:.1f} {cy - r * 1.35:.1f} {r * 0.85:.1f} "
+                        f"{cy - r * 0.6:.1f} L{r * 0.4:.1f} {cy - r * 0.65:.1f} Z", YELLOW), 0.7)
+    elif hat == "shemagh":
+        out += lk.ink(p(f"M{-r * 0.95:.1f} {cy - r * 0.3:.1f} Q{-r * 0.9:.1f} {cy - r * 1.3:.1f} {r * 0.1:.1f} "
+                        f"{cy - r * 1.25:.1f} Q{r * 1.1:.1f} {cy - r * 1.1:.1f} {r * 1.1:.1f} {cy + r * 0.2:.1f} "
+                        f"L{r * 1.5:.1f} {cy + r * 0.9:.1f} L{r * 0.7:.1f} {cy + r * 0.8:.1f} L{r * 0.5:.1f} "
+                        f"{cy - r * 0.35:.1f} Z", "#e8dcc6"), 0.8)
+        for i in range(4):
+            x = -r * 0.7 + i * r * 0.45
+            out += lk.line(f"M{x:.1f} {cy - r * 1.1:.1f} L{x + r * 0.2:.1f} {cy - r * 0.4:.1f}", RED, 0.6)
+        out += lk.line(f"M{-r * 0.95:.1f} {cy - r * 0.42:.1f} L{r * 0.9:.1f} {cy - r * 0.5:.1f}", "#2a2a2a", 1.1)
+    elif hat == "army":
+        out += lk.ink(p(f"M{-r * 1.15:.1f} {cy - r * 0.3:.1f} Q{-r * 1.0:.1f} {cy - r * 1.38:.1f} {r * 0.05:.1f} "
+                        f"{cy - r * 1.35:.1f} Q{r * 1.15:.1f} {cy - r * 1.3:.1f} {r * 1.15:.1f} {cy - r * 0.25:.1f} Z",
+                        "#5e6a3a"))
+        for x, y in ((-0.5, 0.95), (0.3, 1.05), (-0.1, 0.7)):
+            out += f'<ellipse cx="{x * r:.1f}" cy="{cy - y * r:.1f}" rx="{r * 0.18:.1f}" ry="{r * 0.1:.1f}" fill="#444e2a"/>'
+        out += rect(-r * 1.05, cy - r * 0.52, r * 0.95, r * 0.3, "#5a6a6a", r * 0.1, f' stroke="{INK}" '
+                    f'stroke-width="{w * 0.6:.1f}"')  # goggles on the brim
+        out += circle(-r * 0.8, cy - r * 0.37, r * 0.1, "#8fc8f5") + circle(-r * 0.38, cy - r * 0.37, r * 0.1, "#8fc8f5")
+    elif hat == "widehat":
+        out += lk.ink(p(f"M{-r * 1.8:.1f} {cy - r * 0.45:.1f} Q{0:.1f} {cy - r * 0.85:.1f} {r * 1.7:.1f} "
+                        f"{cy - r * 0.45:.1f} Q{0:.1f} {cy - r * 0.55:.1f} {-r * 1.8:.1f} {cy - r * 0.45:.1f} Z",
+                        "#6a4a30") + p(f"M{-r * 0.7:.1f} {cy - r * 0.62:.1f} Q{-r * 0.6:.1f} {cy - r * 1.45:.1f} "
+                                       f"{r * 0.1:.1f} {cy - r * 1.45:.1f} Q{r * 0.75:.1f} {cy - r * 1.45:.1f} "
+                                       f"{r * 0.7:.1f} {cy - r * 0.62:.1f} Z", "#7a5a3a"), 0.8)
+        out += lk.line(f"M{-r * 0.68:.1f} {cy - r * 0.75:.1f} L{r * 0.68:.1f} {cy - r * 0.75:.1f}", "#3a2a1a", 1.0)
+    elif hat == "gasmask":
+        out += lk.ink(p(f"M{-r * 1.1:.1f} {cy - r * 0.5:.1f} L{r * 0.3:.1f} {cy - r * 0.55:.1f} L{r * 0.35:.1f} "
+                        f"{cy + r * 0.6:.1f} Q{-r * 0.4:.1f} {cy + r * 1.0:.1f} {-r * 1.1:.1f} {cy + r * 0.5:.1f} Z",
+                        "#4a4e44"))
+        out += circle(-r * 0.62, cy - r * 0.15, r * 0.24, "#c8382e" if lk.chapter == 3 and lk.kind == "titan" else eye,
+                      f' stroke="{INK}" stroke-width="{w * 0.8:.1f}"')
+        out += circle(-r * 0.1, cy - r * 0.18, r * 0.18, eye, f' stroke="{INK}" stroke-width="{w * 0.7:.1f}"')
+        out += lk.ink(circle(-r * 1.1, cy + r * 0.55, r * 0.3, "#6a6a5a") + circle(-r * 1.1, cy + r * 0.55, r * 0.12,
+                                                                                  "#2a2a2a"), 0.7)
+        out += lk.line(f"M{r * 0.3:.1f} {cy - r * 0.4:.1f} L{r * 0.9:.1f} {cy - r * 0.6:.1f}", "#2a2a2a", 1.2)
+    R = r * 2.6 + 6
+    return out, R
+
+
+def e_arm(lk, front):
+    b, c = lk.b, lk.c
+    A, w = b["arm"], b["arm_w"]
+    hand = b["hand"]
+    skin = c["skin"] if front else c["skin_d"]
+    sleeve_c = c["shirt"] if front else darker(c["shirt"])
+    if "furcoat" in c["det"]:
+        sleeve_c = "#7a5a3e" if front else "#5a4230"
+    out = ""
+    extra_R = 0
+    if hand == "fist":
+        out += lk.ink(p(limb(0, 0, 0, A * 0.82, w, w * 0.95), skin))
+    else:
+        out += lk.ink(p(limb(0, 0, 0, A * 0.86, w, w * 0.7), skin))
+    sl = c["sleeve"]
+    if sl > 0:
+        sy = A * 0.85 * sl
+        d = (f"M{-w / 2 - 1:.1f} {-w * 0.2:.1f} L{w / 2 + 1:.1f} {-w * 0.2:.1f} L{w * 0.46:.1f} {sy:.1f} "
+             + jag(-w * 0.46, w * 0.46, sy, 3, w * 0.22) + " Z")
+        out += lk.ink(p(d, sleeve_c), 0.9)
+    if "bandage" in c["det"]:
+        for i in range(5):
+            y = A * (0.08 + i * 0.17)
+            out += lk.line(f"M{-w * 0.48:.1f} {y:.1f} L{w * 0.48:.1f} {y + w * 0.3:.1f}", "#c8bb98", 0.8)
+    if "ice" in c["det"] and front:
+        out += p(f"M{-w * 0.5:.1f} {A * 0.1:.1f} L{w * 0.5:.1f} {A * 0.1:.1f} L{w * 0.3:.1f} {A * 0.3:.1f} L0 "
+                 f"{A * 0.22:.1f} L{-w * 0.3:.1f} {A * 0.32:.1f} Z", "#c8f0ff", f' stroke="{INK}" stroke-width="1.2"')
+    hy = A * 0.86
+    if hand == "fist":
+        fr = w * 0.85
+        fy = A * 0.86
+        # a clenched fist: the knuckles lead forward (left), the thumb wraps over them
+        out += lk.ink(rect(-fr * 1.05, fy - fr * 0.7, fr * 1.9, fr * 1.6, skin, fr * 0.45))
+        for i in range(4):
+            y = fy - fr * 0.5 + i * fr * 0.38
+            out += lk.ink(rect(-fr * 1.25, y, fr * 0.6, fr * 0.34, skin, fr * 0.16), 0.6)
+        out += lk.ink(p(f"M{fr * 0.1:.1f} {fy - fr * 0.3:.1f} Q{-fr * 0.6:.1f} {fy - fr * 0.1:.1f} {-fr * 0.7:.1f} "
+                        f"{fy + fr * 0.5:.1f}", "none"), 0.6)
+        out += shade(f"M{fr * 0.3:.1f} {fy - fr * 0.6:.1f} L{fr * 0.85:.1f} {fy - fr * 0.6:.1f} L{fr * 0.85:.1f} "
+                     f"{fy + fr * 0.8:.1f} L{fr * 0.3:.1f} {fy + fr * 0.8:.1f} Z", 0.15)
+        if "chain" in c["det"] or "ice" in c["det"] or "scrap" in c["det"]:
+            out += lk.ink(rect(-w * 0.55, A * 0.6, w * 1.1, w * 0.45, STEEL, 3), 0.7)
+        extra_R = fr
+    else:
+        # three fingers curled forward (to the left) with claws
+        n = 3
+        fl = w * (1.6 if hand == "long" else 1.0)
+        for i in range(n):
+            ang = math.radians(-20 + i * 20)
+            x1, y1 = -math.sin(ang) * fl * 0.4 - w * 0.1 * i, hy + math.cos(ang) * fl
+            out += lk.ink(p(limb(-w * 0.15 + i * w * 0.15, hy, x1, y1, w * 0.34, w * 0.22), skin), 0.7)
+            out += p(f"M{x1 - w * 0.1:.1f} {y1:.1f} L{x1 - w * 0.35:.1f} {y1 + w * 0.35:.1f} L{x1 + w * 0.1:.1f} "
+                     f"{y1 + w * 0.05:.1f} Z", CREAM, f' stroke="{INK}" stroke-width="{lk.w * 0.5:.1f}"')
+        out += lk.ink(circle(0, hy, w * 0.42, skin), 0.8)
+        extra_R = fl + w * 0.4
+    if front and hand == "blade":
+        kind = c.get("blade", "cleaver")
+        if kind == "cleaver":
+            bl = p(f"M{-w * 0.3:.1f} {hy:.1f} L{-w * 0.3:.1f} {hy + A * 0.2:.1f} L{-w * 2.6:.1f} {hy + A * 0.22:.1f} "
+                   f"L{-w * 2.6:.1f} {hy - A * 0.02:.1f} Z", STEEL_L)
+            out += lk.ink(rect(-w * 0.3, hy - w * 0.3, w * 0.6, A * 0.16, BROWN, 2) + bl, 0.9)
+            out += circle(-w * 2.2, hy + A * 0.04, w * 0.15, INK)
+            out += p(f"M{-w * 2.6:.1f} {hy + A * 0.16:.1f} L{-w * 1.6:.1f} {hy + A * 0.18:.1f} L{-w * 1.7:.1f} "
+                     f"{hy + A * 0.22:.1f} L{-w * 2.6:.1f} {hy + A * 0.22:.1f} Z", RED, ' fill-opacity="0.85"')
+            extra_R = A * 0.3
+        elif kind == "pickaxe":
+            out += lk.ink(rect(-w * 0.25, hy - A * 0.5, w * 0.5, A * 0.7, BROWN, 3), 0.9)
+            out += lk.ink(p(f"M{-w * 3.0:.1f} {hy - A * 0.42:.1f} Q{0:.1f} {hy - A * 0.62:.1f} {w * 2.4:.1f} "
+                            f"{hy - A * 0.35:.1f} Q{0:.1f} {hy - A * 0.5:.1f} {-w * 3.0:.1f} {hy - A * 0.42:.1f} Z",
+                            STEEL_L), 0.9)
+            out += p(f"M{-w * 0.8:.1f} {hy - A * 0.54:.1f} L{w * 0.6:.1f} {hy - A * 0.52:.1f} L{0:.1f} "
+                     f"{hy - A * 0.47:.1f} Z", "#ffffff", ' fill-opacity="0.7"')
+            extra_R = A * 0.6
+        else:  # machete
+            out += lk.ink(rect(-w * 0.3, hy - w * 0.2, w * 0.6, A * 0.16, "#2a2c2e", 2), 0.9)
+            out += lk.ink(p(f"M{-w * 0.35:.1f} {hy + A * 0.14:.1f} L{w * 0.35:.1f} {hy + A * 0.14:.1f} "
+                            f"Q{w * 0.6:.1f} {hy + A * 0.6:.1f} {-w * 0.6:.1f} {hy + A * 0.72:.1f} "
+                            f"Q{-w * 0.1:.1f} {hy + A * 0.45:.1f} {-w * 0.35:.1f} {hy + A * 0.14:.1f} Z", STEEL_L), 0.9)
+            out += p(f"M{-w * 0.1:.1f} {hy + A * 0.3:.1f} L{w * 0.2:.1f} {hy + A * 0.3:.1f} L{-w * 0.2:.1f} "
+                     f"{hy + A * 0.5:.1f} Z", RUST, ' fill-opacity="0.7"')
+            extra_R = A * 0.75
+    if front and hand == "club":
+        kind = c.get("club")
+        L2 = A * 1.2
+        if kind == "stop":
+            out += lk.ink(rect(-w * 0.18, hy - A * 0.15, w * 0.36, L2, STEEL, 2), 0.8)
+            cx, cy2, rr = 0, hy + L2 - w * 0.6, w * 1.5
+            pts = " L".join(f"{cx + rr * math.cos(math.radians(22.5 + k * 45)):.1f} "
+                            f"{cy2 + rr * math.sin(math.radians(22.5 + k * 45)):.1f}" for k in range(8))
+            out += lk.ink(p("M" + pts + " Z", RED), 0.9)
+            out += p("M" + " L".join(f"{cx + rr * 0.8 * math.cos(math.radians(22.5 + k * 45)):.1f} "
+                                      f"{cy2 + rr * 0.8 * math.sin(math.radians(22.5 + k * 45)):.1f}" for k in range(8))
+                     + " Z", "none", f' stroke="#ffffff" stroke-width="{lk.w * 0.5:.1f}"')
+            out += text(cx, cy2 + rr * 0.22, rr * 0.62, "STOP", "#ffffff", "none", 0)
+            extra_R = L2 + rr
+        elif kind == "wrench":
+            out += lk.ink(rect(-w * 0.3, hy - A * 0.1, w * 0.6, L2, STEEL_D, 3), 0.8)
+            out += lk.ink(p(f"M{-w * 1.1:.1f} {hy + L2 - w * 0.4:.1f} L{w * 1.1:.1f} {hy + L2 - w * 0.4:.1f} "
+                            f"L{w * 1.1:.1f} {hy + L2 + w * 1.4:.1f} L{w * 0.35:.1f} {hy + L2 + w * 1.4:.1f} L{w * 0.35:.1f} "
+                            f"{hy + L2 + w * 0.5:.1f} L{-w * 0.35:.1f} {hy + L2 + w * 0.5:.1f} L{-w * 0.35:.1f} "
+                            f"{hy + L2 + w * 1.4:.1f} L{-w * 1.1:.1f} {hy + L2 + w * 1.4:.1f} Z", STEEL), 0.9)
+            out += p(f"M{-w * 0.5:.1f} {hy + A * 0.3:.1f} L{w * 0.5:.1f} {hy + A * 0.3:.1f} L{w * 0.5:.1f} "
+                     f"{hy + A * 0.36:.1f} L{-w * 0.5:.1f} {hy + A * 0.36:.1f} Z", "#c8f0ff")
+            extra_R = L2 + w * 1.6
+        else:  # girder
+            out += lk.ink(rect(-w * 0.6, hy - A * 0.25, w * 1.2, L2 * 1.1, RUST, 2), 0.9)
+            out += rect(-w * 0.2, hy - A * 0.2, w * 0.4, L2 * 1.05, RUST_D)
+            out += rivets([(0, hy + k * L2 * 0.22) for k in range(5)], max(2.0, w * 0.12))
+            extra_R = L2 * 1.1
+        out += lk.ink(circle(0, hy, w * 0.5, skin), 0.8)
+    out += shine(f"M{-w * 0.32:.1f} {w * 0.3:.1f} L{-w * 0.3:.1f} {A * 0.6:.1f}", lk.w * 0.8, 0.25)
+    return out, A + extra_R + 6
+
+
+def e_shadow(lk):
+    W = lk.b["torso_w"]
+    return f'<ellipse cx="0" cy="0" rx="{W * 0.6:.1f}" ry="{W * 0.2:.1f}" fill="#000000" fill-opacity="0.22"/>', W
+
+
+def e_dirt(lk):
+    """The mound and clods a zombie claws out of."""
+    c = lk.c
+    W = max(0.35 / lk.u, lk.b["torso_w"] * 0.7)  # half its width
+    rnd = Rand(len(lk.kind) * 13 + lk.chapter)
+    b = lk.ink(p(f"M{-W:.1f} 4 Q{-W * 0.7:.1f} {-W * 0.5:.1f} {-W * 0.2:.1f} {-W * 0.35:.1f} Q0 {-W * 0.6:.1f} "
+                 f"{W * 0.35:.1f} {-W * 0.38:.1f} Q{W * 0.8:.1f} {-W * 0.45:.1f} {W:.1f} 4 Q0 {W * 0.22:.1f} {-W:.1f} 4 Z",
+                 c["dirt"]))
+    b += p(f"M{-W * 0.6:.1f} {-W * 0.1:.1f} Q{-W * 0.3:.1f} {-W * 0.4:.1f} 0 {-W * 0.3:.1f}", "none",
+           f' stroke="{c["dirt_l"]}" stroke-width="{lk.w * 1.2:.1f}" stroke-linecap="round"')
+    for _ in range(6):
+        x, y = rnd.range(-W * 1.0, W * 1.0), rnd.range(-W * 0.5, -W * 0.05)
+        b += lk.ink(circle(x, y, rnd.range(W * 0.03, W * 0.06), c["dirt"]), 0.5)
+    return b, W * 1.3
+
+
+def part_svg(lk, body, R, defs=""):
+    size = int(math.ceil(2 * R * lk.s)) + 4
+    half = size / 2
+    return svg(size, size, g(body, f"translate({half:.1f},{half:.1f}) scale({lk.s:.4f})"), defs)
+
+
+def enemy_parts(eid, lk):
+    base = f"enemy/{eid}/"
+    for name, (body, R) in (("leg_back", e_leg(lk, False)), ("leg_front", e_leg(lk, True)),
+                            ("arm_back", e_arm(lk, False)), ("arm_front", e_arm(lk, True)),
+                            ("head", e_head(lk)), ("shadow", e_shadow(lk)), ("dirt", e_dirt(lk))):
+        write(base + name + ".svg", part_svg(lk, body, R))
+    body, R, defs = e_torso(lk)
+    write(base + "torso.svg", part_svg(lk, body, R, defs))
+
+
+def col_keys(*pairs):
+    return [{"time": t, "color": c} for t, c in pairs]
+
+
+def enemy_skeleton(eid, lk):
+    b, u = lk.b, lk.u
+    art = f"art/enemy/{eid}/"
+    T, W = b["torso"], b["torso_w"]
+    lean, arm_rot, head_rot = b["lean"], b["arm_rot"], b["head_rot"]
+    r3 = lambda v: round(v, 3)
+    hip_y = b["leg"] * u
+    shoulder = (r3(-W * 0.06 * u), r3(T * 0.82 * u))
+    broad = b["build"] in ("broad", "hulk")
+    back_x = -0.16 if broad else 0.16  # a wide body would hide its far arm
+    back_rot = arm_rot - (16 if broad else 8)
+    data = {
+        "defaultMix": 0.15,
+        "bones": [
+            {"name": "root"},
+            {"name": "shadow", "parent": "root"},
+            {"name": "body", "parent": "root"},
+            {"name": "hips", "parent": "body", "y": r3(hip_y)},
+            {"name": "leg_back", "parent": "hips", "x": r3(W * 0.14 * u), "y": r3(W * 0.04 * u)},
+            {"name": "leg_front", "parent": "hips", "x": r3(-W * 0.12 * u)},
+            {"name": "torso", "parent": "hips", "rotation": lean},
+            {"name": "aim", "parent": "torso", "x": r3(-W * 0.08 * u), "y": r3(T * 0.55 * u)},
+            {"name": "head", "parent": "torso", "x": r3(-W * 0.06 * u), "y": r3(T * 0.96 * u), "rotation": head_rot},
+            {"name": "arm_back", "parent": "torso", "x": r3(shoulder[0] + W * back_x * u), "y": shoulder[1],
+             "rotation": back_rot},
+            {"name": "arm_front", "parent": "torso", "x": shoulder[0], "y": r3(shoulder[1] - T * 0.04 * u),
+             "rotation": arm_rot},
+            {"name": "dirt", "parent": "root"},
+        ],
+        "slots": [
+            {"name": "shadow", "bone": "shadow", "attachment": art + "shadow"},
+            {"name": "arm_back", "bone": "arm_back", "attachment": art + "arm_back"},
+            {"name": "leg_back", "bone": "leg_back", "attachment": art + "leg_back"},
+            {"name": "leg_front", "bone": "leg_front", "attachment": art + "leg_front"},
+            {"name": "torso", "bone": "torso", "attachment": art + "torso"},
+            {"name": "head", "bone": "head", "attachment": art + "head"},
+            {"name": "arm_front", "bone": "arm_front", "attachment": art + "arm_front"},
+            {"name": "dirt", "bone": "dirt"},
+        ],
+        "animations": {},
+    }
+    H = b["H"]
+    heavy = b["H"] > 1.5
+    # idle: breathing sway, head lolling, arms swaying
+    d = 2.0 if not heavy else 2.4
+    data["animations"]["idle"] = {"duration": d, "bones": {
+        "torso": {"rotate": k_rot((0, 0), (d * 0.5, 3), (d, 0))},
+        "hips": {"translate": k_xy((0, 0, 0), (d * 0.5, 0, r3(-0.015 * H)), (d, 0, 0))},
+        "head": {"rotate": k_rot((0, 0), (d * 0.3, -6), (d * 0.7, 5), (d, 0))},
+        "arm_front": {"rotate": k_rot((0, 0), (d * 0.5, 6), (d, 0))},
+        "arm_back": {"rotate": k_rot((0, 0), (d * 0.5, -5), (d, 0))}}}
+    # walk: a limping shamble, legs swinging opposite, the body lurching on the lame step
+    cy = b["cycle"]
+    sw = 30 if lk.kind == "runner" else 22
+    bob = r3(-0.03 * H)
+    data["animations"]["walk"] = {"duration": cy, "bones": {
+        "leg_front": {"rotate": k_rot((0, -sw * 0.7), (cy * 0.5, sw * 0.8), (cy, -sw * 0.7))},  # the lame leg
+        "leg_back": {"rotate": k_rot((0, sw), (cy * 0.5, -sw), (cy, sw))},
+        "hips": {"translate": k_xy((0, 0, 0), (cy * 0.25, 0, bob), (cy * 0.5, 0, 0), (cy * 0.75, 0, r3(bob * 1.6)),
+                                   (cy, 0, 0))},
+        "torso": {"rotate": k_rot((0, 2), (cy * 0.25, 6), (cy * 0.5, 1), (cy * 0.75, 9), (cy, 2))},
+        "head": {"rotate": k_rot((0, 4), (cy * 0.3, -6), (cy * 0.6, 6), (cy * 0.85, -8), (cy, 4))},
+        "arm_front": {"rotate": k_rot((0, -6), (cy * 0.5, 8), (cy, -6))},
+        "arm_back": {"rotate": k_rot((0, 8), (cy * 0.5, -6), (cy, 8))}}}
+    # atk: wind up (lean back, arms raised), strike forward-left at 0.35 s, back to the idle pose
+    lunge = r3(-0.12 * H)
+    if b["hand"] in ("club", "blade"):
+        up_f, hit_f, up_b, hit_b = -150, 40, -40, 20  # one-handed overhead chop
+    elif b["hand"] == "fist":
+        up_f, hit_f, up_b, hit_b = -120, 10, -120, 10  # a double-fist hammer
+    else:
+        up_f, hit_f, up_b, hit_b = -95, 25, -90, 30  # a two-handed claw swipe
+    data["animations"]["atk"] = {"duration": 1.0, "bones": {
+        "body": {"translate": k_xy((0, 0, 0), (0.25, r3(-lunge * 0.3), 0), (0.35, lunge, 0), (0.55, lunge, 0),
+                                   (1.0, 0, 0))},
+        "torso": {"rotate": k_rot((0, 0), (0.25, -12), (0.35, 20), (0.55, 16), (1.0, 0))},
+        "head": {"rotate": k_rot((0, 0), (0.25, -10), (0.35, 10), (0.55, 8), (1.0, 0))},
+        "arm_front": {"rotate": k_rot((0, 0), (0.25, up_f), (0.35, hit_f), (0.55, hit_f), (1.0, 0))},
+        "arm_back": {"rotate": k_rot((0, 0), (0.28, up_b), (0.38, hit_b), (0.55, hit_b), (1.0, 0))},
+        "leg_front": {"rotate": k_rot((0, 0), (0.35, -14), (0.55, -14), (1.0, 0))},
+        "leg_back": {"rotate": k_rot((0, 0), (0.35, 12), (0.55, 12), (1.0, 0))}}}
+    # hit: head and torso recoil only (it overlays the other tracks), with a short red flash
+    data["animations"]["hit"] = {"duration": 0.333, "bones": {
+        "torso": {"rotate": k_rot((0, -10), (0.12, -6), (0.333, 0))},
+        "head": {"rotate": k_rot((0, -20), (0.15, -8), (0.333, 0))}},
+        "slots": {"torso": {"color": col_keys((0, "ff8a80ff"), (0.15, "ffffffff"))},
+                  "head": {"color": col_keys((0, "ff8a80ff"), (0.15, "ffffffff"))}}}
+    # die: recoil, knees buckle, topple backward and lie on the ground, fading at the end
+    fall = -84
+    # the arms end lying on the ground: the near one along the body toward the feet, the far one flung
+    # past the head (world angles -100 and 95 with the torso lying at lean - 92)
+    wrap = lambda a: (a + 180) % 360 - 180
+    flop_f = wrap(-100 - (lean - 92) - arm_rot)
+    flop_b = wrap(95 - (lean - 92) - back_rot)
+    slots_fade = {s["name"]: {"color": col_keys((0, "ffffffff"), (0.72, "ffffffff"), (0.98, "ffffff00"))}
+                  for s in data["slots"] if s["name"] != "dirt"}
+    data["animations"]["die"] = {"duration": 1.0, "bones": {
+        "body": {"rotate": k_rot((0, 0), (0.15, 6), (0.55, fall), (0.65, fall + 7), (0.75, fall)),
+                 "translate": k_xy((0, 0, 0), (0.55, r3(0.12 * H), r3(-0.05 * H)), (1.0, r3(0.12 * H), r3(-0.05 * H)))},
+        "torso": {"rotate": k_rot((0, 0), (0.15, -14), (0.55, -4), (0.7, -8), (1.0, -8))},
+        "head": {"rotate": k_rot((0, 0), (0.15, -22), (0.55, 10), (0.7, -12), (1.0, -12))},
+        "arm_front": {"rotate": k_rot((0, 0), (0.15, -60), (0.55, flop_f - 20), (0.7, flop_f + 6), (1.0, flop_f))},
+        "arm_back": {"rotate": k_rot((0, 0), (0.15, -50), (0.55, flop_b - 30), (0.7, flop_b), (1.0, flop_b))},
+        "leg_front": {"rotate": k_rot((0, 0), (0.3, -20), (0.55, -30), (1.0, -26))},
+        "leg_back": {"rotate": k_rot((0, 0), (0.3, 14), (0.55, 6), (1.0, 8))},
+        "shadow": {"scale": k_xy((0, 1, 1), (0.55, 1.6, 1.1), (1.0, 1.6, 1.1)),
+                   "translate": k_xy((0, 0, 0), (0.55, r3(0.45 * H), 0), (1.0, r3(0.45 * H), 0))}},
+        "slots": slots_fade}
+    # appear: the zombie claws up out of the dirt, arms first, and settles into the idle pose
+    data["animations"]["appear"] = {"duration": 1.0, "bones": {
+        "body": {"scale": k_xy((0, 0.15, 0.15), (0.35, 0.6, 0.6), (0.62, 1.06, 1.06), (0.8, 0.98, 0.98), (1.0, 1, 1)),
+                 "translate": k_xy((0, 0, r3(-0.05 * H)), (0.62, 0, 0), (1.0, 0, 0))},
+        "torso": {"rotate": k_rot((0, 12), (0.3, -8), (0.55, 8), (0.8, -2), (1.0, 0))},
+        "head": {"rotate": k_rot((0, -20), (0.35, 12), (0.7, -6), (1.0, 0))},
+        "arm_front": {"rotate": k_rot((0, -100), (0.2, -80), (0.35, -110), (0.5, -70), (0.85, 0), (1.0, 0))},
+        "arm_back": {"rotate": k_rot((0, -95), (0.25, -120), (0.4, -80), (0.55, -100), (0.9, 0), (1.0, 0))},
+        "shadow": {"scale": k_xy((0, 0.3, 0.3), (0.62, 1, 1), (1.0, 1, 1))},
+        "dirt": {"scale": k_xy((0, 0.4, 0.4), (0.25, 1.1, 1.1), (0.5, 1.0, 1.0), (1.0, 1.15, 1.15))}},
+        "slots": {"dirt": {"attachment": [att(0, art + "dirt"), att(0.98, None)],
+                           "color": col_keys((0, "ffffffff"), (0.55, "ffffffff"), (0.95, "ffffff00"))}}}
+    return data
+
+
+def enemy_ids():
+    ids = []
+    for ch in (1, 2, 3):
+        z0, e0, b0 = (ch - 1) * 5, (ch - 1) * 3, (ch - 1) * 2
+        ids += [(f"Zombie{z0 + i + 1}", KINDS[i], ch) for i in range(5)]
+        ids += [(f"Elite{e0 + i + 1}", KINDS[5 + i], ch) for i in range(3)]
+        ids += [(f"Boss{b0 + i + 1}", KINDS[8 + i], ch) for i in range(2)]
+    return ids
+
+
+def main_enemies():
+    for eid, kind, ch in enemy_ids():
+        lk = Look(kind, ch)
+        enemy_parts(eid, lk)
+        write_json(f"enemy_{eid}", enemy_skeleton(eid, lk))
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Shelter looks (assets/art/shelter/chapter<N>/stage<S>_back.svg and _front.svg): per chapter four wall
+# sets, whole to ruined. Both sprites of a set share one 480 x 440 canvas, 100 px a unit, the shelter's
+# origin at (240, 240): "back" holds the building, the far wall and the side walls, "front" the near wall
+# and the side walls' near ends, so units at the near wall can stand between the two. Walls: outer faces
+# at x = -2.1 and +2.1, the near wall's face at y = -1.6, the far wall's foot at y = +1.3, each 0.45 high
+# as seen from the front. The roof keeps a clear circle of radius 0.8 around (0, 0.2) for the main tower.
+# ---------------------------------------------------------------------------------------------------------
+
+SW, SH = 480, 440
+S_OX, S_OY = 240, 240
+S_XL, S_XR = 30, 450  # outer faces of the side walls
+S_T = 20  # wall thickness
+S_H = 45  # wall height on screen
+S_FAR = 110  # the far wall's foot
+S_NEAR = 400  # the near wall's foot
+S_ROOF = (92, 116, 388, 306)  # the building's roof (x0, y0, x1, y1); its front face hangs below
+S_FACE = 38
+TOWER = (240, 220, 80)  # the clear circle for the main tower
+
+# wall colours per chapter: face, face dark, cap, accent, accent dark, ground, rubble
+SHELTER_PAL = {
+    1: dict(face="#a27a52", face_d="#7a5638", cap="#c49a6a", post="#5a3b27", acc="#3f6a8a", acc2="#b5542d",
+            ground="#4a3a2c", rubble="#8a7a6a", roof="#4a4440", roof_l="#5e5650", bface="#8a6a4e"),
+    2: dict(face="#8e9aa2", face_d="#62707a", cap="#f0f6fa", post="#4a545c", acc="#b99561", acc2="#c8382e",
+            ground="#6e7880", rubble="#a8b2ba", roof="#6a747c", roof_l="#7e8890", bface="#5e6a72"),
+    3: dict(face="#c8945e", face_d="#9a6a40", cap="#dcae78", post="#6a4a30", acc="#b5542d", acc2="#8e9293",
+            ground="#8a6440", rubble="#b88e5a", roof="#b07e4e", roof_l="#c4925e", bface="#a87848"),
+}
+
+
+def crack(rnd, x, y, size, width=2.2):
+    d = f"M{x:.0f} {y:.0f}"
+    for _ in range(3):
+        x += rnd.range(-size, size) * 0.6
+        y += rnd.range(size * 0.3, size)
+        d += f" L{x:.0f} {y:.0f}"
+    return line(d, INK, width)
+
+
+def smoke(x, y, s=1.0):
+    b = ""
+    for dx, dy, r, a in ((0, 0, 14, 0.5), (8, -16, 12, 0.42), (-4, -30, 10, 0.34), (6, -42, 8, 0.25)):
+        b += circle(x + dx * s, y + dy * s, r * s, "#3a3634", f' fill-opacity="{a}"')
+    return b
+
+
+def wall_fire(x, y, s=1.0):
+    d = (f"M{x - 9 * s:.1f} {y:.1f} Q{x - 12 * s:.1f} {y - 14 * s:.1f} {x - 3 * s:.1f} {y - 26 * s:.1f} "
+         f"Q{x:.1f} {y - 14 * s:.1f} {x + 4 * s:.1f} {y - 20 * s:.1f} Q{x + 12 * s:.1f} {y - 10 * s:.1f} "
+         f"{x + 9 * s:.1f} {y:.1f} Z")
+    inner = (f"M{x - 4 * s:.1f} {y:.1f} Q{x - 5 * s:.1f} {y - 8 * s:.1f} {x:.1f} {y - 14 * s:.1f} "
+             f"Q{x + 5 * s:.1f} {y - 6 * s:.1f} {x + 4 * s:.1f} {y:.1f} Z")
+    return (circle(x, y - 8 * s, 18 * s, "#ffb347", ' fill-opacity="0.25"') + ink(p(d, "#f27a2a"), 2.5)
+            + p(inner, "#ffe08a"))
+
+
+def scorch_mark(x, y, rx, ry):
+    return (f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rx:.0f}" ry="{ry:.0f}" fill="#1e1410" fill-opacity="0.45"/>'
+            f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rx * 0.5:.0f}" ry="{ry * 0.5:.0f}" fill="#120c0a" '
+            'fill-opacity="0.4"/>')
+
+
+def rubble_pile(rnd, x0, x1, y, pal, n=9):
+    b = ""
+    for _ in range(n):
+        x = rnd.range(x0, x1)
+        yy = y + rnd.range(-6, 8)
+        w, h = rnd.range(6, 14), rnd.range(4, 9)
+        col = [pal["rubble"], pal["face_d"], pal["face"]][int(rnd.range(0, 3)) % 3]
+        b += ink(rect(x - w / 2, yy - h / 2, w, h, col, 2, f' transform="rotate({rnd.range(-30, 30):.0f} {x:.0f} {yy:.0f})"'),
+                 2)
+    return b
+
+
+def segments(x0, x1, n):
+    w = (x1 - x0) / n
+    return [(x0 + i * w, x0 + (i + 1) * w) for i in range(n)]
+
+
+def wall_face_segment(ch, pal, x0, x1, top, foot, rnd, variant):
+    """One bay of a wall's face between two posts, whole (variant 0) or with a look of its own."""
+    b = ""
+    h = foot - top
+    if ch == 1:  # planks on posts, now and then a car door nailed over them
+        if variant == 1:
+            door = ["#3f6a8a", "#b5542d", "#c9b089", "#5a7a4a"][int(x0 * 7 + top) % 4]
+            b += ink(rect(x0 + 2, top + 2, x1 - x0 - 4, h - 4, door, 5), 3)
+            b += ink(p(f"M{x0 + 8:.0f} {top + 6:.0f} L{x1 - 14:.0f} {top + 6:.0f} L{x1 - 8:.0f} {top + h * 0.45:.0f} "
+                       f"L{x0 + 8:.0f} {top + h * 0.45:.0f} Z", "#8fb8c8"), 2.5)
+            b += rect(x1 - 16, top + h * 0.55, 8, 3, STEEL_L)
+            b += shine(f"M{x0 + 12:.0f} {top + 9:.0f} L{x0 + 22:.0f} {top + 9:.0f}", 2.5, 0.6)
+        else:
+            rows = 3
+            for r in range(rows):
+                y = top + r * h / rows
+                col = pal["face"] if (r + int(x0)) % 2 else lighter(pal["face"], 0.12)
+                b += ink(rect(x0 + 1, y + 1, x1 - x0 - 2, h / rows - 2, col, 2), 2.5)
+                b += line(f"M{x0 + 6:.0f} {y + h / rows / 2:.0f} L{x0 + 14:.0f} {y + h / rows / 2:.0f}",
+                          pal["face_d"], 2)
+                b += circle(x0 + 5, y + 5, 1.5, INK) + circle(x1 - 5, y + 5, 1.5, INK)
+    elif ch == 2:  # corrugated steel sheets, a sandbag row at the foot
+        col = pal["face"] if variant != 1 else "#6e8a6e"
+        b += ink(rect(x0 + 1, top, x1 - x0 - 2, h, col, 2), 3)
+        for x in range(int(x0) + 6, int(x1) - 2, 7):
+            b += line(f"M{x} {top + 2:.0f} L{x} {foot - 2:.0f}", darker(col, 0.8), 2)
+        b += rivets([(x0 + 5, top + 5), (x1 - 5, top + 5), (x0 + 5, foot - 14), (x1 - 5, foot - 14)], 2.2)
+        if variant == 2:
+            b += rect(x0 + 1, top + h * 0.3, x1 - x0 - 2, 8, YELLOW, 0, ' fill-opacity="0.85"')
+            for x in range(int(x0) + 4, int(x1) - 6, 14):
+                b += p(f"M{x} {top + h * 0.3 + 8:.0f} L{x + 6} {top + h * 0.3:.0f} L{x + 10} {top + h * 0.3:.0f} "
+                       f"L{x + 4} {top + h * 0.3 + 8:.0f} Z", INK)
+    else:  # adobe with a scrap sheet over a bay now and then
+        b += ink(rect(x0, top, x1 - x0, h, pal["face"], 3), 3)
+        for r in range(3):
+            y = top + 6 + r * (h - 8) / 3
+            off = 0 if r % 2 else 12
+            for x in range(int(x0) + off, int(x1) - 4, 24):
+                b += rect(x + 2, y, 20, (h - 8) / 3 - 3, pal["face_d"], 2, ' fill-opacity="0.25"')
+        if variant == 1:
+            b += ink(p(f"M{x0 + 6:.0f} {top + 4:.0f} L{x1 - 4:.0f} {top + 8:.0f} L{x1 - 8:.0f} {foot - 4:.0f} "
+                       f"L{x0 + 4:.0f} {foot - 6:.0f} Z", RUST), 3)
+            b += line(f"M{x0 + 14:.0f} {top + 10:.0f} L{x0 + 18:.0f} {foot - 10:.0f}", RUST_D, 2)
+            b += rivets([(x0 + 10, top + 9), (x1 - 10, top + 12), (x0 + 9, foot - 10), (x1 - 12, foot - 9)], 2.2)
+    return b
+
+
+def wall_h(ch, pal, x0, x1, foot, seed, stage, inner_face):
+    """A wall along x: its face (foot at `foot`, S_H high) and its cap. `inner_face`: the far wall shows its
+    inner side; the near wall its outer side. Damage and a breach follow the stage; every bay draws its
+    chances from its own seed, so each stage keeps the damage of the one before and adds to it."""
+    top = foot - S_H
+    cap0 = top - S_T
+    b = ""
+    n = max(3, int((x1 - x0) / 56))
+    segs = segments(x0, x1, n)
+    breach = n // 2 if stage >= 3 else -1
+    for i, (a, c) in enumerate(segs):
+        if i == breach:
+            continue
+        variant = 1 if (i % 3 == 1) else (2 if i % 4 == 3 else 0)
+        b += wall_face_segment(ch, pal, a, c, top, foot, None, variant)
+        rnd = Rand(seed * 31 + i)
+        u_missing, u_crack, u_scorch = rnd.next(), rnd.next(), rnd.next()
+        missing = u_missing < (0, 0.15 if ch == 1 else 0, 0.45, 0.55)[stage]  # stage 1 only splits planks
+        if missing and ch == 1:  # knocked-out planks show the dark gap behind
+            y = top + S_H / 3 * int(rnd.range(0, 3))
+            b += p(f"M{a + 4:.0f} {y + 2:.0f} L{c - 4:.0f} {y + 4:.0f} L{c - 8:.0f} {y + S_H / 3 - 1:.0f} "
+                   f"L{a + 8:.0f} {y + S_H / 3 - 3:.0f} Z", "#1e1612", f' stroke="{INK}" stroke-width="2"')
+        elif missing:  # a hole punched through
+            cx, cy = rnd.range(a + 12, c - 12), rnd.range(top + 12, foot - 12)
+            r = rnd.range(7, 11)
+            pts = " L".join(f"{cx + r * rnd.range(0.6, 1.2) * math.cos(k * 0.9):.0f} "
+                            f"{cy + r * rnd.range(0.6, 1.2) * math.sin(k * 0.9):.0f}" for k in range(7))
+            b += p("M" + pts + " Z", "#1e1612", f' stroke="{INK}" stroke-width="2"')
+        sx, sy = rnd.range(a + 10, c - 10), rnd.range(top + 14, foot - 10)
+        if u_scorch < (0, 0.12, 0.35, 0.5)[stage]:
+            b += scorch_mark(sx, sy, 14, 11)
+        if u_crack < (0, 0.75, 0.95, 1.0)[stage]:
+            b += crack(rnd, rnd.range(a + 6, c - 6), top + 3, 10 + 3 * stage, 2.6)
+    # the cap, with breaks where the breach is
+    for i, (a, c) in enumerate(segs):
+        if i == breach:
+            continue
+        capc = pal["cap"]
+        b += ink(rect(a - 1, cap0, c - a + 2, S_T, capc, 2), 3)
+        if ch == 2:  # snow on the steel, sandbags in front
+            b += p(f"M{a:.0f} {cap0 + 4:.0f} Q{(a + c) / 2:.0f} {cap0 - 6:.0f} {c:.0f} {cap0 + 4:.0f} Z", "#ffffff")
+        elif ch == 1:
+            b += line(f"M{a + 4:.0f} {cap0 + S_T / 2:.0f} L{c - 4:.0f} {cap0 + S_T / 2:.0f}", pal["face_d"], 2)
+        else:
+            b += shine(f"M{a + 4:.0f} {cap0 + 5:.0f} L{c - 4:.0f} {cap0 + 5:.0f}", 3, 0.35)
+    if ch == 2 and not inner_face:
+        for i, (a, c) in enumerate(segs):
+            if i == breach:
+                continue
+            for k in range(3):
+                x = a + 10 + k * (c - a - 12) / 3
+                b += ink(f'<ellipse cx="{x:.0f}" cy="{foot - 5:.0f}" rx="11" ry="7" fill="{SAND_D}"/>', 2.5)
+    # posts between the bays
+    for i in range(n + 1):
+        x = x0 + i * (x1 - x0) / n
+        if breach >= 0 and i in (breach, breach + 1):
+            continue
+        if ch == 1:
+            b += ink(rect(x - 5, cap0 - 6, 10, foot - cap0 + 6, pal["post"], 2), 3)
+        elif ch == 2:
+            b += ink(rect(x - 4, cap0 - 2, 8, foot - cap0 + 2, pal["post"], 1), 3)
+        elif i % 2 == 0:
+            b += ink(rect(x - 7, cap0 - 8, 14, foot - cap0 + 8, pal["face_d"], 5), 3)
+    if stage >= 1:  # splinters and chips at the wall's foot
+        b += rubble_pile(Rand(seed * 7 + 3), x0 + 10, x1 - 10, foot + 2, pal, (0, 4, 8, 12)[stage])
+    if breach >= 0:  # the breach: a gap with broken ends and rubble spilling out
+        a, c = segs[breach]
+        b += p(f"M{a - 2:.0f} {foot:.0f} L{a - 2:.0f} {cap0 + 6:.0f} L{a + 8:.0f} {top + 10:.0f} L{a + 4:.0f} "
+               f"{foot:.0f} Z", pal["face_d"], f' stroke="{INK}" stroke-width="2.5"')
+        b += p(f"M{c + 2:.0f} {foot:.0f} L{c + 2:.0f} {cap0 + 10:.0f} L{c - 10:.0f} {top + 16:.0f} L{c - 5:.0f} "
+               f"{foot:.0f} Z", pal["face_d"], f' stroke="{INK}" stroke-width="2.5"')
+        b += rubble_pile(Rand(seed * 5 + 1), a, c, foot - 4, pal, 10)
+    return b
+
+
+def wall_v(ch, pal, x_out, y0, y1, seed, stage, left):
+    """A side wall seen from above: its cap from y0 to y1 (raised), with its inner face as a thin strip."""
+    x0 = x_out if left else x_out - S_T
+    b = ""
+    inner_x = x0 + S_T if left else x0 - 6
+    n = max(3, int((y1 - y0) / 52))
+    segs = segments(y0, y1, n)
+    breach = n // 2 if stage >= 3 else -1
+    for i, (a, c) in enumerate(segs):
+        if i == breach:
+            b += rubble_pile(Rand(seed * 5 + 2), x0 - 4, x0 + S_T + 4, (a + c) / 2, pal, 7)
+            continue
+        b += rect(inner_x, a, 6, c - a, pal["face_d"], 0, f' stroke="{INK}" stroke-width="2"')
+        b += ink(rect(x0, a, S_T, c - a, pal["cap"], 2), 3)
+        if ch == 1:
+            b += line(f"M{x0 + S_T / 2:.0f} {a + 4:.0f} L{x0 + S_T / 2:.0f} {c - 4:.0f}", pal["face_d"], 2)
+            b += circle(x0 + S_T / 2, a + 6, 2, INK)
+        elif ch == 2:
+            b += p(f"M{x0 + 3:.0f} {a + 3:.0f} L{x0 + S_T - 3:.0f} {a + 8:.0f} L{x0 + S_T - 4:.0f} {c - 6:.0f} "
+                   f"L{x0 + 4:.0f} {c - 3:.0f} Z", "#ffffff", ' fill-opacity="0.9"')
+        else:
+            b += shine(f"M{x0 + 5:.0f} {a + 4:.0f} L{x0 + 5:.0f} {c - 4:.0f}", 3, 0.3)
+        rnd = Rand(seed * 31 + i)
+        u_crack, u_hole, yc, yh = rnd.next(), rnd.next(), rnd.range(a + 6, c - 14), rnd.range(a + 6, c - 10)
+        if u_crack < (0, 0.5, 0.75, 0.9)[stage]:
+            b += line(f"M{x0 + 3:.0f} {yc:.0f} L{x0 + 10:.0f} {yc + 6:.0f} L{x0 + S_T - 3:.0f} {yc + 4:.0f}", INK, 2.4)
+        if u_hole < (0, 0.1, 0.4, 0.6)[stage]:
+            b += rect(x0 + 3, yh, S_T - 6, 8, "#1e1612", 1)
+    if breach >= 0:
+        a, c = segs[breach]
+        b += rect(x0 - 1, a - 4, S_T + 2, 6, pal["face_d"], 1, f' stroke="{INK}" stroke-width="2"')
+        b += rect(x0 - 1, c - 2, S_T + 2, 6, pal["face_d"], 1, f' stroke="{INK}" stroke-width="2"')
+    return b
+
+
+def corner(ch, pal, x, y):
+    if ch == 1:
+        return ink(rect(x - 8, y - 8, 16, 16, pal["post"], 3), 3) + circle(x, y, 3, pal["face_d"])
+    if ch == 2:
+        return ink(rect(x - 9, y - 9, 18, 18, STEEL_D, 2), 3) + rivets([(x, y)], 3)
+    return ink(circle(x, y, 11, pal["face_d"]), 3) + shine(f"M{x - 5} {y - 3} L{x - 1} {y - 7}", 3, 0.4)
+
+
+def building(ch, pal, stage):
+    x0, y0, x1, y1 = S_ROOF
+    b = ""
+    # the front face under the roof's near edge
+    face = rect(x0 + 4, y1, x1 - x0 - 8, S_FACE, pal["bface"], 3)
+    b += ink(face, 4)
+    for k in range(5):  # windows along the front, boarded, shuttered or slit
+        wx = x0 + 30 + k * (x1 - x0 - 60) / 4
+        if ch == 1:
+            b += ink(rect(wx - 14, y1 + 8, 28, 20, "#2b1b12", 2), 2.5)
+            b += line(f"M{wx - 16:.0f} {y1 + 12:.0f} L{wx + 16:.0f} {y1 + 24:.0f}", "#a27a52", 6)
+            b += line(f"M{wx - 16:.0f} {y1 + 24:.0f} L{wx + 16:.0f} {y1 + 12:.0f}", "#a27a52", 6)
+        elif ch == 2:
+            b += ink(rect(wx - 12, y1 + 10, 24, 16, "#ffb347" if k == 2 else "#2a3640", 1), 2.5)
+            b += line(f"M{wx - 12:.0f} {y1 + 18:.0f} L{wx + 12:.0f} {y1 + 18:.0f}", INK, 2)
+        else:
+            b += ink(rect(wx - 10, y1 + 10, 20, 14, "#2b1b12", 4), 2.5)
+            b += circle(wx + 24, y1 + 6, 4, "#6a4a30", f' stroke="{INK}" stroke-width="2"')  # a beam end
+    # the roof, flat, with a parapet
+    b += ink(rect(x0, y0, x1 - x0, y1 - y0, pal["roof"], 6), 5)
+    b += rect(x0 + 10, y0 + 10, x1 - x0 - 20, y1 - y0 - 20, pal["roof_l"], 4)
+    if ch == 1:  # tar paper strips
+        for y in range(y0 + 24, y1 - 10, 26):
+            b += line(f"M{x0 + 12} {y} L{x1 - 12} {y}", pal["roof"], 2, ' stroke-opacity="0.6"')
+    elif ch == 2:  # corrugated roof under snow
+        for x in range(x0 + 18, x1 - 10, 14):
+            b += line(f"M{x} {y0 + 12} L{x} {y1 - 12}", pal["roof"], 3, ' stroke-opacity="0.6"')
+        for cx, cy, r in ((x0 + 40, y0 + 30, 30), (x1 - 40, y1 - 30, 28), (x1 - 40, y0 + 26, 22)):
+            b += f'<ellipse cx="{cx}" cy="{cy}" rx="{r}" ry="{r * 0.6:.0f}" fill="#ffffff" fill-opacity="0.9"/>'
+    else:  # packed clay with a tarp corner
+        for y in range(y0 + 22, y1 - 10, 22):
+            b += line(f"M{x0 + 12} {y} q40 -4 80 0 q40 4 80 0 q40 -4 80 0", pal["roof"], 2, ' stroke-opacity="0.5"')
+        b += ink(p(f"M{x1 - 86} {y0 + 10} L{x1 - 10} {y0 + 10} L{x1 - 10} {y0 + 70} Z", "#5e6a3a"), 3)
+    b += ink(rect(x0, y0, x1 - x0, y1 - y0, "none", 6), 5)
+    b += rect(x0 + 6, y0 + 6, x1 - x0 - 12, 8, "#ffffff", 3, ' fill-opacity="0.18"')
+    # clutter in the roof's corners, clear of the tower's circle
+    cx, cy, cr = TOWER
+    if ch == 1:
+        b += ink(rect(x0 + 18, y0 + 18, 40, 30, STEEL_D, 3) + circle(x0 + 38, y0 + 33, 10, STEEL), 3)  # vent
+        b += ink(rect(x1 - 58, y1 - 50, 38, 34, BROWN, 3), 3) + line(f"M{x1 - 58} {y1 - 50} L{x1 - 20} {y1 - 16}", INK, 2)
+        b += line(f"M{x1 - 30} {y0 + 40} L{x1 - 30} {y0 + 4}", INK, 4) + circle(x1 - 30, y0 + 4, 4, RED)
+    elif ch == 2:
+        b += ink(circle(x0 + 40, y1 - 40, 22, STEEL) + circle(x0 + 40, y1 - 40, 12, STEEL_D), 3)  # a tank
+        b += ink(rect(x1 - 62, y0 + 20, 44, 26, YELLOW_D, 3), 3) + rivets([(x1 - 56, y0 + 26), (x1 - 24, y0 + 26)], 2)
+    else:
+        b += ink(circle(x0 + 36, y0 + 34, 18, "#3f6a8a") + circle(x0 + 36, y0 + 34, 8, "#2a4a62"), 3)  # water drum
+        b += ink(rect(x1 - 60, y1 - 48, 40, 30, "#8a6a3a", 3), 3)
+        for k in range(3):
+            b += ink(f'<ellipse cx="{x0 + 30 + k * 24}" cy="{y1 - 22}" rx="13" ry="8" fill="{SAND_D}"/>', 2.5)
+    # the tower's place: a flat pad, kept clear
+    b += circle(cx, cy, cr, "none", f' stroke="#000000" stroke-opacity="0.18" stroke-width="3" stroke-dasharray="10 8"')
+    if stage >= 1:  # damage on the roof's rim and front, never inside the tower's circle
+        spots = [(x0 + 30, y1 - 24), (x1 - 30, y0 + 60), (x0 + 70, y0 + 24), (x1 - 80, y1 - 14)]
+        for k in range(min(len(spots), stage + 1)):
+            sx, sy = spots[k]
+            b += crack(Rand(ch * 10 + k), sx, sy - 10, 10, 2.6)
+        if stage >= 2:
+            b += scorch_mark(x0 + 40, y1 - 30, 22, 14) + scorch_mark(x1 - 40, y0 + 50, 18, 12)
+            b += p(f"M{x1 - 120} {y1} L{x1 - 100} {y1 + 16} L{x1 - 84} {y1 + 4} L{x1 - 70} {y1 + 20} L{x1 - 60} {y1} Z",
+                   "#1e1612")  # a broken bit of the front
+        if stage >= 3:
+            b += p(f"M{x0} {y0 + 60} L{x0 + 16} {y0 + 70} L{x0 + 8} {y0 + 92} L{x0 + 20} {y0 + 110} L{x0} {y0 + 120} Z",
+                   pal["ground"], f' stroke="{INK}" stroke-width="3"')
+            b += p(f"M{x1} {y0 + 30} L{x1 - 18} {y0 + 44} L{x1 - 10} {y0 + 62} L{x1} {y0 + 70} Z", pal["ground"],
+                   f' stroke="{INK}" stroke-width="3"')
+    return b
+
+
+def shelter_stage(ch, stage):
+    pal = SHELTER_PAL[ch]
+    far_cap = S_FAR - S_H - S_T
+    near_top = S_NEAR - S_H
+    near_cap = near_top - S_T
+    side_split = 300  # where the side walls' near ends begin (drawn in front)
+    # back: the ground shadow ring, the far wall, the side walls, the building
+    back = ""
+    back += rect(S_XL + 6, S_FAR - 4, S_XR - S_XL - 12, S_NEAR - S_FAR - 30, "#000000", 8, ' fill-opacity="0.12"')
+    back += building(ch, pal, stage)
+    back += wall_h(ch, pal, S_XL, S_XR, S_FAR, ch * 10 + 1, stage, True)
+    back += wall_v(ch, pal, S_XL, far_cap + S_T, side_split, ch * 10 + 2, stage, True)
+    back += wall_v(ch, pal, S_XR, far_cap + S_T, side_split, ch * 10 + 3, stage, False)
+    back += corner(ch, pal, S_XL + S_T / 2, far_cap + S_T / 2) + corner(ch, pal, S_XR - S_T / 2, far_cap + S_T / 2)
+    # front: the side walls' near ends, the near wall and its shadow on the ground
+    front = ""
+    front += (f'<ellipse cx="{SW / 2}" cy="{S_NEAR + 6}" rx="{(S_XR - S_XL) / 2 + 6}" ry="12" fill="#000000" '
+              'fill-opacity="0.22"/>')
+    front += wall_v(ch, pal, S_XL, side_split, near_cap, ch * 10 + 4, min(stage, 2), True)
+    front += wall_v(ch, pal, S_XR, side_split, near_cap, ch * 10 + 5, min(stage, 2), False)
+    front += wall_h(ch, pal, S_XL, S_XR, S_NEAR, ch * 10 + 6, stage, False)
+    front += corner(ch, pal, S_XL + S_T / 2, near_cap + S_T / 2) + corner(ch, pal, S_XR - S_T / 2, near_cap + S_T / 2)
+    # fire and smoke grow with the damage
+    if stage >= 1:
+        back += smoke(S_ROOF[0] + 40, S_ROOF[3] - 46, 0.6 + 0.3 * stage)
+    if stage >= 2:
+        back += wall_fire(S_ROOF[0] + 40, S_ROOF[3] - 26, 1.2)
+        front += smoke(S_XL + 90, near_top - 12, 1.0) + wall_fire(S_XL + 90, near_top + 6, 0.9)
+        back += smoke(S_XR - 60, S_FAR - 40, 1.0)
+    if stage >= 3:
+        back += smoke(S_ROOF[2] - 40, S_ROOF[1] + 34, 1.6) + wall_fire(S_ROOF[2] - 40, S_ROOF[1] + 64, 1.5)
+        back += wall_fire(S_XL + 12, 190, 1.1) + smoke(S_XR - 10, 160, 1.2) + wall_fire(S_XR - 10, 176, 1.0)
+        front += smoke(S_XR - 100, S_NEAR - 36, 1.4) + wall_fire(S_XR - 100, S_NEAR - 4, 1.4)
+        front += wall_fire(S_XL + 150, S_NEAR - 2, 1.1)
+    return svg(SW, SH, back), svg(SW, SH, front)
+
+
+def main_shelters():
+    # Loaded by path, a sprite pivots on its centre, (240, 220) of the canvas: 0.2 above the shelter's
+    # origin. Each chapter folder's atlas gives the same pictures pivoting on the origin itself.
+    pivot = [round(S_OX / SW, 6), round((SH - S_OY) / SH, 6)]
+    for ch in (1, 2, 3):
+        entries = []
+        for stage in range(4):
+            back, front = shelter_stage(ch, stage)
+            for part, text_ in (("back", back), ("front", front)):
+                write(f"shelter/chapter{ch}/stage{stage}_{part}.svg", text_)
+                entries.append({"name": f"stage{stage}_{part}", "file": f"stage{stage}_{part}.png", "pivot": pivot})
+        with open(os.path.join(ART, "shelter", f"chapter{ch}", "atlas.json"), "w") as f:
+            f.write('{\n  "pixelsPerUnit": 100,\n  "sprites": [\n')
+            f.write(",\n".join("    " + json.dumps(e) for e in entries))
+            f.write("\n  ]\n}\n")
+
+
 if __name__ == "__main__":
     main_common()
     main_ui()
@@ -2872,3 +4161,5 @@ if __name__ == "__main__":
     main_icons()
     main_battle()
     main_battle_skeletons()
+    main_enemies()
+    main_shelters()
