@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "BattlefieldFixture.h"
+#include "engine/audio/Audio.h"
+#include "framework/Audio/Scripts/AudioDataManager.h"
+#include "framework/Audio/Scripts/AudioManager.h"
 #include "game/Battle/BuffStat.h"
 #include "game/VantorUtils.h"
 
@@ -301,6 +304,33 @@ TEST_F(EnemyTest, WithoutAShelterTheBlowWaitsUntilThereIsOne) {
     battle->_shelter = shelter;
     Tick(e, 1.f / 60);
     EXPECT_DOUBLE_EQ(shelter->DamageReceive(), 10);
+}
+
+// The audio manager has an empty sound database: it names in a warning every sound it is asked for.
+TEST_F(EnemyTest, ItSoundsItsWalkOnlyWhileWalkingAndEachBlowAndItsDeath) {
+    engine::Audio::UseNullBackend();
+    Orvik::AudioDataManager::SetInstance(std::make_shared<Orvik::AudioDataManager>());
+    engine::GameObject::Create("AudioManager")->AddComponent<Orvik::AudioManager>();
+    const auto played = [this](const std::string& name) {
+        int n = 0;
+        for (const auto& l : log_) n += l.text == "Sound name" + name + "not found!";
+        return n;
+    };
+    Enemy* e = spawner->Create(EnemyId::Zombie1);
+    Tick(e, 0.25f, 4);  // appearing
+    EXPECT_EQ(played("character_walk1"), 0);
+    Tick(e, 0.25f, 4);  // walking: the loop (no delay, every 0.5 s) sounds at its second and fourth advance
+    EXPECT_EQ(e->CurState(), Enemy::State::Move);
+    EXPECT_EQ(played("character_walk1"), 2);
+    e->transform()->SetPosition(e->TargetPosition());
+    Tick(e, 0.25f);  // arrives: one more advance, silent
+    Tick(e, 0.25f, 8);
+    EXPECT_EQ(e->CurState(), Enemy::State::Attack);
+    EXPECT_EQ(played("character_walk1"), 2);
+    EXPECT_EQ(played("sfx_bullet_hit"), 2);
+    Hit(e, 1000);
+    EXPECT_EQ(played("enemy_die"), 1);
+    Orvik::AudioDataManager::SetInstance(nullptr);
 }
 
 }  // namespace
