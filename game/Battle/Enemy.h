@@ -45,7 +45,9 @@ class Enemy : public Unit {
     engine::Ref<engine::Transform> _transProjectileTargetPoint;
     engine::Ref<ZombieSound> _sound;  // may be absent
 
-    // A new life from `pool` at `spawnPoint`, heading for a point of `targetPoint`'s wall.
+    // A new life from `pool` at `spawnPoint`, heading for a point of `targetPoint`'s wall. Without a
+    // table row for its kind (or without its points) the enemy goes back to its pool at once, with an
+    // error line, and stays in state None.
     void Init(Orvik::ZunObjectPool<Enemy>* pool, std::string id, SpawnPoint* spawnPoint,
               ShelterOutsidePoint* targetPoint);
     // Stats from the enemy's table row, scaled by the day's environment scale.
@@ -58,7 +60,8 @@ class Enemy : public Unit {
     void ChangeState(State state) { _state = state; }
     // The next point of the path into the shelter, or Complete at its end.
     void GetInsidePosition();
-    // Back to the pool, then the kill report.
+    // State None, back to the pool, off the enemy list, then the kill report (which may start the next
+    // wave and take this very object from the pool again).
     void Death();
 
     EnemyId GetEnemyId() const { return _enemyId; }
@@ -73,6 +76,12 @@ class Enemy : public Unit {
   private:
     // One walking step toward `goal`; true once within 0.01 of it.
     bool WalkToward(engine::Vector3 goal, float dt);
+    // Seconds between blows; infinite for an attack speed of 0 or less (no blows).
+    float AttackInterval() const;
+    void Attack(float dt);
+    void SetAnimTimeScale(float scale) const;
+    // Out of the field without a life: back to the pool (or inactive without one).
+    void ReturnToPool();
 
     Orvik::ZunObjectPool<Enemy>* _pool = nullptr;
     engine::Vector3 _targetPosition{};

@@ -15,9 +15,11 @@ class EnemyManager : public Orvik::ManualSingletonMono<EnemyManager> {
     EnemyManager() = default;
     EnemyManager(const EnemyManager&) = default;
 
+    // Entries are per life: an enemy that went back to its pool and was taken again reads as a new one,
+    // and an entry of an earlier life reads as null until the next removal drops it.
     const std::vector<engine::Ref<Enemy>>& LstEnemies() const { return _lstEnemies; }
     void AddEnemy(Enemy* enemy);
-    // Removes the first occurrence.
+    // Removes the first entry of this enemy in its current life, and every entry that reads as gone.
     void RemoveEnemy(Enemy* enemy);
 
   private:

@@ -5,6 +5,8 @@
 
 namespace Vantor {
 
+class Enemy;
+
 // Set by the battle manager at the start of every battle day; staged battles leave it as it is.
 class EnvironmentScale : public Orvik::ManualSingletonMono<EnvironmentScale> {
   public:
@@ -14,6 +16,9 @@ class EnvironmentScale : public Orvik::ManualSingletonMono<EnvironmentScale> {
     float EnemyHpScale = 1;
     float EnemySpeedScale = 1;
     float EnemyDmgScale = 1;
+
+    // Scales the enemy's freshly set stat record: MaxHP, Speed and Damage by the three scales.
+    void ApplyEnemy(Enemy& enemy) const;
 };
 
 }  // namespace Vantor

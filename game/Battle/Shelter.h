@@ -5,16 +5,19 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/platform/Enum.h"
 #include "game/Battle/HealthBar.h"
 #include "game/Battle/Renderer/ShelterRenderer.h"
 #include "game/Battle/ShelterPointGroup.h"
 #include "game/Battle/Unit.h"
 
+#define VANTOR_MEMBERS_ShelterTargetPointGroup(X) X(Up, 0) X(Down, 1) X(Left, 2) X(Right, 3)
+
 namespace Vantor {
 
 class Shelter : public Unit {
   public:
-    enum class TargetPointGroup : int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
+    enum class TargetPointGroup : int32_t { VANTOR_ENUM_MEMBERS(VANTOR_MEMBERS_ShelterTargetPointGroup) };
 
     Shelter() = default;
     Shelter(const Shelter&) = default;
@@ -36,5 +39,7 @@ class Shelter : public Unit {
     // The side's group; null when the scene lacks it.
     ShelterPointGroup* GetTargetPoint(TargetPointGroup side) const;
 };
+
+VANTOR_ENUM_TABLE(Shelter::TargetPointGroup, VANTOR_MEMBERS_ShelterTargetPointGroup)
 
 }  // namespace Vantor

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 namespace Vantor {
 
 class Enemy;
+class SpawnPoint;
 class SpawnPointGroup;
+class ShelterOutsidePoint;
 
 class SpawnMachine : public engine::Behaviour {
   public:
@@ -28,15 +31,23 @@ class SpawnMachine : public engine::Behaviour {
 
     int32_t idNumber = 0;
 
-    // One enemy of a kind drawn from `names` (EnemyId member names); a name that is not one is
-    // skipped with an error line. Null when nothing spawned.
+    // One enemy of a kind drawn from `names` (exact EnemyId member names). A drawn name that is not one,
+    // an empty list, a spawn group without points, a side without wall points, a kind without a template
+    // or without a table row: an error line and no enemy. Null when nothing spawned.
     Enemy* RandomEnemy(const std::vector<std::string>& names);
     Enemy* Create(EnemyId kind);
     // Made on first use from the kind's template; null without a template.
     Orvik::ZunObjectPool<Enemy>* GetPool(EnemyId kind);
 
   private:
-    Enemy* Spawn(EnemyId kind, SpawnPointGroup* group);
+    struct Placement {
+        SpawnPoint* spawnPoint = nullptr;
+        ShelterOutsidePoint* target = nullptr;
+    };
+    // A spawn group, its spawn point and a wall point of its side, drawn in that order; nullopt with an
+    // error line when one is missing.
+    std::optional<Placement> RandomPlacement();
+    Enemy* Spawn(EnemyId kind, const Placement& placement);
 
     std::map<EnemyId, std::unique_ptr<Orvik::ZunObjectPool<Enemy>>> _dctPool;
 };
