@@ -25,6 +25,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/Scripts/UIPopup/UIManager.h"
+#include "game/Battle/BattleManager.h"
+#include "game/Battle/Shelter.h"
 #include "game/Battle/StatsManager.h"
 #include "game/Config/ConfigChapterDay.h"
 #include "game/Config/ConfigManager.h"
@@ -228,7 +230,8 @@ class Bot {
         for (const char* result : {"BattleWin", "BattleDefeat"}) {
             if (PopupObject(result)) {
                 // The last day's line, which no next-day tap printed.
-                auto* popup = Orvik::UIManager::GetVisiblePopup<Vantor::UIBattlePopup>();
+                // A defeat hides the battle popup first: the one seen last still holds the run.
+                auto* popup = runPopup_.Get();
                 if (auto* days = popup ? popup->_daySystem.Get() : nullptr; days && nextTappedDay_ != day_)
                     PrintDay(*days, popup);
                 auto* data = Vantor::PlayerDataManager::GetReady();
@@ -239,6 +242,7 @@ class Bot {
             }
         }
         auto* popup = Orvik::UIManager::GetVisiblePopup<Vantor::UIBattlePopup>();
+        if (popup) runPopup_ = popup;
         auto* days = popup ? popup->_daySystem.Get() : nullptr;
         auto* panel = days ? days->_dialogController.Get() : nullptr;
         if (!panel) {
@@ -250,6 +254,17 @@ class Bot {
             day_ = days->CurrentDay();
             answers_.clear();
             Progress("day " + std::to_string(day_));
+        }
+        // A battle under way progresses with every blow on the shelter and every kill.
+        if (auto* battle = Vantor::BattleManager::Instance(); battle && battle->InCombat()) {
+            const Vantor::Shelter* shelter = battle->Shelter();
+            const double hp = shelter ? shelter->GetRemainHp() : 0;
+            const int64_t kills = int64_t{battle->WaveIndex()} * 100000 + battle->KilledEnemy();
+            if (hp != battleHp_ || kills != battleKills_) {
+                battleHp_ = hp;
+                battleKills_ = kills;
+                Progress("the battle of day " + std::to_string(day_));
+            }
         }
         GameObject* root = panel->gameObject();
         if (panel->Result() == Vantor::SelectionState::Waiting) {
@@ -330,6 +345,9 @@ class Bot {
     int chapter_ = 0;
     int day_ = -1;
     int nextTappedDay_ = -1;
+    engine::Ref<Vantor::UIBattlePopup> runPopup_;
+    double battleHp_ = -1;
+    int64_t battleKills_ = -1;
     std::vector<std::string> answers_;
 };
 

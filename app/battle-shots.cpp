@@ -1,7 +1,7 @@
 // Off-screen screenshots of the battle screen on a first launch, each checked at known places for known
 // colours: the run's first day with the HUD, the day strip and a confirm line; a line with two answer
-// buttons; the boss warning banner over the battlefield. Exits non-zero when a probe fails or the run
-// wrote an error line.
+// buttons; the boss warning banner over the battlefield; a battle under way at the shelter. Exits non-zero
+// when a probe fails or the run wrote an error line.
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -11,8 +11,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTransition.h"
 #include "framework/UI/Scripts/UIPopup/UIManager.h"
+#include "game/Battle/BattleManager.h"
+#include "game/Battle/Enemy.h"
+#include "game/Battle/EnemyManager.h"
+#include "game/Battle/Shelter.h"
+#include "game/Battle/SpawnMachine.h"
 #include "game/DaySystem/DaySystemManager.h"
 #include "game/DaySystem/DialogModel.h"
+#include "game/DaySystem/EventModels/DayEventFactory.h"
 #include "game/DaySystem/EventModels/IDayEvent.h"
 #include "game/UI/Battle/UIBattlePopup.h"
 #include "game/UI/DaySystemUI/UIDialogControllerPanel.h"
@@ -49,7 +55,8 @@ int main(int argc, char** argv) {
                         {"day 1 line plate", 500, 1080, 45, 36, 30},
                         {"empty feed below the line", 990, 1330, 27, 18, 12},
                         {"confirm button", 320, 1790, 127, 191, 63},
-                        {"battlefield ground", 540, 560, 111, 79, 64},
+                        {"shelter roof", 540, 658, 94, 86, 80},
+                        {"battlefield ground beside it", 60, 672, 100, 95, 52},
                         {"no banner before a warning", 990, 770, 139, 117, 105}});
 
     // The day's line answered; a line with two answer buttons.
@@ -71,6 +78,56 @@ int main(int argc, char** argv) {
     app::RunSeconds(1);
     take("warning", {{"warning banner plate", 990, 770, 88, 14, 18},
                      {"buttons hidden after the answer", 960, 1790, 27, 18, 12}});
+
+    // A battle day under way: the battle line answered, its zombies at the walls, with an elite and a
+    // boss among them; the shelter worn down to its broken walls; damage numbers over a few hits.
+    app::RunSeconds(2.5f);
+    auto entry = std::make_shared<DayEventModel>();
+    entry->Day = days->CurrentDay();
+    entry->EventType = EventType::Battle;
+    auto battleDay = DayEventFactory::CreateEvent(EventType::Battle);
+    battleDay->InitEvent(entry, days);
+    engine::Task<void> fight = battleDay->StartAction();
+    app::RunFramesUntil([&] {
+        return panel->Result() == SelectionState::Waiting &&
+               panel->DialogItems().back()->DialogType == DialogType::Battle;
+    });
+    app::RunSeconds(1.5f);
+    panel->OnSecondOptionClick();
+    BattleManager* battle = BattleManager::Instance();
+    app::RunFramesUntil([&] { return battle && battle->InCombat(); });
+    if (SpawnMachine* spawner = battle ? battle->GetSpawnMachine() : nullptr) {
+        spawner->Create(EnemyId::Elite1);
+        spawner->Create(EnemyId::Boss1);
+        spawner->Create(EnemyId::Elite3);
+    }
+    app::RunSeconds(9);
+    if (Shelter* shelter = battle ? battle->Shelter() : nullptr)
+        battle->OnShelterTakeDamage(DamageValue{{},
+                                                shelter->GetRemainHp() - shelter->GetMaxHP() * 0.2,
+                                                DamageCritType::Normal,
+                                                DamageElement::None});
+    int hit = 0;
+    for (const auto& ref : EnemyManager::Instance()->LstEnemies()) {
+        Enemy* enemy = ref.Get();
+        if (!enemy || enemy->CurState() != Enemy::State::Attack || hit >= 6) continue;
+        const bool crit = hit % 3 == 2;
+        enemy->TakeDamage(DamageValue{{},
+                                      crit ? 38.0 : 12.0 + hit,
+                                      crit ? DamageCritType::Critical : DamageCritType::Normal,
+                                      DamageElement::None},
+                          engine::Vector3::zero());
+        ++hit;
+    }
+    app::RunSeconds(0.15f);
+    take("battle-under-way", {{"wave counter", 600, 130, 255, 204, 77},
+                              {"shelter bar at a fifth", 440, 664, 219, 51, 41},
+                              {"shelter bar emptied past it", 600, 664, 34, 23, 21},
+                              {"fire on the broken walls", 424, 946, 255, 224, 138},
+                              {"the boss's hide", 620, 940, 200, 137, 121},
+                              {"a damage number", 273, 547, 255, 247, 219},
+                              {"a critical number", 676, 808, 255, 92, 46},
+                              {"banner button once the panel is down", 1000, 1710, 242, 154, 46}});
 
     engine::Engine::Quit();
     return shots.ExitCode();

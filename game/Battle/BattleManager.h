@@ -127,7 +127,10 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
 
     engine::Task<void> PlayWave();
     engine::Task<void> PlayCPIWave(CPIEnemyWave wave);
+    bool SpawnOrDrop(const std::vector<std::string>& names);
     void NormalEnemyKilled(EnemyId enemyId);
+    // The next wave, or the win after the last; then OnWaveChange.
+    void WaveCleared();
     void CPIEnemyKilled(EnemyId enemyId);
 
     std::shared_ptr<StatsManager> _statsManager;

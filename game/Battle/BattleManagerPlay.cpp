@@ -66,20 +66,37 @@ engine::Task<void> BattleManager::PlayWave() {
     const ConfigBattleRecord wave = _lstWaves[static_cast<size_t>(_waveIndex)];
     _totalEnemy =
         std::max(0, wave.NormalQuantity) + std::max(0, wave.EliteQuantity) + std::max(0, wave.BossQuantity);
+    if (_totalEnemy == 0) {
+        // A wave of nobody is cleared at once rather than never.
+        engine::Debug::LogError("Battle \"" + wave.Battle + "\" has a wave without enemies");
+        WaveCleared();
+        co_return;
+    }
     engine::Ref<BattleManager> self(this);
     const int64_t play = _playCount;
     const auto normals = Orvik::ZunUtils::ParseStringToList(wave.NormalIds);
     for (int32_t i = 0; i < wave.NormalQuantity; ++i) {
-        if (SpawnMachine* spawner = GetSpawnMachine()) spawner->RandomEnemy(normals);
+        if (!SpawnOrDrop(normals)) co_return;
         co_await engine::DelayWallClock(kNormalSpawnStepMs);
         if (!self || self->_playCount != play) co_return;
     }
     const auto elites = Orvik::ZunUtils::ParseStringToList(wave.EliteIds);
     const auto bosses = Orvik::ZunUtils::ParseStringToList(wave.BossIds);
     for (int32_t i = 0; i < wave.EliteQuantity; ++i)
-        if (SpawnMachine* spawner = GetSpawnMachine()) spawner->RandomEnemy(elites);
+        if (!SpawnOrDrop(elites)) co_return;
     for (int32_t i = 0; i < wave.BossQuantity; ++i)
-        if (SpawnMachine* spawner = GetSpawnMachine()) spawner->RandomEnemy(bosses);
+        if (!SpawnOrDrop(bosses)) co_return;
+}
+
+// An enemy that cannot be spawned (bad data, reported by the spawner) leaves the wave's count, so the
+// wave can still be cleared; false once that clears the wave (its routine then stops).
+bool BattleManager::SpawnOrDrop(const std::vector<std::string>& names) {
+    SpawnMachine* spawner = GetSpawnMachine();
+    if (spawner && spawner->RandomEnemy(names)) return true;
+    --_totalEnemy;
+    if (_killedEnemy < _totalEnemy || _battleState != BattleState::Waiting) return true;
+    WaveCleared();
+    return false;
 }
 
 void BattleManager::OnEnemyKilled(EnemyId enemyId) {
@@ -100,7 +117,10 @@ void BattleManager::NormalEnemyKilled(EnemyId enemyId) {
     // A level-up choice may have ended the battle.
     if (_battleState != BattleState::Waiting) return;
     if (_killedEnemy < _totalEnemy) return;
+    WaveCleared();
+}
 
+void BattleManager::WaveCleared() {
     ++_waveIndex;
     if (_waveIndex < TotalWave()) {
         PlayWave().Forget();

@@ -177,11 +177,15 @@ void Enemy::Attack(float dt) {
 bool Enemy::WalkToward(engine::Vector3 goal, float dt) {
     const float step = std::max(0.f, GetSpeed() * dt * kSpeedUnit);
     engine::Transform* t = transform();
-    const engine::Vector3 pos = engine::Vector3::MoveTowards(t->position(), goal, step);
+    const engine::Vector3 from = t->position();
+    const engine::Vector3 pos = engine::Vector3::MoveTowards(from, goal, step);
     t->SetPosition(pos);
     const float left = engine::Vector3::Distance(pos, goal);
-    if (left > 1e-5f) {
-        const Vantor::Direction facing = VantorUtils::GetDirection(pos, goal);
+    // A step that lands on the goal faces the way it came (from the goal itself every way reads
+    // alike); standing on the goal keeps the facing.
+    const bool moved = engine::Vector3::Distance(from, goal) > 1e-5f;
+    if (moved) {
+        const Vantor::Direction facing = VantorUtils::GetDirection(left > 1e-5f ? pos : from, goal);
         if (facing != _direction) {
             _direction = facing;
             if (EnemyRenderer* look = _renderer.Get()) look->ChangeDirection(_direction);

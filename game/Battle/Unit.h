@@ -45,7 +45,7 @@ class Unit : public BattleObject {
     // A visual effect on the unit (0 or less: as long as the unit lives). Effects join with their
     // manager; until then a unit shows none.
     virtual void CreateEffect(VisualEffectId effect, float duration);
-    // The floating number of a hit taken. Damage numbers join with their manager; until then none.
+    // The floating number of a hit taken, through the scene's damage-number manager (none without one).
     virtual void ShowDamageNumber(double damage, DamageCritType crit);
 
     // The world point projectiles aim at; the unit's position unless a kind marks its own point.

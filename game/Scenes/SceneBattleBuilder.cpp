@@ -11,6 +11,7 @@
 #include "game/Battle/EnvironmentScale.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/SceneBattle.h"
+#include "game/Scenes/BattlefieldTemplates.h"
 #include "game/Scenes/SceneMainBuilder.h"
 
 namespace Vantor {
@@ -51,7 +52,7 @@ engine::Camera* BuildCamera() {
     return cam;
 }
 
-void BuildBattlefield(engine::Camera* camera) {
+void BuildWorld(engine::Camera* camera) {
     auto* world = GameObject::Create("World");
     auto* ground = GameObject::Create("Ground", world->transform())->AddComponent<engine::SpriteRenderer>();
     ground->SetSprite(engine::Assets::LoadSprite(BattleGroundSprite(RunChapter())));
@@ -63,6 +64,7 @@ void BuildBattlefield(engine::Camera* camera) {
     count->settings().fontSize = 36;
     count->settings().alignment = engine::TextAnchor::MiddleCenter;
     count->SetText("0/5");
+    count->SetSortingOrder(2400);  // over the shelter's near wall
 
     auto* battle = GameObject::Create("BattleManager")->AddComponent<BattleManager>();
     battle->_camera = camera;
@@ -73,6 +75,7 @@ void BuildBattlefield(engine::Camera* camera) {
     battle->_posNPCAppear = kVisitorAppear;
     battle->_posNPCTarget = kVisitorTarget;
     GameObject::Create("EnvironmentScale")->AddComponent<EnvironmentScale>();
+    BuildBattlefield(world, battle);
 }
 
 }  // namespace
@@ -83,7 +86,7 @@ std::string BattleGroundSprite(int chapter) {
 
 void BuildSceneBattle(engine::Scene&) {
     RegisterGameTemplates();
-    BuildBattlefield(BuildCamera());
+    BuildWorld(BuildCamera());
     SceneUI ui = BeginSceneUI();
     FinishSceneUI(ui);
     GameObject::Create("SceneBattle")->AddComponent<SceneBattle>();

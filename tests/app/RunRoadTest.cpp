@@ -1,5 +1,5 @@
-// The adventure's whole road on the real scenes, driven by the bot's pointer taps: an empty store, the
-// first launch into the battle scene, every day of chapter 1 answered, and the chapter's end.
+// The adventure's road on the real scenes, driven by the bot's pointer taps: an empty store, the first
+// launch into the battle scene, every day of chapter 1 answered, and its first battle lost at the shelter.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,8 +10,6 @@
 #include "app/Bot.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Analytics.h"
-#include "game/Config/ConfigChapterDay.h"
-#include "game/Config/ConfigManager.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "support/GameScene.h"
 
@@ -40,34 +38,40 @@ class RunRoadTest : public testsupport::GameSceneTest {
     }
 };
 
-TEST_F(RunRoadTest, AChapterFromAnEmptyStoreToTheWinPopup) {
-    {
-        std::vector<std::string> lines;
-        app::BotOptions options;
-        options.answers = "random";
-        ASSERT_EQ(RunBot(options, lines), app::kBotDone) << (lines.empty() ? "" : lines.back());
+TEST_F(RunRoadTest, AChapterFromAnEmptyStoreToTheShelterFalling) {
+    std::vector<std::string> lines;
+    app::BotOptions options;
+    options.answers = "random";
+    ASSERT_EQ(RunBot(options, lines), app::kBotDone) << (lines.empty() ? "" : lines.back());
 
-        const auto* rows = ConfigManager::ChapterDay()->GetListDays(1);
-        ASSERT_TRUE(rows && !rows->empty());
-        const int lastDay = rows->back()->DayMax;
-        ASSERT_EQ(static_cast<int>(lines.size()), lastDay + 1) << "one line per day, then the result";
-        for (int day = 1; day <= lastDay; ++day)
-            EXPECT_EQ(lines[day - 1].rfind("day " + std::to_string(day) + " ", 0), 0u) << lines[day - 1];
-        EXPECT_EQ(lines[0].rfind("day 1 Start Day1 ", 0), 0u) << lines[0];
-        EXPECT_EQ(lines.back().rfind("result BattleWin chapter 1 day " + std::to_string(lastDay), 0), 0u)
-            << lines.back();
+    // With no defenders yet the first battle is lost at the shelter.
+    ASSERT_GE(lines.size(), 2u);
+    const std::string prefix = "result BattleDefeat chapter 1 day ";
+    ASSERT_EQ(lines.back().rfind(prefix, 0), 0u) << lines.back();
+    const int lastDay = std::stoi(lines.back().substr(prefix.size()));
+    ASSERT_EQ(static_cast<int>(lines.size()), lastDay + 1) << "one line per day, then the result";
+    for (int day = 1; day <= lastDay; ++day)
+        EXPECT_EQ(lines[day - 1].rfind("day " + std::to_string(day) + " ", 0), 0u) << lines[day - 1];
+    EXPECT_EQ(lines[0].rfind("day 1 Start Day1 ", 0), 0u) << lines[0];
+    const std::string& fatal = lines[lastDay - 1];
+    EXPECT_TRUE(
+        fatal.find(" Battle ") != std::string::npos || fatal.find(" EliteBattle ") != std::string::npos ||
+        fatal.find(" BossBattle ") != std::string::npos || fatal.find(" ChoiceEvent ") != std::string::npos)
+        << fatal;
 
-        auto* data = PlayerDataManager::GetReady();
-        ASSERT_NE(data, nullptr);
-        EXPECT_FALSE(data->SaveData->HaveSaveData()) << "a finished chapter cannot be continued";
-        EXPECT_EQ(data->MilestoneReward->GetAdventureDayOfChapter(1), lastDay);
-        const auto* started = Event("level_started");
-        ASSERT_NE(started, nullptr);
-        ASSERT_EQ(started->params.size(), 1u);
-        EXPECT_EQ(started->params[0].first, "level");
-        EXPECT_EQ(started->params[0].second, "1");
-        EXPECT_NE(Event("level_completed"), nullptr);
-    }
+    auto* data = PlayerDataManager::GetReady();
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->SaveData->HaveResumableSaveData()) << "a lost run cannot be continued";
+    EXPECT_EQ(data->MilestoneReward->GetAdventureDayOfChapter(1), lastDay - 1);
+    const auto* started = Event("level_started");
+    ASSERT_NE(started, nullptr);
+    ASSERT_EQ(started->params.size(), 1u);
+    EXPECT_EQ(started->params[0].second, "1");
+    const auto* failed = Event("level_failed");
+    ASSERT_NE(failed, nullptr);
+    ASSERT_FALSE(failed->params.empty());
+    EXPECT_EQ(failed->params[0].second, "Shelter Destroyed");
+    EXPECT_EQ(Event("level_completed"), nullptr);
 }
 
 }  // namespace

@@ -64,12 +64,14 @@ inline constexpr const char* kConfigEnemy =
     "Elite1\t300\t25\t20\t5\t5\n"
     "Boss1\t1000\t10\t50\t20\t20\n";
 
-class BattlefieldTest : public testsupport::HeadlessTest {
+// On any headless fixture (the save fixture for tests that need the player's stores).
+template <class Base>
+class BattlefieldTestOn : public Base {
   protected:
     using Side = Vantor::Shelter::TargetPointGroup;
 
     void SetUp() override {
-        HeadlessTest::SetUp();
+        Base::SetUp();
         auto* config = engine::GameObject::Create("ConfigManager")->AddComponent<Vantor::ConfigManager>();
         config->_lstAssets = {{"ConfigEnemy", kConfigEnemy}};
         Vantor::ConfigManager::Init();
@@ -215,5 +217,7 @@ class BattlefieldTest : public testsupport::HeadlessTest {
     Vantor::SpawnMachine* spawner = nullptr;
     engine::Transform* container = nullptr;
 };
+
+using BattlefieldTest = BattlefieldTestOn<testsupport::HeadlessTest>;
 
 }  // namespace battlefield

@@ -43,7 +43,7 @@ std::unique_ptr<Buff> Haste(float seconds) {
 class EnemyTest : public battlefield::BattlefieldTest {
   protected:
     void SetUp() override {
-        BattlefieldTest::SetUp();
+        battlefield::BattlefieldTest::SetUp();
         AddGroup(Side::Up, {0, 9});
     }
     // A Zombie1 (100 hp, speed 50, damage 10) standing at its wall point in Attack, its first blow due.
