@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -28,7 +29,7 @@ constexpr float kStep = 0.02f;  // one frame = one physics step
 constexpr int kEnemies = 1000;
 
 // The field with `kEnemies` enemies spawned, run for `seconds` so they are in the phase to measure.
-BattleManager* BuildBattle(float seconds) {
+BattleManager* BuildBattle(float seconds, bool looks) {
     engine::Time::UseSimulatedClock(kStep);
     engine::Engine::ResetForTests();
     engine::Time::SetFixedDeltaTime(kStep);
@@ -45,14 +46,20 @@ BattleManager* BuildBattle(float seconds) {
     static constexpr EnemyId kKinds[] = {
         EnemyId::Zombie1, EnemyId::Zombie2, EnemyId::Zombie3, EnemyId::Zombie4, EnemyId::Zombie5,
         EnemyId::Elite1,  EnemyId::Elite2,  EnemyId::Elite3,  EnemyId::Boss1,   EnemyId::Boss2};
-    for (int i = 0; i < kEnemies; ++i) battle->GetSpawnMachine()->Create(kKinds[i % 10]);
+    for (int i = 0; i < kEnemies; ++i) {
+        Enemy* enemy = battle->GetSpawnMachine()->Create(kKinds[i % 10]);
+        // Without looks the frame is the battle's update and physics alone.
+        if (enemy && !looks)
+            if (auto* skeleton = enemy->GetComponentInChildren<engine::SkeletonAnimation>())
+                skeleton->SetEnabled(false);
+    }
     const int frames = static_cast<int>(seconds / kStep);
     for (int i = 0; i < frames; ++i) engine::Engine::RunFrame();
     return battle;
 }
 
-void Measure(benchmark::State& state, float seconds, Enemy::State phase) {
-    BattleManager* battle = BuildBattle(seconds);
+void Measure(benchmark::State& state, float seconds, Enemy::State phase, bool looks) {
+    BattleManager* battle = BuildBattle(seconds, looks);
     for (auto _ : state) engine::Engine::RunFrame();
     int inPhase = 0;
     for (const auto& ref : EnemyManager::Instance()->LstEnemies())
@@ -62,15 +69,27 @@ void Measure(benchmark::State& state, float seconds, Enemy::State phase) {
     benchmark::DoNotOptimize(battle);
 }
 
+// Update and physics: the battle tick (states, walking, blows, buffs) and the triggers' step.
 void BM_BattleWalking(benchmark::State& state) {
-    Measure(state, 1.5f, Enemy::State::Move);
+    Measure(state, 1.5f, Enemy::State::Move, false);
 }
 BENCHMARK(BM_BattleWalking)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 void BM_BattleStriking(benchmark::State& state) {
-    Measure(state, 30.f, Enemy::State::Attack);
+    Measure(state, 30.f, Enemy::State::Attack, false);
 }
 BENCHMARK(BM_BattleStriking)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// The same frames with every enemy's skeleton animating as well (reported, no target).
+void BM_BattleWalkingWithLooks(benchmark::State& state) {
+    Measure(state, 1.5f, Enemy::State::Move, true);
+}
+BENCHMARK(BM_BattleWalkingWithLooks)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+void BM_BattleStrikingWithLooks(benchmark::State& state) {
+    Measure(state, 30.f, Enemy::State::Attack, true);
+}
+BENCHMARK(BM_BattleStrikingWithLooks)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
 

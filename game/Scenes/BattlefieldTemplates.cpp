@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Enum.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -104,9 +104,9 @@ Enemy* BuildEnemyTemplate(GameObject* root, EnemyId id) {
     auto* go = GameObject::Create(engine::EnumName(id), root->transform());
     go->SetTag("Enemy");
     go->SetLayer(kEnemyLayer);
-    auto* body = go->AddComponent<engine::Rigidbody2D>();
-    body->SetBodyType(engine::RigidbodyType2D::Dynamic);
-    body->SetGravityScale(0);
+    // A bare trigger (a static body of its own, moved with the enemy): static bodies join no solver
+    // island, so a thousand of them cost little; what looks for enemies (radars, projectiles) moves
+    // with a dynamic body and meets them.
     auto* trigger = go->AddComponent<engine::CircleCollider2D>();
     trigger->SetIsTrigger(true);
     trigger->SetRadius(look.radius);
@@ -314,9 +314,12 @@ void EnsureBattlefieldTemplates() {
 
 void BuildBattlefield(GameObject* world, BattleManager* battle) {
     EnsureBattlefieldTemplates();
+    // Enemies only meet what looks for them (radars, projectiles), never each other.
+    engine::Physics2D::IgnoreLayerCollision(kEnemyLayer, kEnemyLayer);
     auto* field = Child(world, "Battlefield", {});
     Shelter* shelter = BuildShelter(field);
-    auto* enemies = Child(field, "Enemies", {});
+    // A root of its own: every enemy's world place is read several times a frame.
+    auto* enemies = GameObject::Create("Enemies");
     auto* spawner = Child(field, "SpawnMachine", {})->AddComponent<SpawnMachine>();
     spawner->_transEnemyContainer = enemies->transform();
     BuildSpawnGroups(field, spawner);
