@@ -1,6 +1,7 @@
 // The bot: a state machine over what is on screen, acting only by pointer taps at buttons' positions.
 #include "app/Bot.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -318,11 +319,15 @@ class Bot {
         auto* data = Vantor::PlayerDataManager::GetReady();
         std::string answers;
         for (const auto& a : answers_) answers += (answers.empty() ? "" : ",") + a;
+        // During a battle the shelter holds the hit points; the sheet takes them at a win.
+        int hp = sheet ? static_cast<int>(sheet->GetCurrentHP()) : 0;
+        if (auto* battle = Vantor::BattleManager::Instance();
+            battle && battle->InCombat() && battle->Shelter())
+            hp = static_cast<int>(std::max(0.0, battle->Shelter()->GetRemainHp()));
         std::fprintf(out_, "day %d %s %s answer=%s hp=%d/%d food=%d gold=%.0f level=%d\n", day_,
                      entry ? engine::EnumName(entry->EventType).c_str() : "-",
                      entry && !entry->EventID.empty() ? entry->EventID.c_str() : "-",
-                     answers.empty() ? "-" : answers.c_str(),
-                     sheet ? static_cast<int>(sheet->GetCurrentHP()) : 0,
+                     answers.empty() ? "-" : answers.c_str(), hp,
                      sheet ? static_cast<int>(sheet->GetMaxHP()) : 0, sheet ? sheet->Food() : 0,
                      data ? data->Gold->Value() : 0.0, sheet ? sheet->Level() : 0);
         std::fflush(out_);

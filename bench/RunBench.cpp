@@ -1,4 +1,4 @@
-// The adventure run's figures: the bot's speed over a whole chapter (days per wall-clock second) and
+// The adventure run's figures: the bot's speed over a run (days per wall-clock second) and
 // the main-thread cost of a day's save (target: at most 100 us), median and 95th percentile.
 #include <algorithm>
 #include <chrono>
@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/save/SaveStore.h"
+#include "engine/scene/Scene.h"
 #include "framework/UI/Scripts/UIPopup/UIManager.h"
 #include "game/DaySystem/DaySystemManager.h"
 #include "game/Scenes/SceneMainBuilder.h"
@@ -39,7 +40,7 @@ int main() {
     engine::Debug::SetQuiet(true);
     Vantor::RegisterGameScenes();
 
-    // A chapter played by the bot from an empty store.
+    // A run played by the bot from an empty store, to its result (a battle lost at the shelter ends it).
     char* buffer = nullptr;
     size_t size = 0;
     std::FILE* out = open_memstream(&buffer, &size);
@@ -55,12 +56,12 @@ int main() {
         std::fprintf(stderr, "the bot's run failed (exit %d)\n", code);
         return 1;
     }
-    std::printf("bot: %d days in %.3f s wall clock: %.1f days per second (a chapter in %.3f s)\n", days,
+    std::printf("bot: %d days in %.3f s wall clock: %.1f days per second (the run in %.3f s)\n", days,
                 seconds, days / seconds, seconds);
 
     // A day's save, as the day loop makes it, on the chapter's last state.
-    auto* popup = Orvik::UIManager::GetVisiblePopup<Vantor::UIBattlePopup>();
-    Vantor::DaySystemManager* daySystem = popup ? popup->_daySystem.Get() : nullptr;
+    // The run's day loop, in the battle popup (hidden once the run was lost).
+    Vantor::DaySystemManager* daySystem = engine::FindObjectOfType<Vantor::DaySystemManager>(true);
     if (!daySystem) {
         std::fprintf(stderr, "no day system after the run\n");
         return 1;

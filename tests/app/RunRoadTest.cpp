@@ -58,6 +58,7 @@ TEST_F(RunRoadTest, AChapterFromAnEmptyStoreToTheShelterFalling) {
         fatal.find(" Battle ") != std::string::npos || fatal.find(" EliteBattle ") != std::string::npos ||
         fatal.find(" BossBattle ") != std::string::npos || fatal.find(" ChoiceEvent ") != std::string::npos)
         << fatal;
+    EXPECT_NE(fatal.find(" hp=0/"), std::string::npos) << "the shelter fell: " << fatal;
 
     auto* data = PlayerDataManager::GetReady();
     ASSERT_NE(data, nullptr);
