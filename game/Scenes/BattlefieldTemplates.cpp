@@ -177,6 +177,9 @@ DamageNumber* BuildDamageNumberTemplate(GameObject* root) {
     text->SetSize({2.4f, 0.7f});
     text->settings().fontSize = 44;
     text->settings().alignment = engine::TextAnchor::MiddleCenter;
+    text->settings().outline = true;  // readable over light ground and dark walls alike
+    text->settings().outlineColor = {0.16f, 0.09f, 0.06f, 1};
+    text->settings().outlineWidth = 3;
     text->SetSortingOrder(3000);
     auto* number = go->AddComponent<DamageNumber>();
     number->_txt = text;
