@@ -56,6 +56,8 @@ void BattleManager::Play(const std::string& battleId, int32_t chapter, int32_t d
     ++_playCount;  // the spawning of an earlier battle stops
     if (OnWaveChange) OnWaveChange(0, TotalWave());
     PlayWave().Forget();
+    // A battle whose waves could spawn nobody has already ended inside its first wave.
+    if (_battleState != BattleState::Waiting) return;
     if (Vantor::Shelter* shelter = Shelter()) shelter->EnableHealthBar(true);
     _inCombat = true;
 }

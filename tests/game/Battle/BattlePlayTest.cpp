@@ -44,7 +44,9 @@ class BattlePlayTest : public battlefield::BattlefieldTestOn<testsupport::SaveTe
              "Three\t3\t1\tZombie1\t0\t\t0\t\n"
              "Paced\t1\t3\tZombie1\t1\tElite1\t1\tBoss1\n"
              "Crowd\t1\t30\tZombie1\t0\t\t0\t\n"
-             "Broken\t1\t2\tZombie1;Nobody\t1\tNobody\t0\t\n"},
+             "Broken\t1\t2\tZombie1;Nobody\t1\tNobody\t0\t\n"
+             "Empty\t1\t0\t\t0\t\t0\t\n"
+             "Nobody\t1\t2\tNobody\t0\t\t0\t\n"},
             {"ConfigBattleByDay",
              "Day\tChapter\tBattlePool\tHPBonusNormalRate\tAtkBonusNormalRate\tSpdBonusNormalRate\t"
              "ExpBonusNormalRate\tGoldBonusNormalRate\tHPBonusHardRate\tAtkBonusHardRate\tSpdBonusHardRate\t"
@@ -209,6 +211,17 @@ TEST_F(BattlePlayTest, EnemiesThatCannotSpawnLeaveTheWaveSoItStillClears) {
     for (int i = 0; i < spawned; ++i) battle->OnEnemyKilled(EnemyId::Zombie1);
     EXPECT_EQ(battle->BattleState(), BattleState::Win);
     EXPECT_GT(CountLogged(engine::LogLevel::Error), 0);
+
+    // A battle of nobody (an empty wave, or one whose every enemy fails) is won, not waited on forever.
+    for (const char* id : {"Empty", "Nobody"}) {
+        waves.clear();
+        battle->Play(id, 1, 1, false);
+        RunMs(300);
+        EXPECT_EQ(battle->BattleState(), BattleState::Win) << id;
+        EXPECT_FALSE(battle->InCombat()) << id;
+        EXPECT_FALSE(BarShown()) << id;
+        EXPECT_EQ(waves, (Waves{{0, 1}, {1, 1}})) << id;
+    }
 }
 
 }  // namespace
