@@ -12,6 +12,8 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Battle/EnvironmentScale.h"
+#include "game/Battle/Renderer/MainTowerRenderer.h"
+#include "game/Battle/Renderer/ShelterRenderer.h"
 #include "game/Battle/Shelter.h"
 #include "game/Battle/StatsManager.h"
 #include "game/Config/ConfigBattleByDay.h"
@@ -45,8 +47,8 @@ engine::Task<void> Zoom(engine::Ref<BattleManager> battle, float size, float dur
 
 }  // namespace
 
-// The defenders (hero, towers, survivors, main tower) join the field with their units; until then
-// binding a run sets up the shelter and the survivor count.
+// The defenders (hero, towers, survivors) join the field with their units; until then binding a run
+// sets up the shelter, its main tower and the survivor count.
 void BattleManager::InitStatManager(std::shared_ptr<StatsManager> sheet, int32_t chapter) {
     _statsManager = std::move(sheet);
     SetupHero();
@@ -71,7 +73,13 @@ void BattleManager::SetupSurvivor() {
             engine::Format("{0}/{1}", _statsManager->GetSurvivorCount(), _statsManager->SurvivorLimit()));
 }
 
-void BattleManager::SetupMainTower() {}
+void BattleManager::SetupMainTower() {
+    const Vantor::Shelter* shelter = _shelter.Get();
+    ShelterRenderer* look = shelter ? shelter->Renderer() : nullptr;
+    MainTowerRenderer* tower = look ? look->MainTowerRenderer() : nullptr;
+    if (!tower || !_statsManager) return;
+    tower->Setup(_statsManager->MainTowerLevel() + 1);
+}
 
 void BattleManager::BattleWin() {
     if (_battleState != BattleState::Waiting) return;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "game/Battle/Renderer/MainTowerRenderer.h"
 #include "game/Battle/Renderer/ShelterWallRenderer.h"
 #include "game/Battle/Shelter.h"
 
@@ -14,6 +15,10 @@ int32_t ShelterRenderer::StageOfRatio(float ratio) {
     if (ratio > 0.25f) return 1;
     if (ratio > 0) return 2;
     return 3;
+}
+
+MainTowerRenderer* ShelterRenderer::MainTowerRenderer() const {
+    return _mainTowerRenderer.Get();
 }
 
 ShelterWallRenderer* ShelterRenderer::GetRenderer() {

@@ -9,6 +9,7 @@
 
 namespace Vantor {
 
+class MainTowerRenderer;
 class Shelter;
 class ShelterWallRenderer;
 
@@ -19,8 +20,12 @@ class ShelterRenderer : public engine::Behaviour {
 
     // Template-set: sets 0..3, from whole walls to ruins.
     std::vector<engine::Ref<ShelterWallRenderer>> _lstRenderers;
+    // Template-set: the main tower on the roof; may be absent.
+    engine::Ref<Vantor::MainTowerRenderer> _mainTowerRenderer;
     // Given by the shelter when it makes its look.
     engine::Ref<Shelter> _shelter;
+
+    Vantor::MainTowerRenderer* MainTowerRenderer() const;
 
     // The set of the shelter's hit-point ratio, shown alone in its group; set 0 without a shelter;
     // null when the set is missing.
