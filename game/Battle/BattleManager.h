@@ -89,6 +89,7 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
 
     // A visitor walks in (camera toward it) or out. Without a visitor in the scene, or while a visitor
     // move runs, both complete at once.
+    engine::Task<void> SetupNPCAppear(NPCId npc);
     engine::Task<void> SetupNPCLeaving();
 
     void MoveToShowEventBannerPos();

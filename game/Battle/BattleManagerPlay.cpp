@@ -30,6 +30,10 @@ SpawnMachine* BattleManager::GetSpawnMachine() const {
     return _spawnMachine.Get();
 }
 
+engine::Task<void> BattleManager::SetupNPCAppear(NPCId) {
+    co_return;
+}
+
 engine::Task<void> BattleManager::SetupNPCLeaving() {
     co_return;
 }

@@ -23,4 +23,13 @@ const ConfigFoodConsumeRecord* ConfigFoodConsume::GetByChapterAndCount(int32_t c
     return (*rows)[static_cast<size_t>(survivorCount)];
 }
 
+const ConfigFoodConsumeRecord* ConfigFoodConsume::GetByChapterAndCountOrLast(int32_t chapter,
+                                                                             int32_t survivorCount) const {
+    const RecordList* rows = GetRecordsByIndex<int32_t>("Chapter", chapter);
+    if (rows != nullptr && !rows->empty() && survivorCount >= 0 &&
+        static_cast<size_t>(survivorCount) >= rows->size())
+        return rows->back();
+    return GetByChapterAndCount(chapter, survivorCount);
+}
+
 }  // namespace Vantor

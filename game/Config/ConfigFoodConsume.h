@@ -22,6 +22,9 @@ class ConfigFoodConsume : public Tarnel::ConfigDataTable<ConfigFoodConsumeRecord
     // Row survivorCount (from 0) of the chapter's rows. A chapter without rows or a count outside
     // them is a data error: logged, null.
     const ConfigFoodConsumeRecord* GetByChapterAndCount(int32_t chapter, int32_t survivorCount) const;
+    // The same row, or the chapter's last one for a count past its rows (the daily food step); null,
+    // logged, for a chapter without rows.
+    const ConfigFoodConsumeRecord* GetByChapterAndCountOrLast(int32_t chapter, int32_t survivorCount) const;
 };
 
 }  // namespace Vantor

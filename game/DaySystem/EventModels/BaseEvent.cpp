@@ -48,10 +48,6 @@ std::shared_ptr<BaseEvent> BaseEvent::BeginAction() {
     return weak_from_this().lock();
 }
 
-engine::Task<void> BaseEvent::ShowChoiceEventNPC() {
-    co_return;
-}
-
 engine::Task<void> BaseEvent::ShowOpeningLine(LuckType luck, std::shared_ptr<EventStatRewardList> options) {
     DaySystemManager* days = _daySystem.Get();
     if (days == nullptr || !_dayEvent) co_return;
@@ -62,10 +58,6 @@ engine::Task<void> BaseEvent::ShowOpeningLine(LuckType luck, std::shared_ptr<Eve
 }
 
 // ---- actions ----
-
-engine::Task<void> BaseEvent::SurvivorAction() {
-    co_return;
-}
 
 engine::Task<void> BaseEvent::RandomEventAction() {
     LuckType luck = LuckType::Normal;
@@ -84,31 +76,11 @@ engine::Task<void> BaseEvent::RandomEventAction() {
 engine::Task<void> BaseEvent::StartChapterAction() {
     return ShowOpeningLine(LuckType::Normal);
 }
-engine::Task<void> BaseEvent::UpgradeBunkerAction() {
-    return ShowOpeningLine(LuckType::Normal);
-}
-engine::Task<void> BaseEvent::UpgradeShelterAction() {
-    const auto* row =
-        _daySystem ? ConfigManager::UpgradeShelter()->GetByChapter(_daySystem->CurrentChapter()) : nullptr;
-    auto options = std::make_shared<EventStatRewardList>();
-    if (row)
-        for (const std::string* cost : {&row->Cost1, &row->Cost2})
-            if (auto stat = VantorUtils::ConvertStringToEventStatReward(*cost)) options->push_back(*stat);
-    return ShowOpeningLine(LuckType::Normal, std::move(options));
-}
 engine::Task<void> BaseEvent::RecruitAction() {
     return ShowOpeningLine(LuckType::Normal);
 }
 engine::Task<void> BaseEvent::SacrificeRecruitAction() {
     return ShowOpeningLine(LuckType::Normal);
-}
-engine::Task<void> BaseEvent::SacrificeLearnSkillAction() {
-    const auto* row = _dayEvent ? ConfigManager::SacrificeLearnSkill()->GetById(_dayEvent->EventID) : nullptr;
-    auto options = std::make_shared<EventStatRewardList>();
-    if (row)
-        for (const auto& stat : row->GetStatOptions())
-            if (stat) options->push_back(*stat);
-    return ShowOpeningLine(LuckType::Normal, std::move(options));
 }
 engine::Task<void> BaseEvent::SpinAction() {
     return ShowOpeningLine(LuckType::Normal);
@@ -125,9 +97,6 @@ engine::Task<void> BaseEvent::DiscoverAction() {
     const auto* row = _dayEvent ? ConfigManager::Discover()->GetById(_dayEvent->EventID) : nullptr;
     return ShowOpeningLine(LuckType::Normal, std::make_shared<EventStatRewardList>(
                                                  row ? row->GetDictOption() : EventStatRewardList{}));
-}
-engine::Task<void> BaseEvent::RepairShelterAction() {
-    return ShowOpeningLine(LuckType::Normal);
 }
 
 // ---- the end step ----

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,14 @@ class BaseEvent : public IDayEvent, public std::enable_shared_from_this<BaseEven
     // The opening line of the event: its id as the dialog id, its day, the given luck; `options` for a
     // line that offers two stat options.
     engine::Task<void> ShowOpeningLine(LuckType luck, std::shared_ptr<EventStatRewardList> options = nullptr);
+    // The option line of a paid visit with its two prices, the chosen one charged. True: paid and its
+    // cost line shown; false: refused ("NotEnoughFood" shown); empty: the visit ends (a stop, or no
+    // price for the answer). A stop at the cost line counts only with `stopAtCostLine`.
+    engine::Task<std::optional<bool>> PayChosenCost(const std::string& costLine1,
+                                                    const std::string& costLine2,
+                                                    std::optional<EventStatRewardModel> cost1,
+                                                    std::optional<EventStatRewardModel> cost2,
+                                                    bool stopAtCostLine);
     // One line of this day (Normal luck) with its rewards shown; ForceStop without a day loop.
     engine::Task<SelectionState> ShowLine(std::string dialogId,
                                           std::shared_ptr<EventStatRewardList> rewards = nullptr,
