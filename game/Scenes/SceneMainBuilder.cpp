@@ -37,6 +37,7 @@
 #include "game/Scenes/RewardTemplates.h"
 #include "game/Scenes/SceneBattleBuilder.h"
 #include "game/Scenes/SceneBuild.h"
+#include "game/Scenes/SkillSelectTemplates.h"
 #include "game/Scenes/TalentTemplates.h"
 #include "game/Scenes/TutorialTemplates.h"
 #include "game/UI/Main/TabBarGlobalManager.h"
@@ -113,6 +114,7 @@ void RegisterGameTemplates() {
     RegisterRewardTemplates();
     RegisterResultTemplates();
     RegisterBattleTemplates();
+    RegisterSkillSelectTemplates();
 }
 
 void RegisterGameScenes() {
