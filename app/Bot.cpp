@@ -242,6 +242,15 @@ class Bot {
                 return;
             }
         }
+        // A level-up's skill choice: the first card.
+        if (GameObject* choice = PopupObject("SkillSelect")) {
+            if (GameObject* card = Settled("Card1", choice)) {
+                Tap(card);
+                answers_.push_back("Skill");
+                Progress("the skill choice of day " + std::to_string(day_));
+            }
+            return;
+        }
         auto* popup = Orvik::UIManager::GetVisiblePopup<Vantor::UIBattlePopup>();
         if (popup) runPopup_ = popup;
         auto* days = popup ? popup->_daySystem.Get() : nullptr;
