@@ -20,18 +20,16 @@
 #include "game/PlayerData/Player/VantorCurrency.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "kit/LocalPlayerData/LocalPlayerData.h"
-#include "support/SaveFixture.h"
+#include "support/PlayerStore.h"
 
 using namespace Vantor;
 
 namespace {
 
-class BattlePlayTest : public battlefield::BattlefieldTestOn<testsupport::SaveTest> {
+class BattlePlayTest : public battlefield::BattlefieldTestOn<testsupport::PlayerStoreTest> {
   protected:
     void SetUp() override {
         BattlefieldTestOn::SetUp();
-        engine::DataFolder::SetOverride(dir_);
-        Tarnel::LocalPlayerData::ResetForTests();
         ConfigManager::Instance()->_lstAssets = {
             {"ConfigHeroLevel", "Level\tcumEXP\tReward\n1\t0\t\n2\t1000\t\n"},
             {"ConfigEnemy",
@@ -54,9 +52,8 @@ class BattlePlayTest : public battlefield::BattlefieldTestOn<testsupport::SaveTe
              "1\t1\tThree\t0.1\t0.3\t0.2\t0\t0\t0.5\t0.7\t0.6\t0\t0\n"},
         };
         ConfigManager::Init();
-        data = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
-        Await(data->Setup());
-        ASSERT_TRUE(data->IsReady());
+        SetUpPlayerData();
+        if (HasFatalFailure()) return;
 
         AddGroup(Side::Down, {0, -6, 0});
         battle->Pause = false;
@@ -65,11 +62,6 @@ class BattlePlayTest : public battlefield::BattlefieldTestOn<testsupport::SaveTe
         battle->InitStatManager(sheet, 1);
         data->SaveData->SetUseSaveData(true);
         log_.clear();
-    }
-    void TearDown() override {
-        BattlefieldTestOn::TearDown();
-        Tarnel::LocalPlayerData::ResetForTests();
-        engine::DataFolder::SetOverride({});
     }
     double Gold() const { return data->Gold->Value(); }
     bool BarShown() const { return bar->gameObject()->activeSelf(); }
@@ -84,7 +76,6 @@ class BattlePlayTest : public battlefield::BattlefieldTestOn<testsupport::SaveTe
         Frames(frames);
     }
 
-    PlayerDataManager* data = nullptr;
     std::shared_ptr<StatsManager> sheet;
     std::vector<std::pair<int32_t, int32_t>> waves;
 };

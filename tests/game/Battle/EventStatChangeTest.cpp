@@ -17,7 +17,7 @@
 #include "game/PlayerData/Player/VantorCurrency.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "kit/LocalPlayerData/LocalPlayerData.h"
-#include "support/SaveFixture.h"
+#include "support/PlayerStore.h"
 
 using namespace Vantor;
 
@@ -31,12 +31,10 @@ struct RunState {
     std::vector<int32_t> towers;
 };
 
-class EventStatChangeTest : public testsupport::SaveTest {
+class EventStatChangeTest : public testsupport::PlayerStoreTest {
   protected:
     void SetUp() override {
-        SaveTest::SetUp();
-        engine::DataFolder::SetOverride(dir_);
-        Tarnel::LocalPlayerData::ResetForTests();
+        PlayerStoreTest::SetUp();
         auto* config = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
         config->_lstAssets = {
             {"ConfigHeroLevel", "Level\tcumEXP\tReward\n1\t0\t\n2\t10\t\n3\t30\t\n"},
@@ -46,17 +44,11 @@ class EventStatChangeTest : public testsupport::SaveTest {
             {"ConfigSurvivorPassive", "Id\tFoodConsume\tHpAfterBattle\tEXPBonus\nPassiveMan\t0\t0\t0\n"},
         };
         ConfigManager::Init();
-        data = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
-        Await(data->Setup());
-        ASSERT_TRUE(data->IsReady());
+        SetUpPlayerData();
+        if (HasFatalFailure()) return;
         data->Gold->Add(50, "Test");
         battle = engine::GameObject::Create("BattleManager")->AddComponent<BattleManager>();
         log_.clear();
-    }
-    void TearDown() override {
-        SaveTest::TearDown();
-        Tarnel::LocalPlayerData::ResetForTests();
-        engine::DataFolder::SetOverride({});
     }
 
     // A bound run of 5 experience, 10 food, 90 of 100 hit points, 10 damage and one of three survivors.
@@ -100,7 +92,6 @@ class EventStatChangeTest : public testsupport::SaveTest {
         return n;
     }
 
-    PlayerDataManager* data = nullptr;
     BattleManager* battle = nullptr;
 };
 

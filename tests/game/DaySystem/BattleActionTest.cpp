@@ -20,7 +20,7 @@
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/UI/DaySystemUI/UIDialogControllerPanel.h"
 #include "kit/LocalPlayerData/LocalPlayerData.h"
-#include "support/SaveFixture.h"
+#include "support/PlayerStore.h"
 
 using namespace Vantor;
 
@@ -34,17 +34,14 @@ const char* kWaves =
     "Elite\t2\t1\tZombie1\t1\tElite1\t0\t\n"
     "Boss\t1\t1\tZombie1\t1\tElite1\t1\tBoss1\n";
 
-class BattleActionTest : public testsupport::SaveTest {
+class BattleActionTest : public testsupport::PlayerStoreTest {
   protected:
     void SetUp() override {
-        SaveTest::SetUp();
-        engine::DataFolder::SetOverride(dir_);
-        Tarnel::LocalPlayerData::ResetForTests();
+        PlayerStoreTest::SetUp();
         engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
         LoadTables("Plain", 0.5f);
-        data = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
-        Await(data->Setup());
-        ASSERT_TRUE(data->IsReady());
+        SetUpPlayerData();
+        if (HasFatalFailure()) return;
         auto* root = engine::GameObject::Create("Run");
         panel = root->AddComponent<UIDialogControllerPanel>();
         days = root->AddComponent<DaySystemManager>();
@@ -64,11 +61,6 @@ class BattleActionTest : public testsupport::SaveTest {
             },
             600));
         log_.clear();
-    }
-    void TearDown() override {
-        SaveTest::TearDown();
-        Tarnel::LocalPlayerData::ResetForTests();
-        engine::DataFolder::SetOverride({});
     }
     void LoadTables(const std::string& pool, float battleRate) {
         auto* config = ConfigManager::Instance();
@@ -151,7 +143,6 @@ class BattleActionTest : public testsupport::SaveTest {
         return ids;
     }
 
-    PlayerDataManager* data = nullptr;
     UIDialogControllerPanel* panel = nullptr;
     DaySystemManager* days = nullptr;
     BattleManager* battle = nullptr;

@@ -19,7 +19,7 @@
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/UI/DaySystemUI/UIDialogControllerPanel.h"
 #include "kit/LocalPlayerData/LocalPlayerData.h"
-#include "support/SaveFixture.h"
+#include "support/PlayerStore.h"
 
 using namespace Vantor;
 
@@ -27,12 +27,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class BuilderActionTest : public testsupport::SaveTest {
+class BuilderActionTest : public testsupport::PlayerStoreTest {
   protected:
     void SetUp() override {
-        SaveTest::SetUp();
-        engine::DataFolder::SetOverride(dir_);
-        Tarnel::LocalPlayerData::ResetForTests();
+        PlayerStoreTest::SetUp();
         auto* config = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
         config->_lstAssets = {
             {"ConfigHeroLevel", "Level\tcumEXP\tReward\n1\t0\t\n"},
@@ -70,9 +68,8 @@ class BuilderActionTest : public testsupport::SaveTest {
              "Learn_LearnSkillCost2\tPaid the second.\tNone\t\t\n"},
         };
         ConfigManager::Init();
-        data = engine::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
-        Await(data->Setup());
-        ASSERT_TRUE(data->IsReady());
+        SetUpPlayerData();
+        if (HasFatalFailure()) return;
         auto* root = engine::GameObject::Create("Run");
         panel = root->AddComponent<UIDialogControllerPanel>();
         days = root->AddComponent<DaySystemManager>();
@@ -96,11 +93,6 @@ class BuilderActionTest : public testsupport::SaveTest {
                 return days->CurrentEvent() && days->CurrentEvent()->IsEnd();
             },
             600));
-    }
-    void TearDown() override {
-        SaveTest::TearDown();
-        Tarnel::LocalPlayerData::ResetForTests();
-        engine::DataFolder::SetOverride({});
     }
     std::shared_ptr<BaseEvent> Event(const std::string& id) {
         auto entry = std::make_shared<DayEventModel>();
@@ -130,7 +122,6 @@ class BuilderActionTest : public testsupport::SaveTest {
     }
     const EventStatRewardList& LastRewards() const { return *panel->DialogItems().back()->StatRewardsShow; }
 
-    PlayerDataManager* data = nullptr;
     UIDialogControllerPanel* panel = nullptr;
     DaySystemManager* days = nullptr;
     BattleManager* battle = nullptr;
