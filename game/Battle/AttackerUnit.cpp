@@ -7,6 +7,8 @@
 #include "framework/Utils/ZunUtils.h"
 #include "game/Battle/AttackRadar.h"
 #include "game/Battle/BattleManager.h"
+#include "game/Battle/Projectile/ProjectileManager.h"
+#include "game/Battle/Renderer/AttackerRenderer.h"
 #include "game/Battle/ShootPosition.h"
 #include "game/VantorUtils.h"
 
@@ -92,10 +94,20 @@ void AttackerUnit::Shot(Unit* enemy) {
     LaunchProjectile(shot);
 }
 
-void AttackerUnit::RendererChangeState(State) {}
-void AttackerUnit::RendererChangeDirection(Direction) {}
-void AttackerUnit::RendererChangeShotTarget(Unit*) {}
+void AttackerUnit::RendererChangeState(State state) {
+    if (AttackerRenderer* look = _renderer.Get()) look->ChangeState(state);
+}
+void AttackerUnit::RendererChangeDirection(Direction direction) {
+    if (AttackerRenderer* look = _renderer.Get()) look->ChangeDirection(direction);
+}
+void AttackerUnit::RendererChangeShotTarget(Unit* enemy) {
+    if (AttackerRenderer* look = _renderer.Get()) look->ChangeShotTarget(enemy);
+}
 void AttackerUnit::PlayShotSound() {}
-void AttackerUnit::LaunchProjectile(const ProjectileShot&) {}
+void AttackerUnit::LaunchProjectile(const ProjectileShot& shot) {
+    if (!ProjectileManager::IsInstanceValid()) return;
+    ProjectileManager::Instance()->Fire(shot.Id, shot.Start, shot.TargetPoint, shot.Attacker, shot.Target,
+                                        shot.Hit, shot.SkillId, shot.IsChild);
+}
 
 }  // namespace Vantor

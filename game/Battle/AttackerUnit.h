@@ -10,6 +10,7 @@
 namespace Vantor {
 
 class AttackRadar;
+class AttackerRenderer;
 class ShootPosition;
 
 // One projectile to launch, as the attacker hands it over.
@@ -35,6 +36,7 @@ class AttackerUnit : public Unit {
     float _shotTime = 0;    // seconds into the attack at which the shot leaves
     int32_t _projectileCount = 1;
     engine::Ref<AttackRadar> _radar;
+    engine::Ref<AttackerRenderer> _renderer;
     engine::Ref<ShootPosition> _shootPosition;
 
     // The cycle, only with a stat record and while the battle is in combat: Idle waits 1 / attack
@@ -56,8 +58,8 @@ class AttackerUnit : public Unit {
     float Timer() const { return _timer; }
 
   protected:
-    // The seams to the renderer, the shot sound and the projectiles of each kind; a bare attacker has
-    // none of them, so the base does nothing.
+    // The seams to the renderer (when there is one), the shot sound (silent until the units carry
+    // sounds) and the projectile manager of the scene (nothing without one).
     virtual void RendererChangeState(State state);
     virtual void RendererChangeDirection(Direction direction);
     virtual void RendererChangeShotTarget(Unit* enemy);

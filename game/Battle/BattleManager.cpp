@@ -47,8 +47,6 @@ engine::Task<void> Zoom(engine::Ref<BattleManager> battle, float size, float dur
 
 }  // namespace
 
-// The defenders (hero, towers, survivors) join the field with their units; until then binding a run
-// sets up the shelter, its main tower and the survivor count.
 void BattleManager::InitStatManager(std::shared_ptr<StatsManager> sheet, int32_t chapter) {
     _statsManager = std::move(sheet);
     SetupHero();
@@ -62,15 +60,6 @@ void BattleManager::SetupShelter(int32_t chapter) {
     Vantor::Shelter* shelter = _shelter.Get();
     if (!shelter || !_statsManager) return;
     shelter->Setup(chapter, _statsManager->GetMaxHP(), std::max(0.f, _statsManager->GetCurrentHP()));
-}
-void BattleManager::SetupHero() {}
-void BattleManager::SetupTower() {}
-
-void BattleManager::SetupSurvivor() {
-    if (!_statsManager) return;
-    if (engine::TextMesh* text = _txtSurvivorCount.Get())
-        text->SetText(
-            engine::Format("{0}/{1}", _statsManager->GetSurvivorCount(), _statsManager->SurvivorLimit()));
 }
 
 void BattleManager::SetupMainTower() {

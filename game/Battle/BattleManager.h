@@ -23,9 +23,12 @@
 namespace Vantor {
 
 class BattleObject;
+class Hero;
 class Shelter;
 class SpawnMachine;
 class StatsManager;
+class SurvivorLocation;
+class TowerLocation;
 class ZombieEnvironmentSound;
 
 class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
@@ -36,8 +39,12 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     // Scene-set.
     engine::Ref<SpawnMachine> _spawnMachine;
     engine::Ref<Vantor::Shelter> _shelter;
-    engine::Ref<engine::TextMesh> _txtSurvivorCount;      // "{0}/{1}" recruited / limit
-    engine::Ref<ZombieEnvironmentSound> _zombieEnvSound;  // "{0}/{1}" recruited / limit
+    engine::Ref<Vantor::Hero> _hero;
+    // The four tower places in TowerId order: the index is the tower index of the stored levels.
+    std::vector<engine::Ref<TowerLocation>> _lstTowers;
+    std::vector<engine::Ref<SurvivorLocation>> _lstSurvivorLocation;
+    engine::Ref<engine::TextMesh> _txtSurvivorCount;  // "{0}/{1}" recruited / limit
+    engine::Ref<ZombieEnvironmentSound> _zombieEnvSound;
     engine::Ref<engine::Camera> _camera;
     engine::Vector3 _showEventBannerPos{};
     engine::Vector3 _hideEventBannerPos{};
@@ -54,6 +61,11 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     engine::Camera* Cam() const { return _camera.Get(); }
     Vantor::Shelter* Shelter() const;
     Vantor::SpawnMachine* GetSpawnMachine() const;
+    Vantor::Hero* Hero() const;
+    const std::vector<engine::Ref<TowerLocation>>& LstTowerLocation() const { return _lstTowers; }
+    const std::vector<engine::Ref<SurvivorLocation>>& LstSurvivorLocation() const {
+        return _lstSurvivorLocation;
+    }
     int32_t TotalWave() const { return static_cast<int32_t>(_lstWaves.size()); }
     int32_t WaveIndex() const { return _waveIndex; }
     int32_t TotalEnemy() const { return _totalEnemy; }

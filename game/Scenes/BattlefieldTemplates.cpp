@@ -37,6 +37,7 @@
 #include "game/Battle/SpawnPoint.h"
 #include "game/Battle/SpawnPointGroup.h"
 #include "game/ResourceManager.h"
+#include "game/Scenes/DefenderTemplates.h"
 
 namespace Vantor {
 
@@ -296,6 +297,10 @@ void BuildSpawnGroups(GameObject* field, SpawnMachine* spawner) {
 
 }  // namespace
 
+GameObject* BattlefieldTemplatesRoot() {
+    return TemplatesRoot();
+}
+
 std::string EnemySkeletonName(EnemyId id) {
     return "enemy_" + engine::EnumName(id);
 }
@@ -330,6 +335,9 @@ void BuildBattlefield(GameObject* world, BattleManager* battle) {
     auto* numbers = Child(field, "DamageNumbers", {});
     numbers->AddComponent<DamageNumberManager>()->_container = numbers->transform();
     auto* ambience = Child(field, "ZombieAmbience", {})->AddComponent<ZombieEnvironmentSound>();
+    BuildProjectileField(field);
+    BuildHeroField(field, battle);
+    BuildTowerAndSurvivorField(field, battle);
     if (battle) {
         battle->_shelter = shelter;
         battle->_spawnMachine = spawner;

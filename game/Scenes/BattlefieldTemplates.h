@@ -22,6 +22,9 @@ inline constexpr float kShelterY = 0.4f;
 // The skeleton of an enemy kind's look.
 std::string EnemySkeletonName(EnemyId id);
 
+// The kept, inactive root every battlefield template lives under (made on first use).
+engine::GameObject* BattlefieldTemplatesRoot();
+
 // Makes the templates once and lists them with the resource manager (nothing without one).
 void EnsureBattlefieldTemplates();
 

@@ -1,0 +1,8 @@
+// The battlefield's ProjectileField part.
+#include "game/Scenes/DefenderTemplates.h"
+
+namespace Vantor {
+
+void BuildProjectileField(engine::GameObject*) {}
+
+}  // namespace Vantor
