@@ -99,9 +99,17 @@ AppOptions ParseOptions(const std::vector<std::string>& args, Program program) {
             }
         } else if (a == "--shots" && sim) {
             if (auto v = value("--shots")) o.botShots = *v;
-        } else if (!sim &&
-                   (a == "--frames" || a == "--screenshot" || a == "--seconds" || a == "--check-data" ||
-                    a == "--bot")) {
+        } else if (a == "--geared" && sim) {
+            o.botGeared = true;
+        } else if (a == "--battles" && sim) {
+            if (auto v = value("--battles")) {
+                if (auto n = engine::ParseInt32(*v); n && *n >= 1)
+                    o.botBattles = *n;
+                else
+                    o.error = "--battles needs a whole number of at least 1";
+            }
+        } else if (!sim && (a == "--frames" || a == "--screenshot" || a == "--seconds" ||
+                            a == "--check-data" || a == "--bot")) {
             o.error = a + " is an option of vantor-sim (headless runs), not of the game";
         } else if (sim && a == "--fullscreen") {
             o.error = "--fullscreen is an option of the game (vantor); vantor-sim opens no window";
@@ -110,8 +118,9 @@ AppOptions ParseOptions(const std::vector<std::string>& args, Program program) {
         }
         if (!o.error.empty()) break;
     }
-    if (o.error.empty() && !o.bot && (o.botChapter || o.botAnswers != "accept" || !o.botShots.empty()))
-        o.error = "--chapter, --answers and --shots go with --bot";
+    if (o.error.empty() && !o.bot &&
+        (o.botChapter || o.botAnswers != "accept" || !o.botShots.empty() || o.botGeared || o.botBattles))
+        o.error = "--chapter, --answers, --shots, --geared and --battles go with --bot";
     return o;
 }
 
@@ -171,6 +180,9 @@ std::string UsageText(Program program) {
            "  --chapter N      (bot) start the run at chapter N\n"
            "  --answers A      (bot) answer every line with accept, decline or random\n"
            "  --shots DIR      (bot) write an off-screen PNG of every day into DIR\n"
+           "  --geared         (bot) a returning player with worn epic equipment and raised\n"
+           "                   talents (the store is written before the menu opens)\n"
+           "  --battles N      (bot) stop once N battle days are won (result Stopped)\n"
            "  --seed N         seed every random source\n"
            "  --data-dir DIR   folder for saves, settings and analytics\n"
            "  --help           this text\n"

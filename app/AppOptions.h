@@ -26,13 +26,15 @@ struct AppOptions {
     // --seconds S (vantor-sim): simulated time before the screenshot. None: at least
     // kScreenshotSeconds, and on until no scene transition runs, so the shot shows the opened scene.
     std::optional<double> seconds;
-    bool bot = false;               // --bot (vantor-sim): play a run from the main menu
-    std::optional<int> botChapter;  // --chapter N (with --bot)
+    bool bot = false;                   // --bot (vantor-sim): play a run from the main menu
+    std::optional<int> botChapter;      // --chapter N (with --bot)
     std::string botAnswers = "accept";  // --answers accept|decline|random (with --bot)
-    std::string botShots;           // --shots DIR (with --bot)
-    bool fullscreen = false;  // --fullscreen (vantor)
-    bool help = false;        // --help
-    std::string error;        // set when the command line is malformed
+    std::string botShots;               // --shots DIR (with --bot)
+    bool botGeared = false;             // --geared (with --bot): equipment and talents granted first
+    std::optional<int> botBattles;      // --battles N (with --bot): stop after N battle days won
+    bool fullscreen = false;            // --fullscreen (vantor)
+    bool help = false;                  // --help
+    std::string error;                  // set when the command line is malformed
 };
 
 constexpr double kScreenshotSeconds = 1.0;

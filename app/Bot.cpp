@@ -33,7 +33,12 @@
 #include "game/Config/ConfigManager.h"
 #include "game/DaySystem/DaySystemManager.h"
 #include "game/DaySystem/EventModels/IDayEvent.h"
+#include "game/Define.h"
+#include "game/EquipItemInfo.h"
+#include "game/PlayerData/Model/EquipInvenModel.h"
+#include "game/PlayerData/Model/EquipmentModel.h"
 #include "game/PlayerData/Model/ProfileModel.h"
+#include "game/PlayerData/Model/TalentModel.h"
 #include "game/PlayerData/Model/TutorialModel.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/UI/Battle/UIBattlePopup.h"
@@ -85,7 +90,8 @@ class Bot {
     int Run() {
         input_ = &engine::Input::UseManualSource();
         engine::Time::UseSimulatedClock(kFrameStep);
-        if (o_.chapter) WriteReturningPlayer();
+        if (o_.chapter || o_.geared) WriteReturningPlayer();
+        if (o_.geared) WriteGear();
         if (!engine::SceneManager::LoadSceneNow("scene_main")) return kBotNoScene;
         Progress("the main menu");
         for (;;) {
@@ -128,6 +134,33 @@ class Bot {
         Vantor::TutorialModel tutorial;
         tutorial.Equipment = true;
         Tarnel::LocalPlayerData::UpdatePlayerData("Tutorial", tutorial, nullptr);
+        engine::SaveStore::FlushNow();
+    }
+
+    // One epic item of every slot, worn at level 10, and the talents raised: the store a player has
+    // after some weeks of play.
+    static void WriteGear() {
+        Vantor::EquipInvenModel inven;
+        Vantor::EquipmentModel worn;
+        int n = 0;
+        for (Vantor::EquipmentType type : Vantor::Define::EquipmentSlotTypes) {
+            Vantor::EquipItemInfo item;
+            char uid[40];
+            std::snprintf(uid, sizeof uid, "00000000-0000-4000-8000-%012d", ++n);
+            item.Uid = uid;
+            item.Id = engine::EnumName(type) + "_02";
+            item.Level = 10;
+            item.Rarity = Vantor::EquipmentRarity::Epic;
+            inven.Items.push_back(item);
+            worn.Slots.push_back({type, item.Uid});
+        }
+        Tarnel::LocalPlayerData::UpdatePlayerData("EquipInven", inven, nullptr);
+        Tarnel::LocalPlayerData::UpdatePlayerData("Equipment", worn, nullptr);
+        Vantor::TalentModel talents;
+        talents.DctLevels[Vantor::TalentType::Hp] = 6;
+        talents.DctLevels[Vantor::TalentType::Atk] = 6;
+        talents.DctLevels[Vantor::TalentType::Food] = 4;
+        Tarnel::LocalPlayerData::UpdatePlayerData("Talent", talents, nullptr);
         engine::SaveStore::FlushNow();
     }
 
@@ -227,7 +260,52 @@ class Bot {
         return std::uniform_int_distribution<int>(0, 1)(rng_) ? accept : decline;
     }
 
+    // Each battle from its first combat frame to its end: length in simulated seconds, kills (the
+    // cleared waves' enemies and the current wave's kills) and the gold the kills brought.
+    void TrackBattle(bool ending) {
+        auto* battle = Vantor::BattleManager::Instance();
+        auto* data = Vantor::PlayerDataManager::GetReady();
+        const double gold = data ? data->Gold->Value() : 0.0;
+        if (!battle) return;
+        if (!inBattle_) {
+            if (ending || !battle->InCombat()) return;
+            inBattle_ = true;
+            battleStart_ = Now();
+            battleGold_ = gold;
+            battleKillsDone_ = 0;
+            battleWave_ = battle->WaveIndex();
+            battleWaveTotal_ = battle->TotalEnemy();
+            return;
+        }
+        if (battle->WaveIndex() != battleWave_) {
+            battleKillsDone_ += battleWaveTotal_;
+            battleWave_ = battle->WaveIndex();
+        }
+        battleWaveTotal_ = battle->TotalEnemy();
+        if (battle->InCombat() && !ending) return;
+        inBattle_ = false;
+        const bool won = battle->BattleState() == Vantor::BattleState::Win;
+        const int kills =
+            battleKillsDone_ + (battle->WaveIndex() < battle->TotalWave() ? battle->KilledEnemy() : 0);
+        const Vantor::Shelter* shelter = battle->Shelter();
+        std::fprintf(out_, "battle day %d %s length=%.1fs kills=%d gold=+%.0f shelter=%.0f/%.0f\n", day_,
+                     won ? "won" : "lost", Now() - battleStart_, kills, gold - battleGold_,
+                     shelter ? std::max(0.0, shelter->GetRemainHp()) : 0.0,
+                     shelter ? shelter->GetMaxHP() : 0.0);
+        std::fflush(out_);
+        if (won) ++battlesWon_;
+    }
+
     void ActInBattle() {
+        const bool resultShown = PopupObject("BattleWin") || PopupObject("BattleDefeat");
+        TrackBattle(resultShown);
+        if (o_.battles && battlesWon_ >= *o_.battles && !resultShown) {
+            auto* data = Vantor::PlayerDataManager::GetReady();
+            std::fprintf(out_, "result Stopped chapter %d day %d gold=%.0f\n", chapter_, day_,
+                         data ? data->Gold->Value() : 0.0);
+            done_ = true;
+            return;
+        }
         for (const char* result : {"BattleWin", "BattleDefeat"}) {
             if (PopupObject(result)) {
                 // The last day's line, which no next-day tap printed.
@@ -363,6 +441,13 @@ class Bot {
     double battleHp_ = -1;
     int64_t battleKills_ = -1;
     std::vector<std::string> answers_;
+    bool inBattle_ = false;
+    double battleStart_ = 0;
+    double battleGold_ = 0;
+    int battleKillsDone_ = 0;
+    int battleWave_ = 0;
+    int battleWaveTotal_ = 0;
+    int battlesWon_ = 0;
 };
 
 }  // namespace

@@ -11,6 +11,8 @@ struct BotOptions {
     std::optional<int> chapter;      // start the run at this chapter (the store's progress is moved)
     std::string answers = "accept";  // accept, decline or random
     std::string shotsDir;            // an off-screen PNG of every day's end; empty: none
+    bool geared = false;             // a returning player with worn equipment and raised talents
+    std::optional<int> battles;      // stop (result Stopped) once this many battle days are won
     double hangSeconds = 120;        // simulated seconds without progress that count as a hang
 };
 
@@ -18,8 +20,8 @@ struct BotOptions {
 enum BotExit { kBotDone = 0, kBotErrorLine = 1, kBotHang = 3, kBotNoScene = 4 };
 
 // Runs on the simulated clock until the run's result popup shows. Prints one line per day to `out`,
-// then the result. The caller has registered the scenes and applied seed and data folder; with
-// `shotsDir` set the caller has installed the off-screen renderer.
+// each battle's length, kills and gold, then the result. The caller has registered the scenes and applied
+// seed and data folder; with `shotsDir` set the caller has installed the off-screen renderer.
 int RunBot(const BotOptions& options, std::FILE* out);
 
 }  // namespace app

@@ -1,7 +1,7 @@
 // Headless runs: a scene on the simulated clock with no window or sound device.
 #include <cmath>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +68,8 @@ int Bot(const app::AppOptions& options) {
     bot.chapter = options.botChapter;
     bot.answers = options.botAnswers;
     bot.shotsDir = options.botShots;
+    bot.geared = options.botGeared;
+    bot.battles = options.botBattles;
     if (!bot.shotsDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(bot.shotsDir, ec);
