@@ -4153,6 +4153,389 @@ def main_shelters():
             f.write("\n  ]\n}\n")
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Defenders (battle hero, survivors, towers, main tower), projectiles, explosions and their icons. Parts are
+# drawn at 100 px a unit on square canvases centred on the bone they hang on (a sprite loaded by path pivots
+# on its centre); looks face left. An aiming bone's +x runs along its barrel: the rest pose turns it 180
+# degrees, so its sprite is drawn pointing right and upside down (the grip above the barrel).
+# ---------------------------------------------------------------------------------------------------------
+
+DW = 2.4  # outline width of battle-size parts
+
+
+def dk(body, w=DW):
+    return ink(body, w)
+
+
+def dpart(rel, body, R, defs=""):
+    size = int(math.ceil(2 * R)) + 4
+    h = size / 2
+    write(rel + ".svg", svg(size, size, g(body, f"translate({h:.1f},{h:.1f})"), defs))
+
+
+def r3(v):
+    return round(v, 3)
+
+
+def ell(cx, cy, rx, ry, fill, extra=""):
+    return f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="{fill}"{extra}/>'
+
+
+def poly(pts, fill, extra=""):
+    return p("M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts) + " Z", fill, extra)
+
+
+# One character a battle defender: colours, headwear, outfit extras and weapon.
+HUMANS = {
+    "hero": dict(s=1.2, skin=SKIN, shirt=JACKET, pants=PANTS, boots=BROWN, hat="cap", hat_c=OLIVE, hair=BROWN,
+                 beard=BROWN, extra=["pack"], gun="carbine"),
+    "Man": dict(s=1.1, skin="#c98e62", shirt="#3b5a85", pants="#2f4466", boots=BROWN_D, hat="beanie",
+                hat_c="#c8382e", hair=BROWN_D, beard=BROWN_D, extra=["hivis"], gun="shotgun"),
+    "Woman": dict(s=1.05, skin="#edc29a", shirt=TEAL, pants=NAVY, boots="#e8e4da", hat="ponytail", hat_c="#7a3b1f",
+                  hair="#7a3b1f", beard=None, extra=["bag"], gun="pistol"),
+    "Doctor": dict(s=1.1, skin=SKIN, shirt="#f4f6f2", pants="#4a5a6a", boots=NAVY_D, hat="grey", hat_c="#b8b8b0",
+                   hair="#b8b8b0", beard=None, extra=["coat", "glasses"], gun="cryo"),
+    "Engineer": dict(s=1.1, skin="#a8744c", shirt="#e07a2a", pants="#e07a2a", boots=BROWN_D, hat="hardhat",
+                     hat_c=YELLOW, hair=INK, beard=None, extra=["overalls"], gun="stun"),
+    "Scavenger": dict(s=1.1, skin=SKIN, shirt="#5e6a3e", pants="#5a4a3a", boots=BROWN_D, hat="hood",
+                      hat_c="#6a5a44", hair=BROWN, beard=None, extra=["bigpack", "scarf"], gun="hunting"),
+    "Veteran": dict(s=1.12, skin="#d6a27a", shirt="#6b7248", pants="#4f5636", boots=INK, hat="helmet",
+                    hat_c="#55603a", hair="#9a9a92", beard="#9a9a92", extra=["camo", "pouches"], gun="assault"),
+}
+
+# Design sizes in px at scale 1 (100 px a unit): hips height, torso height, torso width, head radius.
+HIP, TOR, TW, HR = 27, 35, 26, 12.5
+
+
+def h_leg(c, front):
+    col = c["pants"] if front else darker(c["pants"], 0.8)
+    boot = c["boots"] if front else darker(c["boots"], 0.8)
+    b = dk(p(limb(0, -2, 0, HIP - 5, 11, 9), col))
+    b += dk(p(f"M5 {HIP - 7} L5 {HIP} L-10 {HIP} Q-11 {HIP - 6} -5 {HIP - 7} Z", boot))
+    if "overalls" in c["extra"]:
+        b += line(f"M-4 {HIP * 0.45} L4 {HIP * 0.45}", darker(col), 1.6)
+    return b
+
+
+def h_torso(c):
+    ex = c["extra"]
+    W, T = TW, TOR
+    b = ""
+    if "pack" in ex:
+        b += dk(rect(W / 2 - 6, -T + 3, 12, 24, "#8a6a3a", 4) + rect(W / 2 - 3, -T - 1, 9, 8, "#6d5530", 3))
+    if "bigpack" in ex:
+        b += dk(rect(W / 2 - 8, -T + 1, 18, 32, "#6a5a3a", 5) + rect(W / 2 - 10, -T - 6, 22, 9, "#8e3b2a", 4.5))
+        b += line(f"M{W / 2 - 5} {-T + 14} L{W / 2 + 8} {-T + 14}", "#4a3d27", 2)
+    coat = "coat" in ex
+    bottom = 12 if coat else 2
+    body = (f"M{-W / 2 + 1} {bottom} L{-W / 2} {-T + 8} Q{-W / 2} {-T - 1} 0 {-T - 1} Q{W / 2} {-T - 1} {W / 2} "
+            f"{-T + 8} L{W / 2 - 1} {bottom} Q0 {bottom + 3} {-W / 2 + 1} {bottom} Z")
+    b += dk(p(body, c["shirt"]))
+    if coat:
+        b += line(f"M-3 {-T + 2} L-4 {bottom}", "#c8ccc4", 1.8) + rect(-10, -16, 6, 6, "#dde2dc", 1,
+                                                                      f' stroke="{INK}" stroke-width="1.2"')
+        b += circle(-6, -T + 9, 2.2, "#d13a3a")  # a red cross pin
+        b += line(f"M-6 {-T + 7.4} L-6 {-T + 10.6} M-7.6 {-T + 9} L-4.4 {-T + 9}", "#ffffff", 1.0)
+    if "hivis" in ex:
+        b += p(f"M{-W / 2 + 1} 0 L{-W / 2 + 1} {-T + 7} L-4 {-T + 1} L-2 0 Z", "#f29a2e")
+        b += p(f"M{W / 2 - 1} 0 L{W / 2 - 1} {-T + 7} L6 {-T + 1} L4 0 Z", "#f29a2e")
+        b += line(f"M{-W / 2 + 1} -9 L-2 -9 M4 -9 L{W / 2 - 1} -9", "#f4f6f2", 2.2)
+    if "bag" in ex:
+        b += line(f"M-6 {-T + 1} L{W / 2 - 2} -6", BROWN_D, 3)
+        b += dk(rect(W / 2 - 8, -10, 14, 11, "#d9b34a", 3), 1.8)
+    if "overalls" in ex:
+        b += dk(rect(-W / 2 + 3, -T * 0.55, W - 6, T * 0.55 + 1, darker(c["pants"], 0.9), 2), 1.6)
+        b += line(f"M{-W / 2 + 4} {-T * 0.55} L{-W / 2 + 5} {-T + 3} M{W / 2 - 4} {-T * 0.55} L{W / 2 - 5} {-T + 3}",
+                  darker(c["pants"], 0.7), 2.2)
+        b += rect(-3, -T * 0.4, 6, 4, "#f4f6f2")
+    if "camo" in ex:
+        for x, y, r in ((-6, -24, 4), (5, -14, 5), (-3, -7, 3.5), (8, -28, 3)):
+            b += ell(x, y, r, r * 0.7, "#4a5030")
+    if "pouches" in ex:
+        b += dk(rect(-W / 2 + 2, -12, 7, 7, "#4a5030", 1.5) + rect(-W / 2 + 10, -12, 7, 7, "#4a5030", 1.5), 1.4)
+    if "scarf" in ex:
+        b += dk(p(f"M{-W / 2 + 2} {-T + 2} Q0 {-T + 7} {W / 2 - 2} {-T + 2} L{W / 2 - 4} {-T - 2} Q0 {-T + 2} "
+                  f"{-W / 2 + 4} {-T - 2} Z", "#a8452e"), 1.6)
+    if not coat and "overalls" not in ex:
+        b += line(f"M{-W / 2 + 1.5} -2 L{W / 2 - 1.5} -2", BROWN_D, 3)
+    b += shine(f"M{-W / 2 + 4} {-T + 8} L{-W / 2 + 4} -6", 2, 0.25)
+    b += shade(f"M{W / 2 - 6} {-T + 2} L{W / 2} {-T + 8} L{W / 2 - 1} {bottom} L{W / 2 - 6} {bottom} Z", 0.15)
+    return b
+
+
+def h_head(c):
+    r = HR
+    cy = -r - 1
+    hat, hc, hair = c["hat"], c["hat_c"], c["hair"]
+    skin = c["skin"]
+    b = dk(rect(-4, -5, 8, 7, darker(skin, 0.85), 2), 2)
+    if hat == "hood":
+        b += dk(p(f"M{-r * 0.6} {cy + r * 1.3} Q{r * 1.8} {cy + r * 1.5} {r * 1.25} {cy - r * 0.2} "
+                  f"Q{r * 0.9} {cy - r * 1.45} {-r * 0.3} {cy - r * 1.3} Z", hc))
+    if hat == "ponytail":
+        b += dk(p(f"M{r * 0.6} {cy - r * 0.5} Q{r * 1.9} {cy - r * 0.2} {r * 1.6} {cy + r * 1.1} "
+                  f"Q{r * 1.2} {cy + r * 0.4} {r * 0.5} {cy + r * 0.2} Z", hair))
+    b += dk(circle(0, cy, r, skin))
+    b += p(f"M{-r * 0.95} {cy + r * 0.05} Q{-r * 1.3} {cy + r * 0.25} {-r * 0.92} {cy + r * 0.38}", skin,
+           f' stroke="{INK}" stroke-width="1.6"')  # nose
+    if c["beard"]:
+        b += dk(p(f"M{-r * 0.9} {cy + r * 0.35} Q{-r * 0.7} {cy + r * 1.15} {0} {cy + r * 1.05} "
+                  f"Q{r * 0.55} {cy + r * 0.9} {r * 0.5} {cy + r * 0.35} Q{0} {cy + r * 0.6} {-r * 0.9} "
+                  f"{cy + r * 0.35} Z", c["beard"]), 1.6)
+    # hair under the headwear
+    if hat in ("cap", "beanie", "grey", "ponytail", "hardhat"):
+        b += p(f"M{r * 0.95} {cy + r * 0.1} Q{r * 1.05} {cy - r * 0.9} {-r * 0.2} {cy - r * 1.02} "
+               f"Q{r * 0.3} {cy - r * 0.4} {r * 0.35} {cy + r * 0.25} Z", hair,
+               f' stroke="{INK}" stroke-width="1.6" stroke-linejoin="round"')
+    b += circle(-r * 0.5, cy - r * 0.05, 1.9, INK) + circle(-r * 0.55, cy - r * 0.15, 0.6, "#ffffff")
+    b += dk(circle(r * 0.3, cy + r * 0.05, r * 0.22, darker(skin, 0.85)), 1.4)  # ear
+    if "glasses" in c["extra"]:
+        b += circle(-r * 0.5, cy - r * 0.05, 3.3, "none", f' stroke="{INK}" stroke-width="1.3"')
+        b += line(f"M{-r * 0.25} {cy - r * 0.1} L{r * 0.2} {cy - r * 0.05}", INK, 1.2)
+    if hat == "cap":
+        b += dk(p(f"M{-r * 0.95} {cy - r * 0.25} Q{-r * 0.9} {cy - r * 1.2} 0 {cy - r * 1.15} "
+                  f"Q{r * 1.0} {cy - r * 1.1} {r * 0.98} {cy - r * 0.2} Z", hc)
+                + p(f"M{-r * 0.7} {cy - r * 0.3} L{-r * 1.75} {cy - r * 0.12} Q{-r * 1.8} {cy + r * 0.05} "
+                    f"{-r * 1.5} {cy + r * 0.05} L{-r * 0.7} {cy - r * 0.02} Z", darker(hc)), 1.8)
+    elif hat == "beanie":
+        b += dk(p(f"M{-r * 1.02} {cy - r * 0.15} Q{-r * 1.0} {cy - r * 1.35} 0 {cy - r * 1.3} "
+                  f"Q{r * 1.1} {cy - r * 1.3} {r * 1.02} {cy - r * 0.15} Z", hc), 1.8)
+        b += dk(rect(-r * 1.08, cy - r * 0.42, r * 2.16, r * 0.38, darker(hc), 1.5), 1.6)
+    elif hat == "hardhat":
+        b += dk(p(f"M{-r * 0.95} {cy - r * 0.3} Q{-r * 0.95} {cy - r * 1.45} 0 {cy - r * 1.4} "
+                  f"Q{r * 0.95} {cy - r * 1.45} {r * 0.95} {cy - r * 0.3} Z", hc), 1.8)
+        b += dk(rect(-r * 1.45, cy - r * 0.42, r * 2.7, r * 0.26, darker(hc, 0.85), 1.2), 1.6)
+        b += line(f"M0 {cy - r * 1.35} L0 {cy - r * 0.5}", darker(hc, 0.8), 2.2)
+    elif hat == "helmet":
+        b += dk(p(f"M{-r * 1.2} {cy - r * 0.05} Q{-r * 1.15} {cy - r * 1.5} 0 {cy - r * 1.45} "
+                  f"Q{r * 1.25} {cy - r * 1.5} {r * 1.25} {cy + r * 0.05} Z", hc), 1.8)
+        b += line(f"M{r * 0.55} {cy} Q{0} {cy + r * 1.05} {-r * 0.6} {cy + r * 0.45}", INK, 1.2)
+        b += line(f"M{-r * 0.8} {cy - r * 0.9} Q0 {cy - r * 1.3} {r * 0.8} {cy - r * 0.9}", "#6e7a4c", 1.6)
+    elif hat == "hood":
+        b += dk(p(f"M{-r * 0.75} {cy - r * 0.75} Q{-r * 0.2} {cy - r * 1.45} {r * 0.9} {cy - r * 1.1} "
+                  f"Q{r * 1.3} {cy - r * 0.3} {r * 1.0} {cy + r * 0.8} Q{r * 0.45} {cy + r * 0.1} {r * 0.3} "
+                  f"{cy - r * 0.55} Q{-r * 0.1} {cy - r * 0.85} {-r * 0.75} {cy - r * 0.75} Z", hc), 1.8)
+    elif hat == "ponytail":
+        b += line(f"M{r * 0.75} {cy - r * 0.45} L{r * 0.9} {cy - r * 0.05}", "#e04a8a", 2.4)
+    b += shine(f"M{-r * 0.6} {cy - r * 0.55} Q{-r * 0.3} {cy - r * 0.85} {r * 0.1} {cy - r * 0.9}", 1.6, 0.3)
+    return b
+
+
+def h_arm_back(c):
+    col = darker(c["shirt"], 0.78)
+    b = dk(p(limb(0, 0, -4, 17, 8, 7), col))
+    b += dk(circle(-4.5, 19, 3.6, darker(c["skin"], 0.85)), 1.8)
+    return b
+
+
+# Weapons in design coordinates (y down, +x toward the muzzle, the shoulder at the origin): body, muzzle,
+# far-hand point (None: one-handed), near-hand point, the magazine (rect) drawn apart, the flash colours.
+def w_body(kind):
+    if kind == "carbine":
+        b = dk(p("M-9 1 L4 0 L4 9 L-7 10 Q-10 7 -9 1 Z", "#7a4a2a") + rect(3, -1, 22, 8, "#3a3d3f", 2)
+               + rect(24, 1.5, 20, 3.4, "#2a2c2e", 1) + rect(22, 3, 14, 5, "#7a4a2a", 2) + rect(7, -4, 10, 3.4, "#2a2c2e", 1)
+               + p("M9 6 L13 6 L12 13 L8.5 12.5 Z", "#2a2c2e"), 1.8)
+        return b, (45, 3.2), (30, 7), (11, 10), (15, 6, 5.5, 10), "carbine"
+    if kind == "shotgun":
+        b = dk(p("M-10 0 L5 1 L5 8 L-9 10 Q-12 6 -10 0 Z", "#8a5a32") + rect(4, 0, 16, 7, "#3a3d3f", 2)
+               + rect(18, 0.8, 32, 3.6, "#2a2c2e", 1) + rect(18, 4.2, 28, 2.8, "#4a4d4f", 1)
+               + rect(26, 3, 11, 6, "#8a5a32", 2.5), 1.8)
+        return b, (51, 2.6), (31, 7.5), (9, 9), None, "shotgun"
+    if kind == "pistol":
+        b = dk(rect(17, -2, 15, 6, "#3a3d3f", 1.5) + p("M18 3 L23 3 L22 11 L17.5 10.5 Z", "#2a2c2e"), 1.6)
+        return b, (33, 1), None, (20, 5), None, "pistol"
+    if kind == "cryo":
+        b = dk(rect(4, 5, 16, 8, ICE_D, 4) + rect(2, -1, 24, 7, "#e4e8ec", 2.5) + rect(25, 0.5, 9, 4.4, STEEL, 1)
+               + p("M33 -1.5 L39 -3.5 L39 7.5 L33 5.5 Z", STEEL_D), 1.7)
+        b += rect(7, 7, 10, 2.5, ICE_L) + circle(10, 2.5, 1.5, "#5ad6f5")
+        return b, (40, 2), (28, 6), (8, 8), None, "cryo"
+    if kind == "stun":
+        b = dk(rect(2, -1, 20, 9, "#2a2c2e", 2) + rect(5, 7, 10, 6, YELLOW, 1.5) + rect(21, 1, 10, 4, "#c0701a", 1)
+               + line("M31 0 L38 -2 M31 6 L38 8", STEEL_L, 2), 1.7)
+        b += "".join(line(f"M{x} 0.5 L{x} 5.5", "#e8a050", 1.3) for x in (23, 25.5, 28))
+        b += circle(36.5, 3, 2.2, "#b8ff8a") + line("M6 9 L8 11 L10 9 L12 11", INK, 1.0)
+        return b, (39, 3), (26, 7), (9, 10), None, "stun"
+    if kind == "hunting":
+        b = dk(p("M-10 1 L6 1 L6 7 L-9 10 Q-12 6 -10 1 Z", "#7a5030") + rect(5, 0, 14, 6, "#3a3d3f", 2)
+               + rect(18, 1.2, 36, 3, "#2a2c2e", 1) + rect(14, 2.5, 22, 5, "#7a5030", 2)
+               + rect(6, -6, 16, 4.5, "#2a2c2e", 2) + rect(4, -6.6, 3, 5.6, "#2a2c2e", 1)
+               + rect(21, -6.6, 3, 5.6, "#2a2c2e", 1), 1.7)
+        b += circle(5.5, -3.8, 1.2, "#8fd6ff")
+        return b, (55, 2.7), (30, 6.5), (10, 9), None, "hunting"
+    # assault
+    b = dk(p("M-10 0 L4 0 L4 9 L-9 9 Z", "#2f3234") + rect(3, -1, 22, 8, "#3a3d3f", 2)
+           + rect(24, 1.5, 22, 3.2, "#2a2c2e", 1) + rect(22, 2, 14, 6, "#2f3234", 2)
+           + p("M14 6 L19 6 Q21 12 19 17 L15 16 Q16 12 14 6 Z", "#2a2c2e") + rect(6, -4.5, 12, 3.6, "#2a2c2e", 1)
+           + p("M8 6 L11.5 6 L10.5 12.5 L7.5 12 Z", "#2a2c2e"), 1.8)
+    return b, (47, 3), (31, 7), (9.5, 10), None, "assault"
+
+
+FLASH = {"carbine": ("#fff3b0", "#ffb84a"), "shotgun": ("#fff3b0", "#ff9a3a"), "pistol": ("#fff3b0", "#ffb84a"),
+         "hunting": ("#fff3b0", "#ffb84a"), "assault": ("#fff3b0", "#ffb84a"), "cryo": ("#f0feff", "#7fe6ff"),
+         "stun": ("#f4ffe0", "#8cff5a")}
+
+
+def h_gun(c):
+    body, muzzle, far, near, mag, kind = w_body(c["gun"])
+    sleeve = c["shirt"] if "hivis" not in c["extra"] else "#3b5a85"
+    if "coat" in c["extra"]:
+        sleeve = "#f4f6f2"
+    # the near arm: shoulder, elbow, the hand on the grip; the far hand under the fore-end
+    if far:
+        b = line(f"M0 0 L1 9 L{near[0]} {near[1]}", INK, 9.4) + line(f"M0 0 L1 9 L{near[0]} {near[1]}", sleeve, 5.6)
+        b += body + dk(circle(far[0], far[1], 3.4, darker(c["skin"], 0.85)), 1.6)
+    else:  # one hand, arm held straight out
+        b = body + line(f"M0 0 L{near[0]} {near[1]}", INK, 9.4) + line(f"M0 0 L{near[0]} {near[1]}", sleeve, 5.6)
+    b += dk(circle(near[0], near[1], 3.6, c["skin"]), 1.6)
+    return g(b, "scale(1,-1)"), muzzle, mag
+
+
+def h_mag():
+    return g(dk(p("M-3 -5 L3 -5 L4 5 L-2 5.5 Z", "#2a2c2e"), 1.6), "scale(1,-1)")
+
+
+def h_flash(kind):
+    hot, glow = FLASH[kind]
+    if kind == "cryo":
+        b = "".join(circle(x, y, r, glow, ' fill-opacity="0.75"') for x, y, r in ((-4, 0, 5), (2, -3, 5.5), (3, 3, 5),
+                                                                                  (8, 0, 6)))
+        b += circle(0, 0, 3.5, hot)
+        return b, 15
+    if kind == "stun":
+        zig = "M-8 0 L-3 -4 L0 2 L4 -3 L8 1 L12 -2"
+        b = line(zig, glow, 4) + line(zig, hot, 1.6) + line("M-4 1 L0 6 L3 3 L7 8", glow, 2.4)
+        return b, 14
+    L = 13 if kind == "shotgun" else 10
+    b = p(f"M-8 0 L-2 {-L * 0.5} L{L * 0.3} -2 L{L} 0 L{L * 0.3} 2 L-2 {L * 0.5} Z", glow)
+    b += p(f"M-6 0 L-1 {-L * 0.25} L{L * 0.6} 0 L-1 {L * 0.25} Z", hot) + circle(-4, 0, 3, hot)
+    return b, L + 3
+
+
+def human(name, c):
+    """Writes the parts of one defender and returns its skeleton."""
+    folder = "hero_battle" if name == "hero" else f"survivor/{name}"
+    art = f"art/{folder}/"
+    s = c["s"]
+    sc = lambda body: g(body, f"scale({s})")
+    dpart(folder + "/shadow", ell(0, 0, 17 * s, 5 * s, "#000000", ' fill-opacity="0.25"'), 18 * s)
+    dpart(folder + "/leg_back", sc(h_leg(c, False)), (HIP + 6) * s)
+    dpart(folder + "/leg_front", sc(h_leg(c, True)), (HIP + 6) * s)
+    dpart(folder + "/torso", sc(h_torso(c)), (TOR + 10) * s)
+    dpart(folder + "/head", sc(h_head(c)), (HR * 3 + 2) * s)
+    dpart(folder + "/arm_back", sc(h_arm_back(c)), 25 * s)
+    gun, muzzle, mag = h_gun(c)
+    dpart(folder + "/gun", sc(gun), 58 * s)
+    fl, fr = h_flash(c["gun"])
+    dpart(folder + "/flash", sc(fl), fr * s)
+    hero = name == "hero"
+    if hero:
+        dpart(folder + "/mag", sc(h_mag()), 8 * s)
+    u = s / 100
+    sh = (-1 * u, (TOR - 4) * u)
+    bones = [
+        {"name": "root"},
+        {"name": "shadow", "parent": "root"},
+        {"name": "body", "parent": "root"},
+        {"name": "hips", "parent": "body", "y": r3(HIP * u)},
+        {"name": "leg_back", "parent": "hips", "x": r3(4 * u), "y": r3(1 * u)},
+        {"name": "leg_front", "parent": "hips", "x": r3(-4 * u)},
+        {"name": "torso", "parent": "hips"},
+        {"name": "head", "parent": "torso", "x": r3(-1 * u), "y": r3((TOR + 1) * u)},
+        {"name": "arm_back", "parent": "torso", "x": r3(5 * u), "y": r3((TOR - 4) * u), "rotation": 10},
+        {"name": "arm", "parent": "torso", "x": r3(sh[0]), "y": r3(sh[1]), "rotation": 180},
+        {"name": "gun", "parent": "arm"},
+        {"name": "flash", "parent": "gun", "x": r3((muzzle[0] + 6) * u), "y": r3(muzzle[1] * u)},
+        {"name": "aim", "parent": "torso", "x": r3(sh[0]), "y": r3(sh[1])},
+        {"name": "Aim_bone", "parent": "aim", "x": -1000 if hero else -1, "y": 0},
+    ]
+    slots = [
+        {"name": "shadow", "bone": "shadow", "attachment": art + "shadow"},
+        {"name": "arm_back", "bone": "arm_back", "attachment": art + "arm_back"},
+        {"name": "leg_back", "bone": "leg_back", "attachment": art + "leg_back"},
+        {"name": "leg_front", "bone": "leg_front", "attachment": art + "leg_front"},
+        {"name": "torso", "bone": "torso", "attachment": art + "torso"},
+        {"name": "head", "bone": "head", "attachment": art + "head"},
+    ]
+    if hero:
+        bones.insert(11, {"name": "mag", "parent": "gun", "x": r3(15 * u), "y": r3(11 * u)})
+        slots.append({"name": "mag", "bone": "mag", "attachment": art + "mag"})
+    slots += [{"name": "gun", "bone": "gun", "attachment": art + "gun"}, {"name": "flash", "bone": "flash"}]
+    data = {"defaultMix": 0.1, "bones": bones, "slots": slots,
+            "ik": [{"name": "aim", "bones": ["arm"], "target": "Aim_bone"}], "animations": {}}
+    A = data["animations"]
+    d = 2.4 if hero else 2.0
+    A["idle"] = {"duration": d, "bones": {
+        "torso": {"scale": k_xy((0, 1, 1), (d / 2, 1, 1.03), (d, 1, 1))},
+        "head": {"translate": k_xy((0, 0, 0), (d / 2, 0, r3(0.8 * u)), (d, 0, 0)),
+                 "rotate": k_rot((0, 0), (d / 2, 2), (d, 0))},
+        "arm_back": {"rotate": k_rot((0, 0), (d / 2, 3), (d, 0))},
+        "gun": {"rotate": k_rot((0, 0), (d / 2, -1.5), (d, 0))}}}
+    T = 0.333 if hero else 0.5
+    kick = {"shotgun": 6, "hunting": 5, "pistol": 3, "cryo": 1.5, "stun": 2}.get(c["gun"], 3.5)
+    flash = art + "flash"
+    A["atk"] = {"duration": T, "bones": {
+        "gun": {"translate": k_xy((0, 0, 0), (0.03, r3(-kick * u), 0), (T * 0.6, 0, 0), (T, 0, 0)),
+                "rotate": k_rot((0, 0), (0.03, -kick * 1.2), (T * 0.6, 0), (T, 0))},
+        "torso": {"rotate": k_rot((0, 0), (0.04, -kick * 0.6), (T * 0.7, 0), (T, 0))},
+        "flash": {"scale": k_xy((0, 0.7, 0.7), (0.04, 1.25, 1.25), (0.09, 0.9, 0.9))}},
+        "slots": {"flash": {"attachment": [att(0, flash), att(0.09 if hero else 0.12, None)]}}}
+    if c["gun"] in ("cryo", "stun"):  # a longer spray or arc
+        A["atk"]["slots"]["flash"]["attachment"] = [att(0, flash), att(T * 0.55, None)]
+        A["atk"]["bones"]["flash"]["scale"] = k_xy((0, 0.6, 0.6), (0.08, 1.2, 1.2), (T * 0.3, 0.95, 1.1),
+                                                  (T * 0.55, 1.25, 0.9))
+    if not hero:
+        w = 0.7
+        A["walk"] = {"duration": w, "bones": {
+            "leg_front": {"rotate": k_rot((0, -24), (w / 2, 24), (w, -24))},
+            "leg_back": {"rotate": k_rot((0, 24), (w / 2, -24), (w, 24))},
+            "body": {"translate": k_xy((0, 0, 0), (w / 4, 0, r3(2 * u)), (w / 2, 0, 0), (w * 0.75, 0, r3(2 * u)),
+                                       (w, 0, 0))},
+            "torso": {"rotate": k_rot((0, 3), (w / 2, 1), (w, 3))},
+            "arm_back": {"rotate": k_rot((0, 20), (w / 2, -10), (w, 20))},
+            "head": {"rotate": k_rot((0, 1), (w / 4, -2), (w / 2, 1), (w * 0.75, -2), (w, 1))}}}
+        return data
+    # hero: reload and three rest loops
+    R = 1.0
+    A["reload"] = {"duration": R, "bones": {
+        "gun": {"rotate": k_rot((0, 0), (0.15, -28), (0.8, -28), (R, 0))},
+        "mag": {"translate": k_xy((0, 0, 0), (0.25, 0, r3(14 * u)), (0.55, 0, r3(14 * u)), (0.72, 0, 0), (R, 0, 0))},
+        "head": {"rotate": k_rot((0, 0), (0.2, -10), (0.8, -10), (R, 0))},
+        "arm_back": {"rotate": k_rot((0, 0), (0.22, -25), (0.4, 20), (0.6, -30), (0.75, 0), (R, 0))},
+        "torso": {"rotate": k_rot((0, 0), (0.5, 3), (R, 0))}},
+        "slots": {"mag": {"attachment": [att(0, art + "mag"), att(0.3, None), att(0.5, art + "mag")],
+                          "color": col_keys((0, "ffffffff"), (0.26, "ffffff40"), (0.5, "ffffff40"),
+                                            (0.6, "ffffffff"))}}}
+    L = 3.0
+    A["rest1"] = {"duration": L, "bones": {  # looking around
+        "head": {"rotate": k_rot((0, 0), (0.5, 8), (1.0, 8), (1.6, -6), (2.4, -6), (L, 0)),
+                 "scale": k_xy((0, 1, 1), (1.0, 1, 1), (1.12, -1, 1), (2.0, -1, 1), (2.12, 1, 1), (L, 1, 1))},
+        "torso": {"rotate": k_rot((0, 0), (1.5, 3), (L, 0))},
+        "gun": {"rotate": k_rot((0, 0), (0.6, -12), (2.4, -12), (L, 0))}}}
+    L = 2.8
+    A["rest2"] = {"duration": L, "bones": {  # stretching
+        "torso": {"rotate": k_rot((0, 0), (0.8, 8), (1.6, 8), (2.4, 0), (L, 0)),
+                  "scale": k_xy((0, 1, 1), (0.8, 1, 1.06), (1.6, 1, 1.06), (2.4, 1, 1), (L, 1, 1))},
+        "head": {"rotate": k_rot((0, 0), (0.8, -14), (1.6, -14), (2.4, 0), (L, 0))},
+        "arm_back": {"rotate": k_rot((0, 0), (0.8, -150), (1.6, -150), (2.4, 0), (L, 0))},
+        "gun": {"rotate": k_rot((0, 0), (0.8, -55), (1.6, -55), (2.4, 0), (L, 0))}}}
+    L = 2.6
+    A["rest3"] = {"duration": L, "bones": {  # checking the rifle
+        "gun": {"rotate": k_rot((0, 0), (0.4, -70), (2.0, -70), (2.4, 0), (L, 0)),
+                "translate": k_xy((0, 0, 0), (0.4, r3(6 * u), r3(4 * u)), (2.0, r3(6 * u), r3(4 * u)), (2.4, 0, 0),
+                                  (L, 0, 0))},
+        "head": {"rotate": k_rot((0, 0), (0.4, -12), (2.0, -12), (2.4, 0), (L, 0))},
+        "mag": {"translate": k_xy((0, 0, 0), (0.8, 0, 0), (1.0, 0, r3(6 * u)), (1.3, 0, r3(6 * u)), (1.45, 0, 0),
+                                  (L, 0, 0))},
+        "arm_back": {"rotate": k_rot((0, 0), (0.8, -30), (1.0, -60), (1.45, -30), (2.0, 0), (L, 0))}}}
+    return data
+
+
+def main_defenders():
+    write_json("hero_battle", human("hero", HUMANS["hero"]))
+    for sid in ("Man", "Woman", "Doctor", "Engineer", "Scavenger", "Veteran"):
+        write_json(f"survivor_{sid}", human(sid, HUMANS[sid]))
+
+
 if __name__ == "__main__":
     main_common()
     main_ui()
@@ -4163,3 +4546,4 @@ if __name__ == "__main__":
     main_battle_skeletons()
     main_enemies()
     main_shelters()
+    main_defenders()
