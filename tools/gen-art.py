@@ -4536,6 +4536,462 @@ def main_defenders():
         write_json(f"survivor_{sid}", human(sid, HUMANS[sid]))
 
 
+
+# Towers: one structure sprite a level (pivot: the tower's foot), a glow on each level's muzzle bone, the fire
+# tower's nozzle on an aiming bone. Level looks: 1 scrap and wood, 2 steel, 3 painted plating, 4 trimmed with
+# lights. Parts on the same canvas pivot on the root.
+
+TOWER_IDS = ("TowerLightning", "TowerFire", "TowerMortar", "TowerIce")
+LV_METAL = {1: ("#8a7a64", "#5e5244"), 2: (STEEL, STEEL_D), 3: ("#6c7a86", "#47525c"), 4: ("#7d8a96", "#505b66")}
+ELEMENT = {"TowerLightning": ("#a070e6", "#6a3aa8", "#e6d6ff"), "TowerFire": ("#d9493c", "#8e2219", "#ffb07a"),
+           "TowerMortar": ("#6f7d3a", "#4f5a27", "#c8d68a"), "TowerIce": ("#3fb6d6", "#2a7a9a", "#c8f4ff")}
+
+
+def beacon(x, y, c="#ff4a3a"):
+    return dk(rect(x - 2.5, y - 1, 5, 4, STEEL_D, 1), 1.4) + circle(x, y - 2, 2.8, c, f' stroke="{INK}" stroke-width="1.3"')
+
+
+def plinth(n, w, h, el):
+    m, md = LV_METAL[n]
+    if n == 1:  # sandbags
+        b = ""
+        for row in range(2):
+            for i in range(4 - row):
+                x = -w / 2 + row * w / 8 + i * w / 4 + w / 8
+                b += dk(ell(x, -h * 0.25 - row * h * 0.42, w / 8 + 1, h * 0.26, "#b9a47a"), 1.8)
+        return b
+    b = dk(poly([(-w / 2, 0), (w / 2, 0), (w / 2 - 3, -h), (-w / 2 + 3, -h)], m))
+    b += rect(-w / 2 + 4, -h + 3, w - 8, 3, md)
+    b += rivets([(-w / 2 + 6, -5), (w / 2 - 6, -5), (-w / 2 + 7, -h + 5), (w / 2 - 7, -h + 5)], 1.3)
+    if n >= 3:
+        b += rect(-w / 2 + 3, -h * 0.55, w - 6, h * 0.22, el[0])
+    if n == 4:
+        b += rect(-w / 2 + 6, -4, w - 12, 3, YELLOW) + "".join(rect(-w / 2 + 8 + i * 8, -4, 4, 3, INK)
+                                                            for i in range(int((w - 16) / 8)))
+    b += shine(f"M{-w / 2 + 4} {-h + 2} L{w / 2 - 4} {-h + 2}", 1.6, 0.35)
+    return b
+
+
+def tw_lightning(n):
+    el = ELEMENT["TowerLightning"]
+    m, md = LV_METAL[n]
+    bw, bh = 50 + 6 * n, 14 + 2 * n
+    top = 66 + 10 * (n - 1)  # mast top
+    b = ""
+    # mast
+    if n == 1:
+        b += dk(rect(-4, -top, 8, top - bh + 2, "#7a5a3a", 1.5))
+        b += line(f"M-3 {-top * 0.5} L3 {-top * 0.5 - 4}", "#5a3b27", 1.4)
+        b += line(f"M-18 {-2} L-2 {-top * 0.6}", INK, 1.2) + line(f"M18 {-2} L2 {-top * 0.6}", INK, 1.2)  # guy wires
+    else:
+        w = 10 + 3 * n
+        b += dk(poly([(-w / 2 - 2, -bh + 2), (w / 2 + 2, -bh + 2), (w / 2 - 2, -top), (-w / 2 + 2, -top)], "none"), 2)
+        b += line(f"M{-w / 2 - 2} {-bh + 2} L{-w / 2 + 2} {-top} M{w / 2 + 2} {-bh + 2} L{w / 2 - 2} {-top}", md, 3.2)
+        k = int((top - bh) / 12)
+        for i in range(k):
+            y0 = -bh - i * 12
+            b += line(f"M{-w / 2} {y0} L{w / 2} {y0 - 12} M{w / 2} {y0} L{-w / 2} {y0 - 12}", m, 1.5)
+        if n >= 3:
+            b += dk(rect(-w / 2 - 3, -top * 0.55, w + 6, 9, el[0], 2), 1.6)
+        if n == 4:
+            b += beacon(-w / 2 - 4, -top * 0.55 + 1) + beacon(w / 2 + 4, -top * 0.55 + 1)
+    b = plinth(n, bw, bh, el) + b
+    # coil: copper windings, a ring, an orb
+    cw = 16 + 4 * n
+    turns = 3 + n
+    cb = top + 2
+    b += dk(rect(-cw / 2, -cb - turns * 4.2, cw, turns * 4.2, "#b86a32", 3), 1.8)
+    for i in range(turns):
+        y = -cb - i * 4.2 - 2
+        b += line(f"M{-cw / 2 + 1} {y} L{cw / 2 - 1} {y - 1.2}", "#e8a050", 1.6)
+    rt = cb + turns * 4.2
+    rings = 1 if n < 3 else (2 if n == 3 else 3)
+    for i in range(rings):
+        rr = cw * (0.9 + 0.25 * (rings - i))
+        b += dk(ell(0, -rt - 3 - i * 6, rr, 4 + i, m if n > 1 else STEEL, ), 1.8)
+        b += ell(0, -rt - 4 - i * 6, rr * 0.6, 1.4, md)
+    orb_y = -rt - 6 - (rings - 1) * 6 - 6 - n
+    orb_r = 6 + n
+    b += dk(circle(0, orb_y, orb_r, el[0]), 1.8) + circle(-orb_r * 0.3, orb_y - orb_r * 0.3, orb_r * 0.4, el[2])
+    if n == 4:
+        b += line(f"M0 {orb_y - orb_r} L0 {orb_y - orb_r - 8}", STEEL_D, 2) + circle(0, orb_y - orb_r - 9, 2.4, "#ff4a3a",
+                                                                                f' stroke="{INK}" stroke-width="1"')
+    return b, (0, -orb_y), max(bw / 2 + 10, -orb_y + 14)
+
+
+def tw_fire(n):
+    el = ELEMENT["TowerFire"]
+    m, md = LV_METAL[n]
+    bw, bh = 52 + 6 * n, 18 + 3 * n
+    th = 80  # turret centre height: the nozzle's pivot, the same at every level
+    dr = 17 + 3 * n
+    b = ""
+    # fuel tanks behind the column
+    tanks = {1: [(12, 20)], 2: [(-14, 22), (14, 22)], 3: [(-16, 26), (16, 26)], 4: [(-20, 28), (0, 34), (20, 28)]}[n]
+    for x, hgt in tanks:
+        tw = 13 + n
+        b += dk(rect(x - tw / 2, -bh - hgt, tw, hgt + 2, el[0] if n > 1 else "#9a4a30", tw / 2.2), 1.8)
+        b += shine(f"M{x - tw / 4} {-bh - hgt + 5} L{x - tw / 4} {-bh - 4}", 1.6, 0.4)
+        if n >= 3:
+            b += dk(circle(x, -bh - hgt * 0.55, 3, CREAM), 1.2) + line(f"M{x} {-bh - hgt * 0.55} L{x + 1.8} "
+                                                                      f"{-bh - hgt * 0.55 - 1.5}", INK, 0.9)
+    b = plinth(n, bw, bh, el) + b
+    cwid = 12 + 2 * n
+    b += dk(poly([(-cwid / 2 - 2, -bh + 1), (cwid / 2 + 2, -bh + 1), (cwid / 2, -th), (-cwid / 2, -th)], md))
+    b += line(f"M{cwid / 2 - 3} {-bh - 2} Q{cwid / 2 + 6} {-th * 0.6} {cwid / 2 - 2} {-th + 6}", INK, 3.2)
+    b += line(f"M{cwid / 2 - 3} {-bh - 2} Q{cwid / 2 + 6} {-th * 0.6} {cwid / 2 - 2} {-th + 6}", "#c06030", 1.6)
+    # the turret housing (the nozzle is its own sprite, turning around the centre)
+    b += dk(circle(0, -th, dr, m))
+    b += dk(p(f"M{-dr * 0.8} {-th - dr * 0.2} Q0 {-th - dr * 1.25} {dr * 0.8} {-th - dr * 0.2} Z", el[0] if n >= 3
+              else md), 1.6)
+    b += circle(0, -th, dr * 0.38, INK) + circle(0, -th, dr * 0.25, md)
+    b += shine(f"M{-dr * 0.6} {-th - dr * 0.4} Q{-dr * 0.2} {-th - dr * 0.8} {dr * 0.3} {-th - dr * 0.75}", 1.8, 0.4)
+    if n == 4:
+        b += beacon(-dr - 2, -th - 2) + beacon(dr + 2, -th - 2)
+        b += dk(rect(-dr * 0.9, -th + dr * 0.55, dr * 1.8, 5, YELLOW, 1), 1.2)
+    return b, th, dr, max(bw / 2 + 10, th + dr + 10)
+
+
+def fire_nozzle(n):
+    """The nozzle, drawn along +x from the turret centre, symmetric about its axis."""
+    L = 30 + 6 * n
+    w = 6 + n
+    m, md = LV_METAL[n]
+    b = dk(rect(4, -w / 2, L - 8, w, md, 1.5))
+    b += dk(poly([(L - 6, -w / 2 - 1), (L + 2, -w / 2 - 3), (L + 2, w / 2 + 3), (L - 6, w / 2 + 1)], m), 1.6)
+    for i in range(n):
+        b += rect(10 + i * 6, -w / 2 - 1.5, 3, w + 3, "#c06030" if n >= 3 else STEEL_L, 0.8,
+                  f' stroke="{INK}" stroke-width="1"')
+    b += circle(0, 0, 5, INK)
+    return b, L + 2
+
+
+def tw_mortar(n):
+    el = ELEMENT["TowerMortar"]
+    m, md = LV_METAL[n]
+    rx = 32 + 5 * n
+    rows = 1 + (n + 1) // 2
+    b = dk(ell(0, -10, rx, 10 + n, "#4a3a2a"), 1.8)  # the pit
+    L = 72 + 12 * (n - 1)
+    ang = math.radians(58)
+    tw = 11 + 3 * n
+    tubes = [(-4, 0)] if n < 4 else [(-12, 0), (10, -2)]
+    muzzle = None
+    # crates and shells beside the pit
+    if n >= 2:
+        b += dk(rect(rx - 16, -26, 18, 14, "#8a6a3a", 1.5), 1.6) + line(f"M{rx - 16} -19 L{rx + 2} -19", "#5a4428", 1.2)
+    if n >= 3:
+        for i in range(3):
+            b += dk(rect(-rx + 2 + i * 5, -30, 4.2, 14, "#c8a040", 2), 1.2)
+    body = ""
+    for tx, ty in tubes:
+        x0, y0 = tx, -16 + ty
+        x1, y1 = x0 - L * math.cos(ang), y0 - L * math.sin(ang)
+        body += dk(line(f"M{x0 + 4} {y0} L{x0 + 16} {y0 - 2}", INK, 2) + line(f"M{x0 - L * 0.45 * math.cos(ang)} "
+                   f"{y0 - L * 0.45 * math.sin(ang)} L{x0 - 2} {y0 + 6} M{x0 - L * 0.45 * math.cos(ang)} "
+                   f"{y0 - L * 0.45 * math.sin(ang)} L{x0 - L * 0.45} {y0 + 6}", md, 2.4), 1)  # bipod
+        body += line(f"M{x0} {y0} L{x1} {y1}", INK, tw + 4.4) + line(f"M{x0} {y0} L{x1} {y1}", m if n < 3 else el[0], tw)
+        body += line(f"M{x0 - 2} {y0 - 3} L{x1 - 2} {y1 - 3}", "#ffffff", 1.6, ' stroke-opacity="0.35"')
+        body += dk(ell(x1, y1, tw / 2 + 2, 3.4, md), 1.6) + ell(x1, y1, tw / 2 - 0.5, 1.8, INK)
+        body += dk(ell(x0 + 2, y0 + 1, 10 + n, 4, md), 1.6)  # base plate
+        if n >= 3:
+            body += dk(rect(x0 - L * 0.28 * math.cos(ang) - tw / 2 - 1, y0 - L * 0.28 * math.sin(ang) - 3, tw + 2, 6,
+                            md, 1), 1.2)
+        if muzzle is None:
+            muzzle = (x1, y1)
+    b += body
+    # sandbag wall in front of the tube, rows by level
+    for row in range(rows):
+        k = 5 + row
+        for i in range(k):
+            x = -rx + (i + 0.5) * (2 * rx / k)
+            y = -3 - row * 7 + (abs(x) / rx) * 3
+            b += dk(ell(x, y, rx / k + 1.5, 4.6, "#b9a47a" if n < 3 else "#a8a070"), 1.6)
+    if n == 4:
+        b += line(f"M{rx - 4} -26 L{rx - 4} -52", STEEL_D, 1.8) + beacon(rx - 4, -52, "#8aff5a")
+    return b, (muzzle[0], -muzzle[1]), max(rx + 10, -muzzle[1] + 14)
+
+
+def tw_ice(n):
+    el = ELEMENT["TowerIce"]
+    m, md = LV_METAL[n]
+    bw, bh = 52 + 6 * n, 16 + 2 * n
+    hy = 58 + 8 * (n - 1)  # housing centre height
+    hs = 30 + 4 * n
+    b = ""
+    tanks = {1: [(14, 1.0)], 2: [(-16, 1.0), (16, 1.0)], 3: [(-18, 1.1), (18, 1.1)],
+             4: [(-22, 1.1), (0, 1.3), (22, 1.1)]}[n]
+    for x, k in tanks:
+        th_ = (52 + 8 * n) * k
+        tw = 12 + n
+        b += dk(rect(x - tw / 2, -bh - th_, tw, th_ + 2, "#a8dcea", tw / 2.2), 1.8)
+        b += rect(x - tw / 2 + 1, -bh - th_ * 0.6, tw - 2, 4, el[0]) + rect(x - tw / 2 + 1, -bh - th_ * 0.3, tw - 2, 4,
+                                                                            el[0])
+        b += shine(f"M{x - tw / 4} {-bh - th_ + 5} L{x - tw / 4} {-bh - 4}", 1.6, 0.6)
+        b += dk(rect(x - 3, -bh - th_ - 4, 6, 5, STEEL_D, 1), 1.2)
+    b = plinth(n, bw, bh, el) + b
+    b += dk(rect(-7, -hy, 14, hy - bh + 2, md, 2))
+    # housing and barrel (up-left)
+    ang = math.radians(18)
+    L = 34 + 8 * n
+    x0, y0 = -hs * 0.2, -hy
+    x1, y1 = x0 - L * math.cos(ang), y0 - L * math.sin(ang)
+    bwid = 9 + 2 * n
+    b += line(f"M{x0} {y0} L{x1} {y1}", INK, bwid + 4.4) + line(f"M{x0} {y0} L{x1} {y1}", m, bwid)
+    for i in range(1 + n // 2):
+        f = 0.45 + i * 0.18
+        cx, cy = x0 + (x1 - x0) * f, y0 + (y1 - y0) * f
+        b += dk(ell(cx, cy, 2.6, bwid / 2 + 2, el[0]), 1.2)
+    b += dk(ell(x1, y1, 3.4, bwid / 2 + 2.5, md), 1.4) + ell(x1 - 0.5, y1, 1.6, bwid / 2, "#1a3a4a")
+    b += dk(rect(-hs / 2, -hy - hs * 0.45, hs, hs * 0.8, m if n < 3 else "#e4eef2", 5))
+    b += rect(-hs / 2 + 3, -hy - hs * 0.05, hs - 6, 4, el[0]) + circle(hs * 0.22, -hy - hs * 0.22, 3.2, el[2],
+                                                                      f' stroke="{INK}" stroke-width="1.3"')
+    b += shine(f"M{-hs / 2 + 4} {-hy - hs * 0.35} L{hs / 2 - 6} {-hy - hs * 0.35}", 1.8, 0.45)
+    if n >= 3:  # frost crust
+        yb = -hy + hs * 0.35  # icicles under the housing
+        for i in range(4 + (n - 3) * 2):
+            cx = -hs / 2 + 4 + i * (hs - 8) / (3 + (n - 3) * 2)
+            b += dk(poly([(cx - 2.6, yb - 1), (cx + 2.6, yb - 1), (cx, yb + 5 + (i % 2) * 3)], "#e4fbff"), 1.0)
+    if n == 4:
+        b += beacon(hs / 2 - 4, -hy - hs * 0.45 - 2, "#5ad6f5")
+    return b, (x1 - 2, -y1), max(bw / 2 + 10, hy + hs + 20, -y1 + 14)
+
+
+def tower_glow(tid, n):
+    el = ELEMENT[tid]
+    r = 9 + 2 * n
+    gid = f"tg{tid}{n}"
+    defs = rad_grad(gid, [(0, "#ffffff", 0.95), (0.35, el[2], 0.7), (1, el[0], 0)])
+    b = circle(0, 0, r, f"url(#{gid})")
+    if tid == "TowerLightning":
+        for k in range(3 + n // 2):
+            a = math.radians(30 + k * 360 / (3 + n // 2))
+            x, y = math.cos(a) * r, math.sin(a) * r
+            zz = f"M{x * 0.35:.1f} {y * 0.35:.1f} L{x * 0.7 + 2:.1f} {y * 0.6:.1f} L{x:.1f} {y:.1f}"
+            b += line(zz, el[2], 1.6) + line(zz, "#ffffff", 0.7)
+    elif tid == "TowerFire":
+        b = circle(0, 0, r * 0.8, f"url(#{gid})") + p(f"M-2 3 Q-5 -2 0 -{4 + n} Q3 -2 2 3 Z", "#ffb84a",
+                                                       f' stroke="{ORANGE_D}" stroke-width="0.8"')
+        return b, r, defs
+    elif tid == "TowerIce":
+        for k in range(4):
+            b += circle(math.cos(k * 1.6) * r * 0.5, math.sin(k * 1.6) * r * 0.5 - 2, 2.4 + k * 0.4, "#ffffff",
+                        ' fill-opacity="0.55"')
+    elif tid == "TowerMortar":
+        b = circle(0, 0, r * 0.6, f"url(#{gid})")
+    return b, r + 2, defs
+
+
+def upgrade_flash():
+    gid = "upfl"
+    defs = rad_grad(gid, [(0, "#ffffff", 1), (0.45, "#fff3b0", 0.75), (1, "#ffd17a", 0)])
+    b = circle(0, 0, 60, f"url(#{gid})")
+    for k in range(10):
+        a = math.radians(k * 36 + 8)
+        b += line(f"M{math.cos(a) * 24:.1f} {math.sin(a) * 24:.1f} L{math.cos(a) * 58:.1f} {math.sin(a) * 58:.1f}",
+                  "#fff8d8", 3.2, ' stroke-opacity="0.8"')
+    return b, 62, defs
+
+
+def shake_keys(t0, t1, amp, step=0.05):
+    ks, t, i = [(0, 0, 0), (t0, 0, 0)], t0 + step, 0
+    while t < t1:
+        f = (t - t0) / (t1 - t0)
+        a = amp * (0.3 + 0.7 * f)
+        ks.append((r3(t), r3(a if i % 2 == 0 else -a), r3(a * 0.4 if i % 3 == 0 else -a * 0.3)))
+        t += step
+        i += 1
+    ks.append((r3(t1), 0, 0))
+    return k_xy(*ks)
+
+
+def leveled_skeleton(folder, n_levels, durs, muzzles, extra_bones=(), extra_slots=(), aim=None, glow=True):
+    """A four-level structure: slot "tower" shows the level's look, "glow_lvN" its muzzle glow; idle_lvN and
+    upgrade_lvN (N to N + 1, the new look from 60% of it on) pick them by attachment timelines."""
+    art = f"art/{folder}/"
+    bones = [{"name": "root"}, {"name": "shake", "parent": "root"}, {"name": "body", "parent": "shake"}]
+    bones += list(extra_bones)
+    for i in range(n_levels):
+        par, (mx, my) = muzzles[i]
+        bones.append({"name": f"muzzle_lv{i + 1}", "parent": par, "x": r3(mx / 100), "y": r3(my / 100)})
+    bones.append({"name": "fx", "parent": "root", "y": 0.6})
+    if aim:
+        bones += aim
+    slots = [{"name": "shadow", "bone": "root", "attachment": art + "shadow"},
+             {"name": "tower", "bone": "body", "attachment": art + "lv1"}]
+    slots += list(extra_slots)
+    if glow:
+        slots += [{"name": f"glow_lv{i + 1}", "bone": f"muzzle_lv{i + 1}"} for i in range(n_levels)]
+    slots.append({"name": "fx", "bone": "fx"})
+    data = {"defaultMix": 0, "bones": bones, "slots": slots, "animations": {}}
+    if aim:
+        data["ik"] = [{"name": "aim", "bones": ["barrel"], "target": "Aim_bone"}]
+    A = data["animations"]
+
+    def level_atts(n, t=0):
+        s = {"tower": {"attachment": [att(t, art + f"lv{n}")]}}
+        for xs in extra_slots:
+            s[xs["name"]] = {"attachment": [att(t, art + f"{xs['name']}_lv{n}")]}
+        if glow:
+            for i in range(n_levels):
+                s[f"glow_lv{i + 1}"] = {"attachment": [att(t, art + f"glow_lv{n}" if i + 1 == n else None)]}
+        return s
+
+    for n in range(1, n_levels + 1):
+        d = 2.0
+        slots_ = level_atts(n)
+        if glow:
+            slots_[f"glow_lv{n}"]["color"] = col_keys((0, "ffffffc0"), (d * 0.5, "ffffffff"), (d, "ffffffc0"))
+        A[f"idle_lv{n}"] = {"duration": d, "bones": {
+            "body": {"scale": k_xy((0, 1, 1), (d * 0.5, 1.0, 1.012), (d, 1, 1))},
+            f"muzzle_lv{n}": {"scale": k_xy((0, 0.9, 0.9), (d * 0.25, 1.1, 1.1), (d * 0.5, 0.95, 0.95),
+                                            (d * 0.75, 1.12, 1.12), (d, 0.9, 0.9))}},
+            "slots": slots_}
+    for n in range(1, n_levels):
+        D = durs[n - 1]
+        sw = r3(D * 0.6)
+        s = level_atts(n)
+        s2 = level_atts(n + 1, sw)
+        for k, v in s2.items():
+            s[k]["attachment"] += v["attachment"]
+        s["fx"] = {"attachment": [att(0, art + "flash")],
+                   "color": col_keys((0, "ffffff00"), (D * 0.5, "ffffff70"), (sw, "ffffffff"), (D * 0.9, "ffffff00"),
+                                     (D, "ffffff00"))}
+        s["tower"]["color"] = col_keys((0, "ffffffff"), (D * 0.5, "fff0c0ff"), (sw, "ffffffff"), (D, "ffffffff"))
+        A[f"upgrade_lv{n}"] = {"duration": D, "bones": {
+            "shake": {"translate": shake_keys(D * 0.1, D * 0.58, 0.03)},
+            "body": {"scale": k_xy((0, 1, 1), (D * 0.5, 1.03, 0.96), (sw, 0.94, 1.08), (D * 0.75, 1.04, 0.97),
+                                   (D * 0.88, 0.99, 1.01), (D, 1, 1))},
+            "fx": {"scale": k_xy((0, 0.4, 0.4), (D * 0.5, 0.7, 0.7), (sw, 1.1, 1.1), (D * 0.9, 1.3, 1.3),
+                                 (D, 1.3, 1.3))}},
+            "slots": s}
+    return data
+
+
+def shadow_part(folder, rx):
+    dpart(folder + "/shadow", ell(0, 0, rx, rx * 0.3, "#000000", ' fill-opacity="0.25"'), rx + 1)
+
+
+def main_towers():
+    durs = [1.667, 2.167, 2.167]
+    for tid in TOWER_IDS:
+        folder = f"tower/{tid}"
+        muzzles, extra_bones, extra_slots, aim = [], [], [], None
+        if tid == "TowerFire":
+            th = None
+            for n in range(1, 5):
+                b, th, dr, R = tw_fire(n)
+                dpart(f"{folder}/lv{n}", b, R)
+                nb, L = fire_nozzle(n)
+                dpart(f"{folder}/barrel_lv{n}", nb, L + 2)
+                muzzles.append(("barrel", (L, 0)))
+            extra_bones = [{"name": "turret", "parent": "body", "y": r3(th / 100)},
+                           {"name": "barrel", "parent": "turret", "rotation": 180}]
+            extra_slots = [{"name": "barrel", "bone": "barrel", "attachment": f"art/{folder}/barrel_lv1"}]
+            aim = [{"name": "aim", "parent": "turret"}, {"name": "Aim_bone", "parent": "aim", "x": -1, "y": -0.3}]
+        else:
+            fn = {"TowerLightning": tw_lightning, "TowerMortar": tw_mortar, "TowerIce": tw_ice}[tid]
+            for n in range(1, 5):
+                b, m, R = fn(n)
+                dpart(f"{folder}/lv{n}", b, R)
+                muzzles.append(("body", m))
+        for n in range(1, 5):
+            gb, gr, gd = tower_glow(tid, n)
+            dpart(f"{folder}/glow_lv{n}", gb, gr, gd)
+        fb, fr, fd = upgrade_flash()
+        dpart(f"{folder}/flash", fb, fr, fd)
+        shadow_part(folder, 40)
+        write_json(f"tower_{tid}", leveled_skeleton(folder, 4, durs, muzzles, extra_bones, extra_slots, aim))
+
+
+# The main tower: a lookout on the shelter roof whose look fits a circle of radius 0.8 around its root; the
+# foot is 0.72 below the root. Levels: 1 wooden lookout with a lantern, 2 steel scaffold with a searchlight,
+# 3 braced mast with a radar dish, 4 a big dish, an aerial and beacons. The "dish" slot turns in the idle loop.
+MT_FOOT, MT_DECK, MT_DISH = 72, 100, 124
+
+
+def mt_body(n):
+    m, md = LV_METAL[n]
+    wood = n == 1
+    leg_c, brace_c = ("#8a6a44", "#6a4e30") if wood else (md, m)
+    fw, tw = 40 + 3 * n, 24 + 2 * n
+    D = MT_DECK
+    b = ""
+    for sgn in (-1, 1):
+        b += dk(line(f"M{sgn * fw} 0 L{sgn * tw} {-D}", INK, 7.6) + line(f"M{sgn * fw} 0 L{sgn * tw} {-D}", leg_c, 4.4), 1)
+    for i in range(3):
+        y0, y1 = -i * D / 3 - 4, -(i + 1) * D / 3 + 2
+        x0, x1 = fw - (fw - tw) * (-y0 / D), fw - (fw - tw) * (-y1 / D)
+        b += line(f"M{-x0} {y0} L{x1} {y1} M{x0} {y0} L{-x1} {y1}", brace_c, 2.2)
+    if n >= 3:
+        b += dk(rect(-tw - 2, -D * 0.5, 2 * tw + 4, 6, "#c8382e" if n == 3 else TEAL, 1.5), 1.4)
+    # deck and rail
+    b += dk(rect(-tw - 10, -D - 7, 2 * tw + 20, 8, "#9a7a50" if wood else m, 2))
+    if wood:
+        b += "".join(line(f"M{x} {-D - 6} L{x} {-D}", "#6a4e30", 1.1) for x in range(-tw - 4, tw + 10, 7))
+    else:
+        b += line(f"M{-tw - 9} {-D - 7} L{-tw - 9} {-D - 20} L{tw + 9} {-D - 20} L{tw + 9} {-D - 7}", md, 2.4)
+        b += line(f"M{-tw - 9} {-D - 13} L{tw + 9} {-D - 13}", m, 1.4)
+    if n >= 2:  # the mast to the dish
+        b += dk(rect(-3, -MT_DISH, 6, MT_DISH - D + 8, md, 1), 1.6)
+    else:
+        b += dk(rect(-2.5, -MT_DISH, 5, MT_DISH - D + 8, "#6a4e30", 1), 1.6)
+    if n == 4:
+        b += dk(ell(-tw + 2, -D - 10, 8, 5, "#b9a47a") + ell(tw - 2, -D - 10, 8, 5, "#b9a47a"), 1.4)  # sandbags
+        b += line(f"M{tw + 4} {-D - 20} L{tw + 4} {-D - 44}", STEEL_D, 1.8)  # the aerial
+    b += shine(f"M{-tw - 8} {-D - 6} L{tw + 8} {-D - 6}", 1.4, 0.35)
+    return g(b, f"translate(0,{MT_FOOT})"), 82
+
+
+def mt_dish(n):
+    if n == 1:  # a hanging lantern
+        b = dk(rect(-6, -7, 12, 14, "#c07f1c", 2), 1.6) + rect(-3.5, -4, 7, 8, "#fff0a0") + line("M-6 -7 L0 -12 L6 -7",
+                                                                                             INK, 1.4)
+        return b, 14
+    if n == 2:  # a searchlight facing left
+        b = dk(rect(-8, -7, 18, 14, STEEL, 3) + ell(-9, 0, 3.6, 8, "#fff6c8"), 1.6) + rect(-2, 7, 4, 5, STEEL_D)
+        return b, 14
+    r = 21 if n == 3 else 27
+    b = dk(p(f"M{-r * 0.3} {-r} Q{-r * 1.05} 0 {-r * 0.3} {r} Q{r * 0.12} 0 {-r * 0.3} {-r} Z", "#e4e8ec"), 1.8)
+    b += line(f"M{-r * 0.25} 0 L{-r * 0.95} 0", INK, 1.6) + circle(-r * 0.95, 0, 2.2, "#c8382e" if n == 3 else TEAL)
+    b += dk(rect(-r * 0.2, -3, r * 0.5, 6, STEEL_D, 1), 1.4)
+    return b, r + 4
+
+
+def main_main_tower():
+    folder = "main_tower"
+    for n in range(1, 5):
+        b, R = mt_body(n)
+        dpart(f"{folder}/lv{n}", b, R)
+        db, dr = mt_dish(n)
+        dpart(f"{folder}/dish_lv{n}", db, dr)
+        gid = f"mtg{n}"
+        c = ("#ffd17a", "#ffe08a", "#ff6a5a", "#7fffe6")[n - 1]
+        dpart(f"{folder}/glow_lv{n}", circle(0, 0, 10 + 2 * n, f"url(#{gid})"), 12 + 2 * n,
+              rad_grad(gid, [(0, "#ffffff", 0.95), (0.4, c, 0.6), (1, c, 0)]))
+    fb, fr, fd = upgrade_flash()
+    dpart(f"{folder}/flash", fb, fr, fd)
+    shadow_part(folder, 50)
+    # beacons: the lantern, the searchlight lens, the dish horn, the aerial tip (foot coordinates, y up)
+    foot = MT_FOOT
+    tips = [(0, MT_DISH - foot), (-9, MT_DISH - foot), (-16, MT_DISH - foot), (36, MT_DECK + 44 - foot)]
+    muzzles = [("body", (x, y)) for x, y in tips]
+    data = leveled_skeleton(folder, 4, [1.4, 1.6, 1.6], muzzles,
+                            extra_bones=[{"name": "dish", "parent": "body", "y": r3((MT_DISH - foot) / 100)},
+                                         {"name": "foot", "parent": "body", "y": r3(-foot / 100)}],
+                            extra_slots=[{"name": "dish", "bone": "dish", "attachment": f"art/{folder}/dish_lv1"}])
+    data["slots"][0]["bone"] = "foot"
+    data["bones"] = [b_ if b_["name"] != "fx" else dict(b_, y=0) for b_ in data["bones"]]
+    for n in range(1, 5):
+        d = data["animations"][f"idle_lv{n}"]["duration"]
+        if n <= 2:
+            data["animations"][f"idle_lv{n}"]["bones"]["dish"] = {"rotate": k_rot((0, -6), (d / 2, 6), (d, -6))}
+        else:
+            data["animations"][f"idle_lv{n}"]["bones"]["dish"] = {
+                "scale": k_xy((0, 1, 1), (d * 0.25, 0.15, 1), (d * 0.5, -1, 1), (d * 0.75, 0.15, 1), (d, 1, 1))}
+    return data
+
+
 if __name__ == "__main__":
     main_common()
     main_ui()
@@ -4547,3 +5003,5 @@ if __name__ == "__main__":
     main_enemies()
     main_shelters()
     main_defenders()
+    main_towers()
+    write_json("main_tower", main_main_tower())
