@@ -4992,6 +4992,266 @@ def main_main_tower():
     return data
 
 
+
+# Projectiles (assets/art/projectile): drawn pointing +x (right) for rotating movers, 100 px a unit. The atlas
+# folder's manifest names every sprite; the flame and the sky bolt keep their pictures under other file names
+# so that a sprite name finds the manifest and its pivot: the flame's base at the left edge centre (0, 0.5),
+# the strike's foot at the bottom centre (0.5, 0); the others pivot on their centre.
+
+def glow_defs(gid, c, a=0.9):
+    return rad_grad(gid, [(0, "#ffffff", a), (0.35, c, a * 0.75), (1, c, 0)])
+
+
+def zigzag(x0, y0, x1, y1, n, amp, rnd):
+    pts = [(x0, y0)]
+    for i in range(1, n):
+        f = i / n
+        x, y = x0 + (x1 - x0) * f, y0 + (y1 - y0) * f
+        dx, dy = y1 - y0, -(x1 - x0)
+        L = math.hypot(dx, dy) or 1
+        o = rnd.range(-amp, amp)
+        pts.append((x + dx / L * o, y + dy / L * o))
+    pts.append((x1, y1))
+    return "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts)
+
+
+def bolt(d, core="#ffffff", glow="#b98aff", w=3.0):
+    return (line(d, glow, w * 3.2, ' stroke-opacity="0.35"') + line(d, glow, w * 1.8) + line(d, core, w * 0.8))
+
+
+def projectile_pictures():
+    """name -> (width, height, body, defs, pivot); body coordinates have the origin at the top left."""
+    out = {}
+    # rifle bullet: a bright slug with an orange tracer
+    defs = lin_grad("trB", [(0, "#ff9a3a00"), (1, "#ffd27a")], 1, 0).replace('stop-color="#ff9a3a00"', 'stop-color="#ff9a3a" stop-opacity="0"')
+    b = rect(2, 4.5, 30, 5, "url(#trB)", 2.5) + ell(34, 7, 6, 3.4, "#fff6c8", f' stroke="{ORANGE_D}" stroke-width="1"')
+    out["Bullet"] = (44, 14, b, defs, None)
+    defs = lin_grad("trI", [(0, "#5ad6f5"), (1, "#e4fbff")], 1, 0).replace('offset="0" stop-color="#5ad6f5"', 'offset="0" stop-color="#5ad6f5" stop-opacity="0"')
+    b = rect(2, 5, 30, 5, "url(#trI)", 2.5) + poly([(28, 3), (44, 7.5), (28, 12), (31, 7.5)], ICE_L,
+                                                     f' stroke="{ICE_D}" stroke-width="1.3" stroke-linejoin="round"')
+    out["IceBullet"] = (48, 15, b, defs, None)
+    # EM particle: a green orb in a crackling ring
+    rnd = Rand(13)
+    b = circle(20, 20, 19, "url(#emG)") + circle(20, 20, 7, "#eaffd8", f' stroke="#4fd64a" stroke-width="2"')
+    for k in range(5):
+        a = k * 1.256 + 0.3
+        d = zigzag(20 + math.cos(a) * 7, 20 + math.sin(a) * 7, 20 + math.cos(a) * 16, 20 + math.sin(a) * 16, 3, 2.5, rnd)
+        b += line(d, "#b8ff8a", 1.6)
+    out["EMParticle"] = (40, 40, b, glow_defs("emG", "#5aff6a", 0.8), None)
+    # mortar shell
+    b = dk(p("M6 8 L12 2 L12 16 Z", STEEL_D) + p("M10 4 L30 4 Q42 4 44 9 Q42 14 30 14 L10 14 Z", "#6f7d3a"), 1.6)
+    b += rect(24, 4.6, 3, 8.8, YELLOW) + shine("M14 6 L32 6", 1.4, 0.4)
+    out["Mortar"] = (48, 18, b, "", None)
+    # thermo bomb: a red canister leaking heat
+    b = circle(20, 15, 15, "url(#tbG)") + dk(rect(8, 8, 22, 14, "#d9493c", 5) + rect(29, 10.5, 5, 9, STEEL_D, 1.5)
+                                            + rect(12, 8, 3, 14, YELLOW_D), 1.6)
+    b += p("M10 12 Q14 9 22 10", "none", ' stroke="#ffffff" stroke-opacity="0.45" stroke-width="1.4"')
+    out["ThermoBomb"] = (40, 30, b, glow_defs("tbG", ORANGE, 0.7), None)
+    # dry ice bomb: a white canister breathing frost
+    b = "".join(circle(x, y, r, "#e4fbff", ' fill-opacity="0.5"') for x, y, r in ((8, 10, 5), (6, 19, 4), (11, 23, 3.5)))
+    b += dk(rect(8, 8, 22, 14, "#e8f2f6", 5) + rect(29, 10.5, 5, 9, STEEL, 1.5) + rect(13, 8, 4, 14, ICE_D)
+            + rect(20, 8, 2, 14, ICE), 1.6)
+    out["DryIceBomb"] = (40, 30, b, "", None)
+    # ice ball: a frosted sphere
+    b = circle(20, 20, 19, "url(#ibG)") + dk(circle(20, 20, 13, "#bff0fb"), 1.8)
+    b += poly([(14, 12), (20, 9), (26, 13), (22, 17), (16, 17)], "#ffffff", ' fill-opacity="0.8"')
+    b += line("M12 24 L18 20 L24 27 M20 20 L27 19", ICE_D, 1.2) + circle(28, 26, 1.6, "#ffffff")
+    out["IceBall"] = (40, 40, b, glow_defs("ibG", "#7fe6ff", 0.7), None)
+    # cyclone: a grey-teal whirl seen from above, its tail trailing
+    b = ""
+    for i, (r, c, w) in enumerate(((26, "#cfe8e4", 5), (19, "#9fd6cc", 4.4), (12, "#e8f8f4", 3.6), (6, "#ffffff", 3))):
+        a0 = i * 1.1
+        d = " ".join(f"{'M' if k == 0 else 'L'}{32 + math.cos(a0 + k * 0.3) * r * (0.55 + 0.45 * k / 16):.1f} "
+                     f"{32 + math.sin(a0 + k * 0.3) * r * (0.55 + 0.45 * k / 16):.1f}" for k in range(17))
+        b += line(d, INK, w + 2.2, ' stroke-opacity="0.5"') + line(d, c, w)
+    out["Cyclone"] = (64, 64, b, "", None)
+    # lightning discharge: one unit of bolt, end to end on the centre line, stretched between two points
+    rnd = Rand(7)
+    d = zigzag(0, 12, 100, 12, 7, 6, rnd)
+    out["LightningDischarge"] = (100, 24, bolt(d, w=2.6), "", None)
+    # lightning strike: a bolt from the sky, its foot at the bottom centre with a flare
+    rnd = Rand(21)
+    d = zigzag(40, 0, 40, 492, 18, 14, rnd)
+    b = bolt(d, w=5)
+    for y0, sgn in ((140, -1), (260, 1), (360, -1)):
+        b += bolt(zigzag(40 + rnd.range(-8, 8), y0, 40 + sgn * 34, y0 + 60, 4, 5, rnd), w=2.2)
+    b += ell(40, 494, 36, 10, "url(#lsG)") + circle(40, 492, 9, "#ffffff")
+    out["LightningStrike"] = (80, 504, b, glow_defs("lsG", "#b98aff"), (0.5, 0))  # pivot bottom centre (y up)
+    # flame cone: base at the left edge centre, 2.5 units long, widening to 0.8 and fading at the tip
+    defs = (lin_grad("flO", [(0, "#fff3b0"), (0.25, "#ffb84a"), (0.7, "#f06a2a"), (1, "#c0301a")], 1, 0)
+            + '<linearGradient id="flA" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#fff" '
+              'stop-opacity="1"/><stop offset="0.75" stop-color="#fff" stop-opacity="0.9"/><stop offset="1" '
+              'stop-color="#fff" stop-opacity="0"/></linearGradient><mask id="flM"><rect width="250" height="90" '
+              'fill="url(#flA)"/></mask>')
+    rnd = Rand(5)
+    top = " ".join(f"Q{x - 9:.1f} {45 - (6 + x * 0.15) - rnd.range(2, 8):.1f} {x:.1f} {45 - (6 + x * 0.15):.1f}"
+                   for x in range(20, 260, 20))
+    bot = " ".join(f"Q{x + 9:.1f} {45 + (6 + x * 0.15) + rnd.range(2, 8):.1f} {x:.1f} {45 + (6 + x * 0.15):.1f}"
+                   for x in range(220, -20, -20))
+    outer = f"M0 45 L0 40 {top} L250 45 L250 {45 + 6 + 37.5} {bot} L0 50 Z"
+    inner = "M0 45 Q40 34 120 38 Q170 42 200 45 Q170 48 120 52 Q40 56 0 45 Z"
+    b = '<g mask="url(#flM)">' + p(outer, "url(#flO)") + p(inner, "#fff6c8", ' fill-opacity="0.85"') + "</g>"
+    out["Flamethrower"] = (250, 90, b, defs, (0, 0.5))
+    return out
+
+
+def main_projectiles():
+    entries = []
+    for name, (w, h, body, defs, pivot) in projectile_pictures().items():
+        file = name if pivot is None else name + "_img"
+        write(f"projectile/{file}.svg", svg(w, h, body, defs))
+        e = {"name": name, "file": file + ".png"}
+        if pivot:
+            e["pivot"] = list(pivot)
+        entries.append(e)
+    with open(os.path.join(ART, "projectile", "atlas.json"), "w") as f:
+        f.write('{\n  "pixelsPerUnit": 100,\n  "sprites": [\n')
+        f.write(",\n".join("    " + json.dumps(e) for e in entries))
+        f.write("\n  ]\n}\n")
+
+
+# Explosions: skeletons whose "explode" plays once for the explosion's life (table LifeTime), filling a circle
+# of radius 1 at scale 1: a shock ring, a core, six flying bits and a smoke puff, each fading by colour.
+EXPLOSIONS = {  # life, core colours (hot, mid, edge), ring, bit colour, smoke
+    "MortarExplosion": (0.5, ("#fff3b0", "#f29a2e", "#8a4a2a"), "#e3c38c", "#6a4a30", "#6a5a4a"),
+    "ThermoBombExplosion": (0.6, ("#ffffff", "#ffb84a", "#d9302a"), "#ffb07a", "#ff7a2a", "#5a3a30"),
+    "LightningStrikeExplosion": (0.4, ("#ffffff", "#d6b8ff", "#7a3ad6"), "#e6d6ff", "#ffffff", None),
+    "BulletExplosion": (0.4, ("#ffffff", "#ffd27a", "#f06a2a"), "#fff3b0", "#ffe08a", None),
+    "IceBallExplosion": (0.5, ("#ffffff", "#c8f4ff", "#3fb6d6"), "#e4fbff", "#bff0fb", None),
+}
+
+
+def explosion_parts(eid):
+    life, (hot, mid, edge), ring, bit, smoke = EXPLOSIONS[eid]
+    folder = f"explosion/{eid}"
+    gid = "c" + eid[:6]
+    core_defs = rad_grad(gid, [(0, hot, 1), (0.45, mid, 0.95), (0.8, edge, 0.7), (1, edge, 0)])
+    core = circle(0, 0, 88, f"url(#{gid})")
+    rnd = Rand(len(eid) * 17)
+    if eid == "LightningStrikeExplosion":
+        for k in range(8):
+            a = k * 0.785 + rnd.range(-0.2, 0.2)
+            core += bolt(zigzag(math.cos(a) * 12, math.sin(a) * 12, math.cos(a) * 92, math.sin(a) * 92, 5, 7, rnd),
+                         glow="#b98aff", w=2.4)
+    elif eid == "IceBallExplosion":
+        for k in range(7):
+            a = k * 0.9 + 0.2
+            x, y = math.cos(a) * 52, math.sin(a) * 52
+            core += dk(poly([(x * 0.3, y * 0.3), (x + math.sin(a) * 9, y - math.cos(a) * 9), (x * 1.6, y * 1.6),
+                             (x - math.sin(a) * 9, y + math.cos(a) * 9)], "#e4fbff"), 1.6)
+    elif eid in ("MortarExplosion", "ThermoBombExplosion"):
+        for k in range(9):
+            a = k * 0.7 + rnd.range(-0.2, 0.2)
+            r = rnd.range(40, 62)
+            core += circle(math.cos(a) * r, math.sin(a) * r, rnd.range(16, 24), mid, ' fill-opacity="0.75"')
+        core += circle(0, 0, 34, hot, ' fill-opacity="0.9"')
+    dpart(folder + "/core", core, 92, core_defs)
+    dpart(folder + "/ring", circle(0, 0, 96, "none", f' stroke="{ring}" stroke-width="7" stroke-opacity="0.85"')
+          + circle(0, 0, 91, "none", ' stroke="#ffffff" stroke-width="2" stroke-opacity="0.6"'), 101)
+    if eid == "MortarExplosion":
+        bit_b = dk(poly([(-7, -4), (3, -7), (8, 2), (-2, 7)], bit), 1.6)
+    elif eid == "IceBallExplosion":
+        bit_b = dk(poly([(-8, 0), (0, -4), (8, 0), (0, 4)], bit), 1.4)
+    elif eid == "ThermoBombExplosion":
+        bit_b = p("M-4 6 Q-8 -2 0 -10 Q8 -2 4 6 Z", bit, f' stroke="{ORANGE_D}" stroke-width="1.2"')
+    else:
+        bit_b = p("M-8 0 L0 -2.4 L8 0 L0 2.4 Z", bit)
+    dpart(folder + "/bit", bit_b, 11)
+    if smoke:
+        sm = "".join(circle(x, y, r, smoke, ' fill-opacity="0.55"') for x, y, r in
+                     ((-30, 6, 34), (24, 0, 36), (0, -22, 38), (4, 22, 32)))
+        dpart(folder + "/smoke", sm, 72)
+    return life, smoke is not None
+
+
+def explosion_skeleton(eid):
+    life, has_smoke = explosion_parts(eid)
+    art = f"art/explosion/{eid}/"
+    L = life
+    end = r3(L * 0.98)
+    bones = [{"name": "root"}, {"name": "ring", "parent": "root"}, {"name": "core", "parent": "root"},
+             {"name": "smoke", "parent": "root"}]
+    slots = [{"name": "smoke", "bone": "smoke"}, {"name": "ring", "bone": "ring"}, {"name": "core", "bone": "core"}]
+    abones = {
+        "ring": {"scale": k_xy((0, 0.35, 0.35), (L * 0.45, 1.0, 1.0), (L, 1.06, 1.06))},
+        "core": {"scale": k_xy((0, 0.25, 0.25), (L * 0.25, 1.0, 1.0), (L * 0.6, 1.05, 1.05), (L, 0.9, 0.9)),
+                 "rotate": k_rot((0, 0), (L, 14))},
+        "smoke": {"scale": k_xy((0, 0.4, 0.4), (L, 1.25, 1.25)), "translate": k_xy((0, 0, 0), (L, 0, 0.15))},
+    }
+    aslots = {
+        "ring": {"attachment": [att(0, art + "ring"), att(end, None)],
+                 "color": col_keys((0, "ffffffff"), (L * 0.5, "ffffffa0"), (end, "ffffff00"))},
+        "core": {"attachment": [att(0, art + "core"), att(end, None)],
+                 "color": col_keys((0, "ffffffff"), (L * 0.35, "ffffffff"), (L * 0.7, "ffd0a0a0"), (end, "ff806000"))},
+    }
+    if eid in ("LightningStrikeExplosion", "IceBallExplosion", "BulletExplosion"):
+        aslots["core"]["color"] = col_keys((0, "ffffffff"), (L * 0.4, "ffffffff"), (end, "ffffff00"))
+    if has_smoke:
+        aslots["smoke"] = {"attachment": [att(0, None), att(r3(L * 0.15), art + "smoke"), att(end, None)],
+                           "color": col_keys((0, "ffffff00"), (L * 0.35, "ffffffd0"), (end, "ffffff00"))}
+    rnd = Rand(len(eid) * 5)
+    for i in range(6):
+        a = i * math.pi / 3 + rnd.range(-0.3, 0.3)
+        n = f"bit{i + 1}"
+        bones.append({"name": n, "parent": "root", "rotation": round(math.degrees(a), 1)})
+        slots.append({"name": n, "bone": n})
+        dist = rnd.range(0.75, 1.0)
+        abones[n] = {"translate": k_xy((0, r3(math.cos(a) * 0.15), r3(math.sin(a) * 0.15)),
+                                       (L, r3(math.cos(a) * dist), r3(math.sin(a) * dist))),
+                     "rotate": k_rot((0, 0), (L, rnd.range(-200, 200)))}
+        aslots[n] = {"attachment": [att(0, art + "bit"), att(end, None)],
+                     "color": col_keys((0, "ffffffff"), (L * 0.6, "ffffffff"), (end, "ffffff00"))}
+    return {"defaultMix": 0, "bones": bones, "slots": slots,
+            "animations": {"explode": {"duration": L, "bones": abones, "slots": aslots}}}
+
+
+def main_explosions():
+    for eid in EXPLOSIONS:
+        write_json(f"explosion_{eid}", explosion_skeleton(eid))
+
+
+
+# Icons of the common atlas: the hero skills (the skill-buff disc with its gold rim, the emblem centred) and
+# the towers (the level-3 look on a disc of the tower's colour), 160 px like the talent icons.
+def skill_icon(fam):
+    base, dark, emblem = FAMILY[fam]
+    gid = "sk" + fam
+    defs = lin_grad(gid, [(0, base), (1, dark)])
+    b = circle(80, 80, 74, INK) + circle(80, 80, 68, dark) + circle(80, 78, 64, f"url(#{gid})")
+    b += line("M36 44 Q52 22 90 18", "#ffffff", 5, ' stroke-opacity="0.3"')
+    b += circle(80, 80, 68, "none", f' stroke="{YELLOW}" stroke-width="6"')
+    k = 0.8 if fam == "CC" else 1.12
+    b += g(emblem(), f"translate(80,80) scale({k}) translate(-75,-80)")
+    return svg(160, 160, b, defs)
+
+
+def tower_icon(tid):
+    el = ELEMENT[tid] if tid != "TowerMortar" else ("#b9955a", "#7a5a30")  # olive tubes on sand
+    gid = "ti" + tid
+    defs = lin_grad(gid, [(0, el[0]), (1, el[1])]) + f'<clipPath id="cl{tid}"><circle cx="80" cy="80" r="66"/></clipPath>'
+    look = {"TowerLightning": tw_lightning, "TowerFire": tw_fire, "TowerMortar": tw_mortar, "TowerIce": tw_ice}[tid](3)
+    b = circle(80, 80, 74, INK) + circle(80, 80, 68, el[1]) + circle(80, 78, 64, f"url(#{gid})")
+    b += line("M36 44 Q52 22 90 18", "#ffffff", 5, ' stroke-opacity="0.3"')
+    b += ell(80, 128, 40, 9, "#000000", ' fill-opacity="0.3"')
+    top = {"TowerLightning": 140, "TowerFire": 112, "TowerMortar": 112, "TowerIce": 125}[tid]
+    s = 100 / top
+    dx = {"TowerMortar": 16, "TowerIce": 14, "TowerFire": 6}.get(tid, 0)
+    body = look[0]
+    if tid == "TowerFire":  # the nozzle, pointing left
+        nb, _ = fire_nozzle(3)
+        body += g(nb, f"translate(0,{-look[1]}) rotate(180)")
+    b += g(g(body, f"translate({80 + dx},{128}) scale({s:.3f})"), "", f' clip-path="url(#cl{tid})"')
+    b += circle(80, 80, 68, "none", f' stroke="{el[1]}" stroke-width="4"')
+    return svg(160, 160, b, defs)
+
+
+def main_battle_icons():
+    for fam in ("Gun", "TB", "DIB", "EMS", "CC"):
+        write(f"common/Skill{fam}.svg", skill_icon(fam))
+    for tid in TOWER_IDS:
+        write(f"common/{tid}.svg", tower_icon(tid))
+
+
 if __name__ == "__main__":
     main_common()
     main_ui()
@@ -5005,3 +5265,6 @@ if __name__ == "__main__":
     main_defenders()
     main_towers()
     write_json("main_tower", main_main_tower())
+    main_projectiles()
+    main_explosions()
+    main_battle_icons()
