@@ -5080,7 +5080,7 @@ def projectile_pictures():
     # flame cone: base at the left edge centre, 2.5 units long, widening to 0.8 and fading at the tip
     defs = (lin_grad("flO", [(0, "#fff3b0"), (0.25, "#ffb84a"), (0.7, "#f06a2a"), (1, "#c0301a")], 1, 0)
             + '<linearGradient id="flA" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#fff" '
-              'stop-opacity="1"/><stop offset="0.75" stop-color="#fff" stop-opacity="0.9"/><stop offset="1" '
+              'stop-opacity="1"/><stop offset="0.55" stop-color="#fff" stop-opacity="0.9"/><stop offset="1" '
               'stop-color="#fff" stop-opacity="0"/></linearGradient><mask id="flM"><rect width="250" height="90" '
               'fill="url(#flA)"/></mask>')
     rnd = Rand(5)
@@ -5113,7 +5113,7 @@ def main_projectiles():
 # Explosions: skeletons whose "explode" plays once for the explosion's life (table LifeTime), filling a circle
 # of radius 1 at scale 1: a shock ring, a core, six flying bits and a smoke puff, each fading by colour.
 EXPLOSIONS = {  # life, core colours (hot, mid, edge), ring, bit colour, smoke
-    "MortarExplosion": (0.5, ("#fff3b0", "#f29a2e", "#8a4a2a"), "#e3c38c", "#6a4a30", "#6a5a4a"),
+    "MortarExplosion": (0.5, ("#fff0c0", "#c8904a", "#5a4030"), "#d8b888", "#5a3b27", "#7a6a5a"),
     "ThermoBombExplosion": (0.6, ("#ffffff", "#ffb84a", "#d9302a"), "#ffb07a", "#ff7a2a", "#5a3a30"),
     "LightningStrikeExplosion": (0.4, ("#ffffff", "#d6b8ff", "#7a3ad6"), "#e6d6ff", "#ffffff", None),
     "BulletExplosion": (0.4, ("#ffffff", "#ffd27a", "#f06a2a"), "#fff3b0", "#ffe08a", None),
