@@ -4376,7 +4376,7 @@ FLASH = {"carbine": ("#fff3b0", "#ffb84a"), "shotgun": ("#fff3b0", "#ff9a3a"), "
 
 
 def h_gun(c):
-    body, muzzle, far, near, mag, kind = w_body(c["gun"])
+    body, muzzle, far, near, mag, _ = w_body(c["gun"])
     sleeve = c["shirt"] if "hivis" not in c["extra"] else "#3b5a85"
     if "coat" in c["extra"]:
         sleeve = "#f4f6f2"
@@ -4423,7 +4423,7 @@ def human(name, c):
     dpart(folder + "/torso", sc(h_torso(c)), (TOR + 10) * s)
     dpart(folder + "/head", sc(h_head(c)), (HR * 3 + 2) * s)
     dpart(folder + "/arm_back", sc(h_arm_back(c)), 25 * s)
-    gun, muzzle, mag = h_gun(c)
+    gun, muzzle, _ = h_gun(c)
     dpart(folder + "/gun", sc(gun), 58 * s)
     fl, fr = h_flash(c["gun"])
     dpart(folder + "/flash", sc(fl), fr * s)
@@ -4542,6 +4542,7 @@ def main_defenders():
 # lights. Parts on the same canvas pivot on the root.
 
 TOWER_IDS = ("TowerLightning", "TowerFire", "TowerMortar", "TowerIce")
+TOWER_SCALE = {"TowerLightning": 1.0, "TowerFire": 1.2, "TowerMortar": 1.25, "TowerIce": 1.15}
 LV_METAL = {1: ("#8a7a64", "#5e5244"), 2: (STEEL, STEEL_D), 3: ("#6c7a86", "#47525c"), 4: ("#7d8a96", "#505b66")}
 ELEMENT = {"TowerLightning": ("#a070e6", "#6a3aa8", "#e6d6ff"), "TowerFire": ("#d9493c", "#8e2219", "#ffb07a"),
            "TowerMortar": ("#6f7d3a", "#4f5a27", "#c8d68a"), "TowerIce": ("#3fb6d6", "#2a7a9a", "#c8f4ff")}
@@ -4619,11 +4620,14 @@ def tw_lightning(n):
     return b, (0, -orb_y), max(bw / 2 + 10, -orb_y + 14)
 
 
+FIRE_RISE = 8  # the fire turret rises by this much a level
+
+
 def tw_fire(n):
     el = ELEMENT["TowerFire"]
     m, md = LV_METAL[n]
     bw, bh = 52 + 6 * n, 18 + 3 * n
-    th = 80  # turret centre height: the nozzle's pivot, the same at every level
+    th = 80 + FIRE_RISE * (n - 1)  # turret centre height: the nozzle's pivot
     dr = 17 + 3 * n
     b = ""
     # fuel tanks behind the column
@@ -4805,11 +4809,15 @@ def shake_keys(t0, t1, amp, step=0.05):
     return k_xy(*ks)
 
 
-def leveled_skeleton(folder, n_levels, durs, muzzles, extra_bones=(), extra_slots=(), aim=None, glow=True):
+def leveled_skeleton(folder, n_levels, durs, muzzles, extra_bones=(), extra_slots=(), aim=None, glow=True,
+                     scale=1.0, offsets=None):
     """A four-level structure: slot "tower" shows the level's look, "glow_lvN" its muzzle glow; idle_lvN and
-    upgrade_lvN (N to N + 1, the new look from 60% of it on) pick them by attachment timelines."""
+    upgrade_lvN (N to N + 1, the new look from 60% of it on) pick them by attachment timelines. `scale` sizes
+    the whole look; `offsets` (bone -> one (x, y) a level) moves a part with the level's look."""
     art = f"art/{folder}/"
-    bones = [{"name": "root"}, {"name": "shake", "parent": "root"}, {"name": "body", "parent": "shake"}]
+    offsets = offsets or {}
+    bones = [{"name": "root"}, {"name": "shake", "parent": "root"},
+             {"name": "body", "parent": "shake", "scaleX": scale, "scaleY": scale}]
     bones += list(extra_bones)
     for i in range(n_levels):
         par, (mx, my) = muzzles[i]
@@ -4847,6 +4855,9 @@ def leveled_skeleton(folder, n_levels, durs, muzzles, extra_bones=(), extra_slot
             f"muzzle_lv{n}": {"scale": k_xy((0, 0.9, 0.9), (d * 0.25, 1.1, 1.1), (d * 0.5, 0.95, 0.95),
                                             (d * 0.75, 1.12, 1.12), (d, 0.9, 0.9))}},
             "slots": slots_}
+        for bone, per in offsets.items():
+            x, y = per[n - 1]
+            A[f"idle_lv{n}"]["bones"][bone] = {"translate": k_xy((0, x, y), (d, x, y))}
     for n in range(1, n_levels):
         D = durs[n - 1]
         sw = r3(D * 0.6)
@@ -4865,6 +4876,10 @@ def leveled_skeleton(folder, n_levels, durs, muzzles, extra_bones=(), extra_slot
             "fx": {"scale": k_xy((0, 0.4, 0.4), (D * 0.5, 0.7, 0.7), (sw, 1.1, 1.1), (D * 0.9, 1.3, 1.3),
                                  (D, 1.3, 1.3))}},
             "slots": s}
+        for bone, per in offsets.items():
+            (x0, y0), (x1, y1) = per[n - 1], per[n]
+            A[f"upgrade_lv{n}"]["bones"][bone] = {"translate": [dict(k, curve="stepped") for k in k_xy(
+                (0, x0, y0), (sw, x1, y1))] + k_xy((D, x1, y1))}
     return data
 
 
@@ -4878,14 +4893,13 @@ def main_towers():
         folder = f"tower/{tid}"
         muzzles, extra_bones, extra_slots, aim = [], [], [], None
         if tid == "TowerFire":
-            th = None
             for n in range(1, 5):
-                b, th, dr, R = tw_fire(n)
+                b, _, _, R = tw_fire(n)
                 dpart(f"{folder}/lv{n}", b, R)
                 nb, L = fire_nozzle(n)
                 dpart(f"{folder}/barrel_lv{n}", nb, L + 2)
                 muzzles.append(("barrel", (L, 0)))
-            extra_bones = [{"name": "turret", "parent": "body", "y": r3(th / 100)},
+            extra_bones = [{"name": "turret", "parent": "body", "y": 0.8},
                            {"name": "barrel", "parent": "turret", "rotation": 180}]
             extra_slots = [{"name": "barrel", "bone": "barrel", "attachment": f"art/{folder}/barrel_lv1"}]
             aim = [{"name": "aim", "parent": "turret"}, {"name": "Aim_bone", "parent": "aim", "x": -1, "y": -0.3}]
@@ -4901,7 +4915,9 @@ def main_towers():
         fb, fr, fd = upgrade_flash()
         dpart(f"{folder}/flash", fb, fr, fd)
         shadow_part(folder, 40)
-        write_json(f"tower_{tid}", leveled_skeleton(folder, 4, durs, muzzles, extra_bones, extra_slots, aim))
+        offsets = {"turret": [(0, r3(FIRE_RISE * i / 100)) for i in range(4)]} if tid == "TowerFire" else None
+        write_json(f"tower_{tid}", leveled_skeleton(folder, 4, durs, muzzles, extra_bones, extra_slots, aim,
+                                                    scale=TOWER_SCALE[tid], offsets=offsets))
 
 
 # The main tower: a lookout on the shelter roof whose look fits a circle of radius 0.8 around its root; the
