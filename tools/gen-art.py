@@ -4748,8 +4748,10 @@ def tw_ice(n):
         b += dk(ell(cx, cy, 2.6, bwid / 2 + 2, el[0]), 1.2)
     b += dk(ell(x1, y1, 3.4, bwid / 2 + 2.5, md), 1.4) + ell(x1 - 0.5, y1, 1.6, bwid / 2, "#1a3a4a")
     b += dk(rect(-hs / 2, -hy - hs * 0.45, hs, hs * 0.8, m if n < 3 else "#e4eef2", 5))
-    b += rect(-hs / 2 + 3, -hy - hs * 0.05, hs - 6, 4, el[0]) + circle(hs * 0.22, -hy - hs * 0.22, 3.2, el[2],
-                                                                      f' stroke="{INK}" stroke-width="1.3"')
+    b += rect(-hs / 2 + 3, -hy - hs * 0.05, hs - 6, 4, el[0])
+    b += rect(hs * 0.02, -hy - hs * 0.34, hs * 0.38, 6, INK, 1.5)  # a gauge panel with three lights
+    b += "".join(circle(hs * 0.08 + i * hs * 0.12, -hy - hs * 0.34 + 3, 1.3, c_)
+                 for i, c_ in enumerate(("#8aff5a", el[2], "#ff6a5a")))
     b += shine(f"M{-hs / 2 + 4} {-hy - hs * 0.35} L{hs / 2 - 6} {-hy - hs * 0.35}", 1.8, 0.45)
     if n >= 3:  # frost crust
         yb = -hy + hs * 0.35  # icicles under the housing
