@@ -4460,6 +4460,9 @@ def human(name, c):
         bones.insert(11, {"name": "mag", "parent": "gun", "x": r3(15 * u), "y": r3(11 * u)})
         slots.append({"name": "mag", "bone": "mag", "attachment": art + "mag"})
     slots += [{"name": "gun", "bone": "gun", "attachment": art + "gun"}, {"name": "flash", "bone": "flash"}]
+    if hero:  # the hero's renderer aims from 0.4 above its root: the shoulder sits there, the feet below
+        drop = r3(0.4 - (HIP + TOR - 4) * u)
+        bones[1]["y"] = bones[2]["y"] = drop
     data = {"defaultMix": 0.1, "bones": bones, "slots": slots,
             "ik": [{"name": "aim", "bones": ["arm"], "target": "Aim_bone"}], "animations": {}}
     A = data["animations"]
