@@ -5170,7 +5170,7 @@ def explosion_parts(eid):
     dpart(folder + "/ring", circle(0, 0, 96, "none", f' stroke="{ring}" stroke-width="7" stroke-opacity="0.85"')
           + circle(0, 0, 91, "none", ' stroke="#ffffff" stroke-width="2" stroke-opacity="0.6"'), 101)
     if eid == "MortarExplosion":
-        bit_b = dk(poly([(-7, -4), (3, -7), (8, 2), (-2, 7)], bit), 1.6)
+        bit_b = dk(poly([(-10, -5), (4, -10), (11, 3), (-3, 10)], bit), 1.8)
     elif eid == "IceBallExplosion":
         bit_b = dk(poly([(-8, 0), (0, -4), (8, 0), (0, 4)], bit), 1.4)
     elif eid == "ThermoBombExplosion":
@@ -5216,7 +5216,7 @@ def explosion_skeleton(eid):
         n = f"bit{i + 1}"
         bones.append({"name": n, "parent": "root", "rotation": round(math.degrees(a), 1)})
         slots.append({"name": n, "bone": n})
-        dist = rnd.range(0.75, 1.0)
+        dist = rnd.range(0.85, 1.15)
         abones[n] = {"translate": k_xy((0, r3(math.cos(a) * 0.15), r3(math.sin(a) * 0.15)),
                                        (L, r3(math.cos(a) * dist), r3(math.sin(a) * dist))),
                      "rotate": k_rot((0, 0), (L, rnd.range(-200, 200)))}
