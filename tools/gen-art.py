@@ -5040,14 +5040,20 @@ def bolt(d, core="#ffffff", glow="#b98aff", w=3.0):
     return (line(d, glow, w * 3.2, ' stroke-opacity="0.35"') + line(d, glow, w * 1.8) + line(d, core, w * 0.8))
 
 
+def tracer_grad(gid, tail, head):
+    """Left to right: the tail colour from clear to the head colour."""
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="{tail}" '
+            f'stop-opacity="0"/><stop offset="1" stop-color="{head}"/></linearGradient>')
+
+
 def projectile_pictures():
     """name -> (width, height, body, defs, pivot); body coordinates have the origin at the top left."""
     out = {}
     # rifle bullet: a bright slug with an orange tracer
-    defs = lin_grad("trB", [(0, "#ff9a3a00"), (1, "#ffd27a")], 1, 0).replace('stop-color="#ff9a3a00"', 'stop-color="#ff9a3a" stop-opacity="0"')
+    defs = tracer_grad("trB", "#ff9a3a", "#ffd27a")
     b = rect(2, 4.5, 30, 5, "url(#trB)", 2.5) + ell(34, 7, 6, 3.4, "#fff6c8", f' stroke="{ORANGE_D}" stroke-width="1"')
     out["Bullet"] = (44, 14, b, defs, None)
-    defs = lin_grad("trI", [(0, "#5ad6f5"), (1, "#e4fbff")], 1, 0).replace('offset="0" stop-color="#5ad6f5"', 'offset="0" stop-color="#5ad6f5" stop-opacity="0"')
+    defs = tracer_grad("trI", "#5ad6f5", "#e4fbff")
     b = rect(2, 5, 30, 5, "url(#trI)", 2.5) + poly([(28, 3), (44, 7.5), (28, 12), (31, 7.5)], ICE_L,
                                                      f' stroke="{ICE_D}" stroke-width="1.3" stroke-linejoin="round"')
     out["IceBullet"] = (48, 15, b, defs, None)
