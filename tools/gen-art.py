@@ -4153,6 +4153,1132 @@ def main_shelters():
             f.write("\n  ]\n}\n")
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Defenders (battle hero, survivors, towers, main tower), projectiles, explosions and their icons. Parts are
+# drawn at 100 px a unit on square canvases centred on the bone they hang on (a sprite loaded by path pivots
+# on its centre); looks face left. An aiming bone's +x runs along its barrel: the rest pose turns it 180
+# degrees, so its sprite is drawn pointing right and upside down (the grip above the barrel).
+# ---------------------------------------------------------------------------------------------------------
+
+DW = 2.4  # outline width of battle-size parts
+
+
+def dk(body, w=DW):
+    return ink(body, w)
+
+
+def dpart(rel, body, R, defs=""):
+    size = int(math.ceil(2 * R)) + 4
+    h = size / 2
+    write(rel + ".svg", svg(size, size, g(body, f"translate({h:.1f},{h:.1f})"), defs))
+
+
+def r3(v):
+    return round(v, 3)
+
+
+def ell(cx, cy, rx, ry, fill, extra=""):
+    return f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="{fill}"{extra}/>'
+
+
+def poly(pts, fill, extra=""):
+    return p("M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts) + " Z", fill, extra)
+
+
+# One character a battle defender: colours, headwear, outfit extras and weapon.
+HUMANS = {
+    "hero": dict(s=1.2, skin=SKIN, shirt=JACKET, pants=PANTS, boots=BROWN, hat="cap", hat_c=OLIVE, hair=BROWN,
+                 beard=BROWN, extra=["pack"], gun="carbine"),
+    "Man": dict(s=1.1, skin="#c98e62", shirt="#3b5a85", pants="#2f4466", boots=BROWN_D, hat="beanie",
+                hat_c="#c8382e", hair=BROWN_D, beard=BROWN_D, extra=["hivis"], gun="shotgun"),
+    "Woman": dict(s=1.05, skin="#edc29a", shirt=TEAL, pants=NAVY, boots="#e8e4da", hat="ponytail", hat_c="#7a3b1f",
+                  hair="#7a3b1f", beard=None, extra=["bag"], gun="pistol"),
+    "Doctor": dict(s=1.1, skin=SKIN, shirt="#f4f6f2", pants="#4a5a6a", boots=NAVY_D, hat="grey", hat_c="#b8b8b0",
+                   hair="#b8b8b0", beard=None, extra=["coat", "glasses"], gun="cryo"),
+    "Engineer": dict(s=1.1, skin="#a8744c", shirt="#e07a2a", pants="#e07a2a", boots=BROWN_D, hat="hardhat",
+                     hat_c=YELLOW, hair=INK, beard=None, extra=["overalls"], gun="stun"),
+    "Scavenger": dict(s=1.1, skin=SKIN, shirt="#5e6a3e", pants="#5a4a3a", boots=BROWN_D, hat="hood",
+                      hat_c="#6a5a44", hair=BROWN, beard=None, extra=["bigpack", "scarf"], gun="hunting"),
+    "Veteran": dict(s=1.12, skin="#d6a27a", shirt="#6b7248", pants="#4f5636", boots=INK, hat="helmet",
+                    hat_c="#55603a", hair="#9a9a92", beard="#9a9a92", extra=["camo", "pouches"], gun="assault"),
+}
+
+# Design sizes in px at scale 1 (100 px a unit): hips height, torso height, torso width, head radius.
+HIP, TOR, TW, HR = 27, 35, 26, 12.5
+
+
+def h_leg(c, front):
+    col = c["pants"] if front else darker(c["pants"], 0.8)
+    boot = c["boots"] if front else darker(c["boots"], 0.8)
+    b = dk(p(limb(0, -2, 0, HIP - 5, 11, 9), col))
+    b += dk(p(f"M5 {HIP - 7} L5 {HIP} L-10 {HIP} Q-11 {HIP - 6} -5 {HIP - 7} Z", boot))
+    if "overalls" in c["extra"]:
+        b += line(f"M-4 {HIP * 0.45} L4 {HIP * 0.45}", darker(col), 1.6)
+    return b
+
+
+def h_torso(c):
+    ex = c["extra"]
+    W, T = TW, TOR
+    b = ""
+    if "pack" in ex:
+        b += dk(rect(W / 2 - 6, -T + 3, 12, 24, "#8a6a3a", 4) + rect(W / 2 - 3, -T - 1, 9, 8, "#6d5530", 3))
+    if "bigpack" in ex:
+        b += dk(rect(W / 2 - 8, -T + 1, 18, 32, "#6a5a3a", 5) + rect(W / 2 - 10, -T - 6, 22, 9, "#8e3b2a", 4.5))
+        b += line(f"M{W / 2 - 5} {-T + 14} L{W / 2 + 8} {-T + 14}", "#4a3d27", 2)
+    coat = "coat" in ex
+    bottom = 12 if coat else 2
+    body = (f"M{-W / 2 + 1} {bottom} L{-W / 2} {-T + 8} Q{-W / 2} {-T - 1} 0 {-T - 1} Q{W / 2} {-T - 1} {W / 2} "
+            f"{-T + 8} L{W / 2 - 1} {bottom} Q0 {bottom + 3} {-W / 2 + 1} {bottom} Z")
+    b += dk(p(body, c["shirt"]))
+    if coat:
+        b += line(f"M-3 {-T + 2} L-4 {bottom}", "#c8ccc4", 1.8) + rect(-10, -16, 6, 6, "#dde2dc", 1,
+                                                                      f' stroke="{INK}" stroke-width="1.2"')
+        b += circle(-6, -T + 9, 2.2, "#d13a3a")  # a red cross pin
+        b += line(f"M-6 {-T + 7.4} L-6 {-T + 10.6} M-7.6 {-T + 9} L-4.4 {-T + 9}", "#ffffff", 1.0)
+    if "hivis" in ex:
+        b += p(f"M{-W / 2 + 1} 0 L{-W / 2 + 1} {-T + 7} L-4 {-T + 1} L-2 0 Z", "#f29a2e")
+        b += p(f"M{W / 2 - 1} 0 L{W / 2 - 1} {-T + 7} L6 {-T + 1} L4 0 Z", "#f29a2e")
+        b += line(f"M{-W / 2 + 1} -9 L-2 -9 M4 -9 L{W / 2 - 1} -9", "#f4f6f2", 2.2)
+    if "bag" in ex:
+        b += line(f"M-6 {-T + 1} L{W / 2 - 2} -6", BROWN_D, 3)
+        b += dk(rect(W / 2 - 8, -10, 14, 11, "#d9b34a", 3), 1.8)
+    if "overalls" in ex:
+        b += dk(rect(-W / 2 + 3, -T * 0.55, W - 6, T * 0.55 + 1, darker(c["pants"], 0.9), 2), 1.6)
+        b += line(f"M{-W / 2 + 4} {-T * 0.55} L{-W / 2 + 5} {-T + 3} M{W / 2 - 4} {-T * 0.55} L{W / 2 - 5} {-T + 3}",
+                  darker(c["pants"], 0.7), 2.2)
+        b += rect(-3, -T * 0.4, 6, 4, "#f4f6f2")
+    if "camo" in ex:
+        for x, y, r in ((-6, -24, 4), (5, -14, 5), (-3, -7, 3.5), (8, -28, 3)):
+            b += ell(x, y, r, r * 0.7, "#4a5030")
+    if "pouches" in ex:
+        b += dk(rect(-W / 2 + 2, -12, 7, 7, "#4a5030", 1.5) + rect(-W / 2 + 10, -12, 7, 7, "#4a5030", 1.5), 1.4)
+    if "scarf" in ex:
+        b += dk(p(f"M{-W / 2 + 2} {-T + 2} Q0 {-T + 7} {W / 2 - 2} {-T + 2} L{W / 2 - 4} {-T - 2} Q0 {-T + 2} "
+                  f"{-W / 2 + 4} {-T - 2} Z", "#a8452e"), 1.6)
+    if not coat and "overalls" not in ex:
+        b += line(f"M{-W / 2 + 1.5} -2 L{W / 2 - 1.5} -2", BROWN_D, 3)
+    b += shine(f"M{-W / 2 + 4} {-T + 8} L{-W / 2 + 4} -6", 2, 0.25)
+    b += shade(f"M{W / 2 - 6} {-T + 2} L{W / 2} {-T + 8} L{W / 2 - 1} {bottom} L{W / 2 - 6} {bottom} Z", 0.15)
+    return b
+
+
+def h_head(c):
+    r = HR
+    cy = -r - 1
+    hat, hc, hair = c["hat"], c["hat_c"], c["hair"]
+    skin = c["skin"]
+    b = dk(rect(-4, -5, 8, 7, darker(skin, 0.85), 2), 2)
+    if hat == "hood":
+        b += dk(p(f"M{-r * 0.6} {cy + r * 1.3} Q{r * 1.8} {cy + r * 1.5} {r * 1.25} {cy - r * 0.2} "
+                  f"Q{r * 0.9} {cy - r * 1.45} {-r * 0.3} {cy - r * 1.3} Z", hc))
+    if hat == "ponytail":
+        b += dk(p(f"M{r * 0.6} {cy - r * 0.5} Q{r * 1.9} {cy - r * 0.2} {r * 1.6} {cy + r * 1.1} "
+                  f"Q{r * 1.2} {cy + r * 0.4} {r * 0.5} {cy + r * 0.2} Z", hair))
+    b += dk(circle(0, cy, r, skin))
+    b += p(f"M{-r * 0.95} {cy + r * 0.05} Q{-r * 1.3} {cy + r * 0.25} {-r * 0.92} {cy + r * 0.38}", skin,
+           f' stroke="{INK}" stroke-width="1.6"')  # nose
+    if c["beard"]:
+        b += dk(p(f"M{-r * 0.9} {cy + r * 0.35} Q{-r * 0.7} {cy + r * 1.15} {0} {cy + r * 1.05} "
+                  f"Q{r * 0.55} {cy + r * 0.9} {r * 0.5} {cy + r * 0.35} Q{0} {cy + r * 0.6} {-r * 0.9} "
+                  f"{cy + r * 0.35} Z", c["beard"]), 1.6)
+    # hair under the headwear
+    if hat in ("cap", "beanie", "grey", "ponytail", "hardhat"):
+        b += p(f"M{r * 0.95} {cy + r * 0.1} Q{r * 1.05} {cy - r * 0.9} {-r * 0.2} {cy - r * 1.02} "
+               f"Q{r * 0.3} {cy - r * 0.4} {r * 0.35} {cy + r * 0.25} Z", hair,
+               f' stroke="{INK}" stroke-width="1.6" stroke-linejoin="round"')
+    b += circle(-r * 0.5, cy - r * 0.05, 1.9, INK) + circle(-r * 0.55, cy - r * 0.15, 0.6, "#ffffff")
+    b += dk(circle(r * 0.3, cy + r * 0.05, r * 0.22, darker(skin, 0.85)), 1.4)  # ear
+    if "glasses" in c["extra"]:
+        b += circle(-r * 0.5, cy - r * 0.05, 3.3, "none", f' stroke="{INK}" stroke-width="1.3"')
+        b += line(f"M{-r * 0.25} {cy - r * 0.1} L{r * 0.2} {cy - r * 0.05}", INK, 1.2)
+    if hat == "cap":
+        b += dk(p(f"M{-r * 0.95} {cy - r * 0.25} Q{-r * 0.9} {cy - r * 1.2} 0 {cy - r * 1.15} "
+                  f"Q{r * 1.0} {cy - r * 1.1} {r * 0.98} {cy - r * 0.2} Z", hc)
+                + p(f"M{-r * 0.7} {cy - r * 0.3} L{-r * 1.75} {cy - r * 0.12} Q{-r * 1.8} {cy + r * 0.05} "
+                    f"{-r * 1.5} {cy + r * 0.05} L{-r * 0.7} {cy - r * 0.02} Z", darker(hc)), 1.8)
+    elif hat == "beanie":
+        b += dk(p(f"M{-r * 1.02} {cy - r * 0.15} Q{-r * 1.0} {cy - r * 1.35} 0 {cy - r * 1.3} "
+                  f"Q{r * 1.1} {cy - r * 1.3} {r * 1.02} {cy - r * 0.15} Z", hc), 1.8)
+        b += dk(rect(-r * 1.08, cy - r * 0.42, r * 2.16, r * 0.38, darker(hc), 1.5), 1.6)
+    elif hat == "hardhat":
+        b += dk(p(f"M{-r * 0.95} {cy - r * 0.3} Q{-r * 0.95} {cy - r * 1.45} 0 {cy - r * 1.4} "
+                  f"Q{r * 0.95} {cy - r * 1.45} {r * 0.95} {cy - r * 0.3} Z", hc), 1.8)
+        b += dk(rect(-r * 1.45, cy - r * 0.42, r * 2.7, r * 0.26, darker(hc, 0.85), 1.2), 1.6)
+        b += line(f"M0 {cy - r * 1.35} L0 {cy - r * 0.5}", darker(hc, 0.8), 2.2)
+    elif hat == "helmet":
+        b += dk(p(f"M{-r * 1.2} {cy - r * 0.05} Q{-r * 1.15} {cy - r * 1.5} 0 {cy - r * 1.45} "
+                  f"Q{r * 1.25} {cy - r * 1.5} {r * 1.25} {cy + r * 0.05} Z", hc), 1.8)
+        b += line(f"M{r * 0.55} {cy} Q{0} {cy + r * 1.05} {-r * 0.6} {cy + r * 0.45}", INK, 1.2)
+        b += line(f"M{-r * 0.8} {cy - r * 0.9} Q0 {cy - r * 1.3} {r * 0.8} {cy - r * 0.9}", "#6e7a4c", 1.6)
+    elif hat == "hood":
+        b += dk(p(f"M{-r * 0.75} {cy - r * 0.75} Q{-r * 0.2} {cy - r * 1.45} {r * 0.9} {cy - r * 1.1} "
+                  f"Q{r * 1.3} {cy - r * 0.3} {r * 1.0} {cy + r * 0.8} Q{r * 0.45} {cy + r * 0.1} {r * 0.3} "
+                  f"{cy - r * 0.55} Q{-r * 0.1} {cy - r * 0.85} {-r * 0.75} {cy - r * 0.75} Z", hc), 1.8)
+    elif hat == "ponytail":
+        b += line(f"M{r * 0.75} {cy - r * 0.45} L{r * 0.9} {cy - r * 0.05}", "#e04a8a", 2.4)
+    b += shine(f"M{-r * 0.6} {cy - r * 0.55} Q{-r * 0.3} {cy - r * 0.85} {r * 0.1} {cy - r * 0.9}", 1.6, 0.3)
+    return b
+
+
+def h_arm_back(c):
+    col = darker(c["shirt"], 0.78)
+    b = dk(p(limb(0, 0, -4, 17, 8, 7), col))
+    b += dk(circle(-4.5, 19, 3.6, darker(c["skin"], 0.85)), 1.8)
+    return b
+
+
+# Weapons in design coordinates (y down, +x toward the muzzle, the shoulder at the origin): body, muzzle,
+# far-hand point (None: one-handed), near-hand point, the magazine (rect) drawn apart, the flash colours.
+def w_body(kind):
+    if kind == "carbine":
+        b = dk(p("M-9 1 L4 0 L4 9 L-7 10 Q-10 7 -9 1 Z", "#7a4a2a") + rect(3, -1, 22, 8, "#3a3d3f", 2)
+               + rect(24, 1.5, 20, 3.4, "#2a2c2e", 1) + rect(22, 3, 14, 5, "#7a4a2a", 2) + rect(7, -4, 10, 3.4, "#2a2c2e", 1)
+               + p("M9 6 L13 6 L12 13 L8.5 12.5 Z", "#2a2c2e"), 1.8)
+        return b, (45, 3.2), (30, 7), (11, 10), (15, 6, 5.5, 10), "carbine"
+    if kind == "shotgun":
+        b = dk(p("M-10 0 L5 1 L5 8 L-9 10 Q-12 6 -10 0 Z", "#8a5a32") + rect(4, 0, 16, 7, "#3a3d3f", 2)
+               + rect(18, 0.8, 32, 3.6, "#2a2c2e", 1) + rect(18, 4.2, 28, 2.8, "#4a4d4f", 1)
+               + rect(26, 3, 11, 6, "#8a5a32", 2.5), 1.8)
+        return b, (51, 2.6), (31, 7.5), (9, 9), None, "shotgun"
+    if kind == "pistol":
+        b = dk(rect(17, -2, 15, 6, "#3a3d3f", 1.5) + p("M18 3 L23 3 L22 11 L17.5 10.5 Z", "#2a2c2e"), 1.6)
+        return b, (33, 1), None, (20, 5), None, "pistol"
+    if kind == "cryo":
+        b = dk(rect(4, 5, 16, 8, ICE_D, 4) + rect(2, -1, 24, 7, "#e4e8ec", 2.5) + rect(25, 0.5, 9, 4.4, STEEL, 1)
+               + p("M33 -1.5 L39 -3.5 L39 7.5 L33 5.5 Z", STEEL_D), 1.7)
+        b += rect(7, 7, 10, 2.5, ICE_L) + circle(10, 2.5, 1.5, "#5ad6f5")
+        return b, (40, 2), (28, 6), (8, 8), None, "cryo"
+    if kind == "stun":
+        b = dk(rect(2, -1, 20, 9, "#2a2c2e", 2) + rect(5, 7, 10, 6, YELLOW, 1.5) + rect(21, 1, 10, 4, "#c0701a", 1)
+               + line("M31 0 L38 -2 M31 6 L38 8", STEEL_L, 2), 1.7)
+        b += "".join(line(f"M{x} 0.5 L{x} 5.5", "#e8a050", 1.3) for x in (23, 25.5, 28))
+        b += circle(36.5, 3, 2.2, "#b8ff8a") + line("M6 9 L8 11 L10 9 L12 11", INK, 1.0)
+        return b, (39, 3), (26, 7), (9, 10), None, "stun"
+    if kind == "hunting":
+        b = dk(p("M-10 1 L6 1 L6 7 L-9 10 Q-12 6 -10 1 Z", "#7a5030") + rect(5, 0, 14, 6, "#3a3d3f", 2)
+               + rect(18, 1.2, 36, 3, "#2a2c2e", 1) + rect(14, 2.5, 22, 5, "#7a5030", 2)
+               + rect(6, -6, 16, 4.5, "#2a2c2e", 2) + rect(4, -6.6, 3, 5.6, "#2a2c2e", 1)
+               + rect(21, -6.6, 3, 5.6, "#2a2c2e", 1), 1.7)
+        b += circle(5.5, -3.8, 1.2, "#8fd6ff")
+        return b, (55, 2.7), (30, 6.5), (10, 9), None, "hunting"
+    # assault
+    b = dk(p("M-10 0 L4 0 L4 9 L-9 9 Z", "#2f3234") + rect(3, -1, 22, 8, "#3a3d3f", 2)
+           + rect(24, 1.5, 22, 3.2, "#2a2c2e", 1) + rect(22, 2, 14, 6, "#2f3234", 2)
+           + p("M14 6 L19 6 Q21 12 19 17 L15 16 Q16 12 14 6 Z", "#2a2c2e") + rect(6, -4.5, 12, 3.6, "#2a2c2e", 1)
+           + p("M8 6 L11.5 6 L10.5 12.5 L7.5 12 Z", "#2a2c2e"), 1.8)
+    return b, (47, 3), (31, 7), (9.5, 10), None, "assault"
+
+
+FLASH = {"carbine": ("#fff3b0", "#ffb84a"), "shotgun": ("#fff3b0", "#ff9a3a"), "pistol": ("#fff3b0", "#ffb84a"),
+         "hunting": ("#fff3b0", "#ffb84a"), "assault": ("#fff3b0", "#ffb84a"), "cryo": ("#f0feff", "#7fe6ff"),
+         "stun": ("#f4ffe0", "#8cff5a")}
+
+
+def h_gun(c):
+    body, muzzle, far, near, mag, _ = w_body(c["gun"])
+    sleeve = c["shirt"] if "hivis" not in c["extra"] else "#3b5a85"
+    if "coat" in c["extra"]:
+        sleeve = "#f4f6f2"
+    # the near arm: shoulder, elbow, the hand on the grip; the far hand under the fore-end
+    if far:
+        b = line(f"M0 0 L1 9 L{near[0]} {near[1]}", INK, 9.4) + line(f"M0 0 L1 9 L{near[0]} {near[1]}", sleeve, 5.6)
+        b += body + dk(circle(far[0], far[1], 3.4, darker(c["skin"], 0.85)), 1.6)
+    else:  # one hand, arm held straight out
+        b = body + line(f"M0 0 L{near[0]} {near[1]}", INK, 9.4) + line(f"M0 0 L{near[0]} {near[1]}", sleeve, 5.6)
+    b += dk(circle(near[0], near[1], 3.6, c["skin"]), 1.6)
+    return g(b, "scale(1,-1)"), muzzle, mag
+
+
+def h_mag():
+    return g(dk(p("M-3 -5 L3 -5 L4 5 L-2 5.5 Z", "#2a2c2e"), 1.6), "scale(1,-1)")
+
+
+def h_flash(kind):
+    hot, glow = FLASH[kind]
+    if kind == "cryo":
+        b = "".join(circle(x, y, r, glow, ' fill-opacity="0.75"') for x, y, r in ((-4, 0, 5), (2, -3, 5.5), (3, 3, 5),
+                                                                                  (8, 0, 6)))
+        b += circle(0, 0, 3.5, hot)
+        return b, 15
+    if kind == "stun":
+        zig = "M-8 0 L-3 -4 L0 2 L4 -3 L8 1 L12 -2"
+        b = line(zig, glow, 4) + line(zig, hot, 1.6) + line("M-4 1 L0 6 L3 3 L7 8", glow, 2.4)
+        return b, 14
+    L = 13 if kind == "shotgun" else 10
+    b = p(f"M-8 0 L-2 {-L * 0.5} L{L * 0.3} -2 L{L} 0 L{L * 0.3} 2 L-2 {L * 0.5} Z", glow)
+    b += p(f"M-6 0 L-1 {-L * 0.25} L{L * 0.6} 0 L-1 {L * 0.25} Z", hot) + circle(-4, 0, 3, hot)
+    return b, L + 3
+
+
+def human(name, c):
+    """Writes the parts of one defender and returns its skeleton."""
+    folder = "hero_battle" if name == "hero" else f"survivor/{name}"
+    art = f"art/{folder}/"
+    s = c["s"]
+    sc = lambda body: g(body, f"scale({s})")
+    dpart(folder + "/shadow", ell(0, 0, 17 * s, 5 * s, "#000000", ' fill-opacity="0.25"'), 18 * s)
+    dpart(folder + "/leg_back", sc(h_leg(c, False)), (HIP + 6) * s)
+    dpart(folder + "/leg_front", sc(h_leg(c, True)), (HIP + 6) * s)
+    dpart(folder + "/torso", sc(h_torso(c)), (TOR + 10) * s)
+    dpart(folder + "/head", sc(h_head(c)), (HR * 3 + 2) * s)
+    dpart(folder + "/arm_back", sc(h_arm_back(c)), 25 * s)
+    gun, muzzle, _ = h_gun(c)
+    dpart(folder + "/gun", sc(gun), 58 * s)
+    fl, fr = h_flash(c["gun"])
+    dpart(folder + "/flash", sc(fl), fr * s)
+    hero = name == "hero"
+    if hero:
+        dpart(folder + "/mag", sc(h_mag()), 8 * s)
+    u = s / 100
+    sh = (-1 * u, (TOR - 4) * u)
+    bones = [
+        {"name": "root"},
+        {"name": "shadow", "parent": "root"},
+        {"name": "body", "parent": "root"},
+        {"name": "hips", "parent": "body", "y": r3(HIP * u)},
+        {"name": "leg_back", "parent": "hips", "x": r3(4 * u), "y": r3(1 * u)},
+        {"name": "leg_front", "parent": "hips", "x": r3(-4 * u)},
+        {"name": "torso", "parent": "hips"},
+        {"name": "head", "parent": "torso", "x": r3(-1 * u), "y": r3((TOR + 1) * u)},
+        {"name": "arm_back", "parent": "torso", "x": r3(5 * u), "y": r3((TOR - 4) * u), "rotation": 10},
+        {"name": "arm", "parent": "torso", "x": r3(sh[0]), "y": r3(sh[1]), "rotation": 180},
+        {"name": "gun", "parent": "arm"},
+        {"name": "flash", "parent": "gun", "x": r3((muzzle[0] + 6) * u), "y": r3(muzzle[1] * u)},
+        {"name": "aim", "parent": "torso", "x": r3(sh[0]), "y": r3(sh[1])},
+        {"name": "Aim_bone", "parent": "aim", "x": -1000 if hero else -1, "y": 0},
+    ]
+    slots = [
+        {"name": "shadow", "bone": "shadow", "attachment": art + "shadow"},
+        {"name": "arm_back", "bone": "arm_back", "attachment": art + "arm_back"},
+        {"name": "leg_back", "bone": "leg_back", "attachment": art + "leg_back"},
+        {"name": "leg_front", "bone": "leg_front", "attachment": art + "leg_front"},
+        {"name": "torso", "bone": "torso", "attachment": art + "torso"},
+        {"name": "head", "bone": "head", "attachment": art + "head"},
+    ]
+    if hero:
+        bones.insert(11, {"name": "mag", "parent": "gun", "x": r3(15 * u), "y": r3(11 * u)})
+        slots.append({"name": "mag", "bone": "mag", "attachment": art + "mag"})
+    slots += [{"name": "gun", "bone": "gun", "attachment": art + "gun"}, {"name": "flash", "bone": "flash"}]
+    if hero:  # the hero's renderer aims from 0.4 above its root: the shoulder sits there, the feet below
+        drop = r3(0.4 - (HIP + TOR - 4) * u)
+        bones[1]["y"] = bones[2]["y"] = drop
+    data = {"defaultMix": 0.1, "bones": bones, "slots": slots,
+            "ik": [{"name": "aim", "bones": ["arm"], "target": "Aim_bone"}], "animations": {}}
+    A = data["animations"]
+    d = 2.4 if hero else 2.0
+    A["idle"] = {"duration": d, "bones": {
+        "torso": {"scale": k_xy((0, 1, 1), (d / 2, 1, 1.03), (d, 1, 1))},
+        "head": {"translate": k_xy((0, 0, 0), (d / 2, 0, r3(0.8 * u)), (d, 0, 0)),
+                 "rotate": k_rot((0, 0), (d / 2, 2), (d, 0))},
+        "arm_back": {"rotate": k_rot((0, 0), (d / 2, 3), (d, 0))},
+        "gun": {"rotate": k_rot((0, 0), (d / 2, -1.5), (d, 0))}}}
+    T = 0.333 if hero else 0.5
+    kick = {"shotgun": 6, "hunting": 5, "pistol": 3, "cryo": 1.5, "stun": 2}.get(c["gun"], 3.5)
+    flash = art + "flash"
+    A["atk"] = {"duration": T, "bones": {
+        "gun": {"translate": k_xy((0, 0, 0), (0.03, r3(-kick * u), 0), (T * 0.6, 0, 0), (T, 0, 0)),
+                "rotate": k_rot((0, 0), (0.03, -kick * 1.2), (T * 0.6, 0), (T, 0))},
+        "torso": {"rotate": k_rot((0, 0), (0.04, -kick * 0.6), (T * 0.7, 0), (T, 0))},
+        "flash": {"scale": k_xy((0, 0.7, 0.7), (0.04, 1.25, 1.25), (0.09, 0.9, 0.9))}},
+        "slots": {"flash": {"attachment": [att(0, flash), att(0.09 if hero else 0.12, None)]}}}
+    if c["gun"] in ("cryo", "stun"):  # a longer spray or arc
+        A["atk"]["slots"]["flash"]["attachment"] = [att(0, flash), att(T * 0.55, None)]
+        A["atk"]["bones"]["flash"]["scale"] = k_xy((0, 0.6, 0.6), (0.08, 1.2, 1.2), (T * 0.3, 0.95, 1.1),
+                                                  (T * 0.55, 1.25, 0.9))
+    if not hero:
+        w = 0.7
+        A["walk"] = {"duration": w, "bones": {
+            "leg_front": {"rotate": k_rot((0, -24), (w / 2, 24), (w, -24))},
+            "leg_back": {"rotate": k_rot((0, 24), (w / 2, -24), (w, 24))},
+            "body": {"translate": k_xy((0, 0, 0), (w / 4, 0, r3(2 * u)), (w / 2, 0, 0), (w * 0.75, 0, r3(2 * u)),
+                                       (w, 0, 0))},
+            "torso": {"rotate": k_rot((0, 3), (w / 2, 1), (w, 3))},
+            "arm_back": {"rotate": k_rot((0, 20), (w / 2, -10), (w, 20))},
+            "head": {"rotate": k_rot((0, 1), (w / 4, -2), (w / 2, 1), (w * 0.75, -2), (w, 1))}}}
+        return data
+    # hero: reload and three rest loops
+    R = 1.0
+    A["reload"] = {"duration": R, "bones": {
+        "gun": {"rotate": k_rot((0, 0), (0.15, -28), (0.8, -28), (R, 0))},
+        "mag": {"translate": k_xy((0, 0, 0), (0.25, 0, r3(14 * u)), (0.55, 0, r3(14 * u)), (0.72, 0, 0), (R, 0, 0))},
+        "head": {"rotate": k_rot((0, 0), (0.2, -10), (0.8, -10), (R, 0))},
+        "arm_back": {"rotate": k_rot((0, 0), (0.22, -25), (0.4, 20), (0.6, -30), (0.75, 0), (R, 0))},
+        "torso": {"rotate": k_rot((0, 0), (0.5, 3), (R, 0))}},
+        "slots": {"mag": {"attachment": [att(0, art + "mag"), att(0.3, None), att(0.5, art + "mag")],
+                          "color": col_keys((0, "ffffffff"), (0.26, "ffffff40"), (0.5, "ffffff40"),
+                                            (0.6, "ffffffff"))}}}
+    L = 3.0
+    A["rest1"] = {"duration": L, "bones": {  # looking around
+        "head": {"rotate": k_rot((0, 0), (0.5, 8), (1.0, 8), (1.6, -6), (2.4, -6), (L, 0)),
+                 "scale": k_xy((0, 1, 1), (1.0, 1, 1), (1.12, -1, 1), (2.0, -1, 1), (2.12, 1, 1), (L, 1, 1))},
+        "torso": {"rotate": k_rot((0, 0), (1.5, 3), (L, 0))},
+        "gun": {"rotate": k_rot((0, 0), (0.6, -12), (2.4, -12), (L, 0))}}}
+    L = 2.8
+    A["rest2"] = {"duration": L, "bones": {  # stretching
+        "torso": {"rotate": k_rot((0, 0), (0.8, 8), (1.6, 8), (2.4, 0), (L, 0)),
+                  "scale": k_xy((0, 1, 1), (0.8, 1, 1.06), (1.6, 1, 1.06), (2.4, 1, 1), (L, 1, 1))},
+        "head": {"rotate": k_rot((0, 0), (0.8, -14), (1.6, -14), (2.4, 0), (L, 0))},
+        "arm_back": {"rotate": k_rot((0, 0), (0.8, -150), (1.6, -150), (2.4, 0), (L, 0))},
+        "gun": {"rotate": k_rot((0, 0), (0.8, -55), (1.6, -55), (2.4, 0), (L, 0))}}}
+    L = 2.6
+    A["rest3"] = {"duration": L, "bones": {  # checking the rifle
+        "gun": {"rotate": k_rot((0, 0), (0.4, -70), (2.0, -70), (2.4, 0), (L, 0)),
+                "translate": k_xy((0, 0, 0), (0.4, r3(6 * u), r3(4 * u)), (2.0, r3(6 * u), r3(4 * u)), (2.4, 0, 0),
+                                  (L, 0, 0))},
+        "head": {"rotate": k_rot((0, 0), (0.4, -12), (2.0, -12), (2.4, 0), (L, 0))},
+        "mag": {"translate": k_xy((0, 0, 0), (0.8, 0, 0), (1.0, 0, r3(6 * u)), (1.3, 0, r3(6 * u)), (1.45, 0, 0),
+                                  (L, 0, 0))},
+        "arm_back": {"rotate": k_rot((0, 0), (0.8, -30), (1.0, -60), (1.45, -30), (2.0, 0), (L, 0))}}}
+    return data
+
+
+def main_defenders():
+    write_json("hero_battle", human("hero", HUMANS["hero"]))
+    for sid in ("Man", "Woman", "Doctor", "Engineer", "Scavenger", "Veteran"):
+        write_json(f"survivor_{sid}", human(sid, HUMANS[sid]))
+
+
+
+# Towers: one structure sprite a level (pivot: the tower's foot), a glow on each level's muzzle bone, the fire
+# tower's nozzle on an aiming bone. Level looks: 1 scrap and wood, 2 steel, 3 painted plating, 4 trimmed with
+# lights. Parts on the same canvas pivot on the root.
+
+TOWER_IDS = ("TowerLightning", "TowerFire", "TowerMortar", "TowerIce")
+TOWER_SCALE = {"TowerLightning": 1.0, "TowerFire": 1.2, "TowerMortar": 1.25, "TowerIce": 1.15}
+LV_METAL = {1: ("#8a7a64", "#5e5244"), 2: (STEEL, STEEL_D), 3: ("#6c7a86", "#47525c"), 4: ("#7d8a96", "#505b66")}
+ELEMENT = {"TowerLightning": ("#a070e6", "#6a3aa8", "#e6d6ff"), "TowerFire": ("#d9493c", "#8e2219", "#ffb07a"),
+           "TowerMortar": ("#6f7d3a", "#4f5a27", "#c8d68a"), "TowerIce": ("#3fb6d6", "#2a7a9a", "#c8f4ff")}
+
+
+def beacon(x, y, c="#ff4a3a"):
+    return dk(rect(x - 2.5, y - 1, 5, 4, STEEL_D, 1), 1.4) + circle(x, y - 2, 2.8, c, f' stroke="{INK}" stroke-width="1.3"')
+
+
+def plinth(n, w, h, el):
+    m, md = LV_METAL[n]
+    if n == 1:  # sandbags
+        b = ""
+        for row in range(2):
+            for i in range(4 - row):
+                x = -w / 2 + row * w / 8 + i * w / 4 + w / 8
+                b += dk(ell(x, -h * 0.25 - row * h * 0.42, w / 8 + 1, h * 0.26, "#b9a47a"), 1.8)
+        return b
+    b = dk(poly([(-w / 2, 0), (w / 2, 0), (w / 2 - 3, -h), (-w / 2 + 3, -h)], m))
+    b += rect(-w / 2 + 4, -h + 3, w - 8, 3, md)
+    b += rivets([(-w / 2 + 6, -5), (w / 2 - 6, -5), (-w / 2 + 7, -h + 5), (w / 2 - 7, -h + 5)], 1.3)
+    if n >= 3:
+        b += rect(-w / 2 + 3, -h * 0.55, w - 6, h * 0.22, el[0])
+    if n == 4:
+        b += rect(-w / 2 + 6, -4, w - 12, 3, YELLOW) + "".join(rect(-w / 2 + 8 + i * 8, -4, 4, 3, INK)
+                                                            for i in range(int((w - 16) / 8)))
+    b += shine(f"M{-w / 2 + 4} {-h + 2} L{w / 2 - 4} {-h + 2}", 1.6, 0.35)
+    return b
+
+
+def tw_lightning(n):
+    el = ELEMENT["TowerLightning"]
+    m, md = LV_METAL[n]
+    bw, bh = 50 + 6 * n, 14 + 2 * n
+    top = 66 + 10 * (n - 1)  # mast top
+    b = ""
+    # mast
+    if n == 1:
+        b += dk(rect(-4, -top, 8, top - bh + 2, "#7a5a3a", 1.5))
+        b += line(f"M-3 {-top * 0.5} L3 {-top * 0.5 - 4}", "#5a3b27", 1.4)
+        b += line(f"M-18 {-2} L-2 {-top * 0.6}", INK, 1.2) + line(f"M18 {-2} L2 {-top * 0.6}", INK, 1.2)  # guy wires
+    else:
+        w = 10 + 3 * n
+        b += dk(poly([(-w / 2 - 2, -bh + 2), (w / 2 + 2, -bh + 2), (w / 2 - 2, -top), (-w / 2 + 2, -top)], "none"), 2)
+        b += line(f"M{-w / 2 - 2} {-bh + 2} L{-w / 2 + 2} {-top} M{w / 2 + 2} {-bh + 2} L{w / 2 - 2} {-top}", md, 3.2)
+        k = int((top - bh) / 12)
+        for i in range(k):
+            y0 = -bh - i * 12
+            b += line(f"M{-w / 2} {y0} L{w / 2} {y0 - 12} M{w / 2} {y0} L{-w / 2} {y0 - 12}", m, 1.5)
+        if n >= 3:
+            b += dk(rect(-w / 2 - 3, -top * 0.55, w + 6, 9, el[0], 2), 1.6)
+        if n == 4:
+            b += beacon(-w / 2 - 4, -top * 0.55 + 1) + beacon(w / 2 + 4, -top * 0.55 + 1)
+    b = plinth(n, bw, bh, el) + b
+    # coil: copper windings, a ring, an orb
+    cw = 16 + 4 * n
+    turns = 3 + n
+    cb = top + 2
+    b += dk(rect(-cw / 2, -cb - turns * 4.2, cw, turns * 4.2, "#b86a32", 3), 1.8)
+    for i in range(turns):
+        y = -cb - i * 4.2 - 2
+        b += line(f"M{-cw / 2 + 1} {y} L{cw / 2 - 1} {y - 1.2}", "#e8a050", 1.6)
+    rt = cb + turns * 4.2
+    rings = 1 if n < 3 else (2 if n == 3 else 3)
+    for i in range(rings):
+        rr = cw * (0.9 + 0.25 * (rings - i))
+        b += dk(ell(0, -rt - 3 - i * 6, rr, 4 + i, m if n > 1 else STEEL, ), 1.8)
+        b += ell(0, -rt - 4 - i * 6, rr * 0.6, 1.4, md)
+    orb_y = -rt - 6 - (rings - 1) * 6 - 6 - n
+    orb_r = 6 + n
+    b += dk(circle(0, orb_y, orb_r, el[0]), 1.8) + circle(-orb_r * 0.3, orb_y - orb_r * 0.3, orb_r * 0.4, el[2])
+    if n == 4:
+        b += line(f"M0 {orb_y - orb_r} L0 {orb_y - orb_r - 8}", STEEL_D, 2) + circle(0, orb_y - orb_r - 9, 2.4, "#ff4a3a",
+                                                                                f' stroke="{INK}" stroke-width="1"')
+    return b, (0, -orb_y), max(bw / 2 + 10, -orb_y + 14)
+
+
+FIRE_RISE = 8  # the fire turret rises by this much a level
+
+
+def tw_fire(n):
+    el = ELEMENT["TowerFire"]
+    m, md = LV_METAL[n]
+    bw, bh = 52 + 6 * n, 18 + 3 * n
+    th = 80 + FIRE_RISE * (n - 1)  # turret centre height: the nozzle's pivot
+    dr = 17 + 3 * n
+    b = ""
+    # fuel tanks behind the column
+    tanks = {1: [(12, 20)], 2: [(-14, 22), (14, 22)], 3: [(-16, 26), (16, 26)], 4: [(-20, 28), (0, 34), (20, 28)]}[n]
+    for x, hgt in tanks:
+        tw = 13 + n
+        b += dk(rect(x - tw / 2, -bh - hgt, tw, hgt + 2, el[0] if n > 1 else "#9a4a30", tw / 2.2), 1.8)
+        b += shine(f"M{x - tw / 4} {-bh - hgt + 5} L{x - tw / 4} {-bh - 4}", 1.6, 0.4)
+        if n >= 3:
+            b += dk(circle(x, -bh - hgt * 0.55, 3, CREAM), 1.2) + line(f"M{x} {-bh - hgt * 0.55} L{x + 1.8} "
+                                                                      f"{-bh - hgt * 0.55 - 1.5}", INK, 0.9)
+    b = plinth(n, bw, bh, el) + b
+    cwid = 12 + 2 * n
+    b += dk(poly([(-cwid / 2 - 2, -bh + 1), (cwid / 2 + 2, -bh + 1), (cwid / 2, -th), (-cwid / 2, -th)], md))
+    b += line(f"M{cwid / 2 - 3} {-bh - 2} Q{cwid / 2 + 6} {-th * 0.6} {cwid / 2 - 2} {-th + 6}", INK, 3.2)
+    b += line(f"M{cwid / 2 - 3} {-bh - 2} Q{cwid / 2 + 6} {-th * 0.6} {cwid / 2 - 2} {-th + 6}", "#c06030", 1.6)
+    # the turret housing (the nozzle is its own sprite, turning around the centre)
+    b += dk(circle(0, -th, dr, m))
+    b += dk(p(f"M{-dr * 0.8} {-th - dr * 0.2} Q0 {-th - dr * 1.25} {dr * 0.8} {-th - dr * 0.2} Z", el[0] if n >= 3
+              else md), 1.6)
+    b += circle(0, -th, dr * 0.38, INK) + circle(0, -th, dr * 0.25, md)
+    b += shine(f"M{-dr * 0.6} {-th - dr * 0.4} Q{-dr * 0.2} {-th - dr * 0.8} {dr * 0.3} {-th - dr * 0.75}", 1.8, 0.4)
+    if n == 4:
+        b += beacon(-dr - 2, -th - 2) + beacon(dr + 2, -th - 2)
+        b += dk(rect(-dr * 0.9, -th + dr * 0.55, dr * 1.8, 5, YELLOW, 1), 1.2)
+    return b, th, dr, max(bw / 2 + 10, th + dr + 10)
+
+
+def fire_nozzle(n):
+    """The nozzle, drawn along +x from the turret centre, symmetric about its axis."""
+    L = 30 + 6 * n
+    w = 6 + n
+    m, md = LV_METAL[n]
+    b = dk(rect(4, -w / 2, L - 8, w, md, 1.5))
+    b += dk(poly([(L - 6, -w / 2 - 1), (L + 2, -w / 2 - 3), (L + 2, w / 2 + 3), (L - 6, w / 2 + 1)], m), 1.6)
+    for i in range(n):
+        b += rect(10 + i * 6, -w / 2 - 1.5, 3, w + 3, "#c06030" if n >= 3 else STEEL_L, 0.8,
+                  f' stroke="{INK}" stroke-width="1"')
+    b += circle(0, 0, 5, INK)
+    return b, L + 2
+
+
+def tw_mortar(n):
+    el = ELEMENT["TowerMortar"]
+    m, md = LV_METAL[n]
+    rx = 32 + 5 * n
+    rows = 1 + (n + 1) // 2
+    b = dk(ell(0, -10, rx, 10 + n, "#4a3a2a"), 1.8)  # the pit
+    L = 72 + 12 * (n - 1)
+    ang = math.radians(58)
+    tw = 11 + 3 * n
+    tubes = [(-4, 0)] if n < 4 else [(-12, 0), (10, -2)]
+    muzzle = None
+    # crates and shells beside the pit
+    if n >= 2:
+        b += dk(rect(rx - 16, -26, 18, 14, "#8a6a3a", 1.5), 1.6) + line(f"M{rx - 16} -19 L{rx + 2} -19", "#5a4428", 1.2)
+    if n >= 3:
+        for i in range(3):
+            b += dk(rect(-rx + 2 + i * 5, -30, 4.2, 14, "#c8a040", 2), 1.2)
+    body = ""
+    for tx, ty in tubes:
+        x0, y0 = tx, -16 + ty
+        x1, y1 = x0 - L * math.cos(ang), y0 - L * math.sin(ang)
+        body += dk(line(f"M{x0 + 4} {y0} L{x0 + 16} {y0 - 2}", INK, 2) + line(f"M{x0 - L * 0.45 * math.cos(ang)} "
+                   f"{y0 - L * 0.45 * math.sin(ang)} L{x0 - 2} {y0 + 6} M{x0 - L * 0.45 * math.cos(ang)} "
+                   f"{y0 - L * 0.45 * math.sin(ang)} L{x0 - L * 0.45} {y0 + 6}", md, 2.4), 1)  # bipod
+        body += line(f"M{x0} {y0} L{x1} {y1}", INK, tw + 4.4) + line(f"M{x0} {y0} L{x1} {y1}", m if n < 3 else el[0], tw)
+        body += line(f"M{x0 - 2} {y0 - 3} L{x1 - 2} {y1 - 3}", "#ffffff", 1.6, ' stroke-opacity="0.35"')
+        body += dk(ell(x1, y1, tw / 2 + 2, 3.4, md), 1.6) + ell(x1, y1, tw / 2 - 0.5, 1.8, INK)
+        body += dk(ell(x0 + 2, y0 + 1, 10 + n, 4, md), 1.6)  # base plate
+        if n >= 3:
+            body += dk(rect(x0 - L * 0.28 * math.cos(ang) - tw / 2 - 1, y0 - L * 0.28 * math.sin(ang) - 3, tw + 2, 6,
+                            md, 1), 1.2)
+        if muzzle is None:
+            muzzle = (x1, y1)
+    b += body
+    # sandbag wall in front of the tube, rows by level
+    for row in range(rows):
+        k = 5 + row
+        for i in range(k):
+            x = -rx + (i + 0.5) * (2 * rx / k)
+            y = -3 - row * 7 + (abs(x) / rx) * 3
+            b += dk(ell(x, y, rx / k + 1.5, 4.6, "#b9a47a" if n < 3 else "#a8a070"), 1.6)
+    if n == 4:
+        b += line(f"M{rx - 4} -26 L{rx - 4} -52", STEEL_D, 1.8) + beacon(rx - 4, -52, "#8aff5a")
+    return b, (muzzle[0], -muzzle[1]), max(rx + 10, -muzzle[1] + 14)
+
+
+def tw_ice(n):
+    el = ELEMENT["TowerIce"]
+    m, md = LV_METAL[n]
+    bw, bh = 52 + 6 * n, 16 + 2 * n
+    hy = 58 + 8 * (n - 1)  # housing centre height
+    hs = 30 + 4 * n
+    b = ""
+    tanks = {1: [(14, 1.0)], 2: [(-16, 1.0), (16, 1.0)], 3: [(-18, 1.1), (18, 1.1)],
+             4: [(-22, 1.1), (0, 1.3), (22, 1.1)]}[n]
+    for x, k in tanks:
+        th_ = (52 + 8 * n) * k
+        tw = 12 + n
+        b += dk(rect(x - tw / 2, -bh - th_, tw, th_ + 2, "#a8dcea", tw / 2.2), 1.8)
+        b += rect(x - tw / 2 + 1, -bh - th_ * 0.6, tw - 2, 4, el[0]) + rect(x - tw / 2 + 1, -bh - th_ * 0.3, tw - 2, 4,
+                                                                            el[0])
+        b += shine(f"M{x - tw / 4} {-bh - th_ + 5} L{x - tw / 4} {-bh - 4}", 1.6, 0.6)
+        b += dk(rect(x - 3, -bh - th_ - 4, 6, 5, STEEL_D, 1), 1.2)
+    b = plinth(n, bw, bh, el) + b
+    b += dk(rect(-7, -hy, 14, hy - bh + 2, md, 2))
+    # housing and barrel (up-left)
+    ang = math.radians(18)
+    L = 34 + 8 * n
+    x0, y0 = -hs * 0.2, -hy
+    x1, y1 = x0 - L * math.cos(ang), y0 - L * math.sin(ang)
+    bwid = 9 + 2 * n
+    b += line(f"M{x0} {y0} L{x1} {y1}", INK, bwid + 4.4) + line(f"M{x0} {y0} L{x1} {y1}", m, bwid)
+    for i in range(1 + n // 2):
+        f = 0.45 + i * 0.18
+        cx, cy = x0 + (x1 - x0) * f, y0 + (y1 - y0) * f
+        b += dk(ell(cx, cy, 2.6, bwid / 2 + 2, el[0]), 1.2)
+    b += dk(ell(x1, y1, 3.4, bwid / 2 + 2.5, md), 1.4) + ell(x1 - 0.5, y1, 1.6, bwid / 2, "#1a3a4a")
+    b += dk(rect(-hs / 2, -hy - hs * 0.45, hs, hs * 0.8, m if n < 3 else "#e4eef2", 5))
+    b += rect(-hs / 2 + 3, -hy - hs * 0.05, hs - 6, 4, el[0])
+    b += rect(hs * 0.02, -hy - hs * 0.34, hs * 0.38, 6, INK, 1.5)  # a gauge panel with three lights
+    b += "".join(circle(hs * 0.08 + i * hs * 0.12, -hy - hs * 0.34 + 3, 1.3, c_)
+                 for i, c_ in enumerate(("#8aff5a", el[2], "#ff6a5a")))
+    b += shine(f"M{-hs / 2 + 4} {-hy - hs * 0.35} L{hs / 2 - 6} {-hy - hs * 0.35}", 1.8, 0.45)
+    if n >= 3:  # frost crust
+        yb = -hy + hs * 0.35  # icicles under the housing
+        for i in range(4 + (n - 3) * 2):
+            cx = -hs / 2 + 4 + i * (hs - 8) / (3 + (n - 3) * 2)
+            b += dk(poly([(cx - 2.6, yb - 1), (cx + 2.6, yb - 1), (cx, yb + 5 + (i % 2) * 3)], "#e4fbff"), 1.0)
+    if n == 4:
+        b += beacon(hs / 2 - 4, -hy - hs * 0.45 - 2, "#5ad6f5")
+    return b, (x1 - 2, -y1), max(bw / 2 + 10, hy + hs + 20, -y1 + 14)
+
+
+def tower_glow(tid, n):
+    el = ELEMENT[tid]
+    r = 9 + 2 * n
+    gid = f"tg{tid}{n}"
+    defs = rad_grad(gid, [(0, "#ffffff", 0.95), (0.35, el[2], 0.7), (1, el[0], 0)])
+    b = circle(0, 0, r, f"url(#{gid})")
+    if tid == "TowerLightning":
+        for k in range(3 + n // 2):
+            a = math.radians(30 + k * 360 / (3 + n // 2))
+            x, y = math.cos(a) * r, math.sin(a) * r
+            zz = f"M{x * 0.35:.1f} {y * 0.35:.1f} L{x * 0.7 + 2:.1f} {y * 0.6:.1f} L{x:.1f} {y:.1f}"
+            b += line(zz, el[2], 1.6) + line(zz, "#ffffff", 0.7)
+    elif tid == "TowerFire":
+        b = circle(0, 0, r * 0.8, f"url(#{gid})") + p(f"M-2 3 Q-5 -2 0 -{4 + n} Q3 -2 2 3 Z", "#ffb84a",
+                                                       f' stroke="{ORANGE_D}" stroke-width="0.8"')
+        return b, r, defs
+    elif tid == "TowerIce":
+        for k in range(4):
+            b += circle(math.cos(k * 1.6) * r * 0.5, math.sin(k * 1.6) * r * 0.5 - 2, 2.4 + k * 0.4, "#ffffff",
+                        ' fill-opacity="0.55"')
+    elif tid == "TowerMortar":
+        b = circle(0, 0, r * 0.6, f"url(#{gid})")
+    return b, r + 2, defs
+
+
+def upgrade_flash():
+    gid = "upfl"
+    defs = rad_grad(gid, [(0, "#ffffff", 1), (0.45, "#fff3b0", 0.75), (1, "#ffd17a", 0)])
+    b = circle(0, 0, 60, f"url(#{gid})")
+    for k in range(10):
+        a = math.radians(k * 36 + 8)
+        b += line(f"M{math.cos(a) * 24:.1f} {math.sin(a) * 24:.1f} L{math.cos(a) * 58:.1f} {math.sin(a) * 58:.1f}",
+                  "#fff8d8", 3.2, ' stroke-opacity="0.8"')
+    return b, 62, defs
+
+
+def shake_keys(t0, t1, amp, step=0.05):
+    ks, t, i = [(0, 0, 0), (t0, 0, 0)], t0 + step, 0
+    while t < t1:
+        f = (t - t0) / (t1 - t0)
+        a = amp * (0.3 + 0.7 * f)
+        ks.append((r3(t), r3(a if i % 2 == 0 else -a), r3(a * 0.4 if i % 3 == 0 else -a * 0.3)))
+        t += step
+        i += 1
+    ks.append((r3(t1), 0, 0))
+    return k_xy(*ks)
+
+
+def leveled_skeleton(folder, n_levels, durs, muzzles, extra_bones=(), extra_slots=(), aim=None, glow=True,
+                     scale=1.0, offsets=None):
+    """A four-level structure: slot "tower" shows the level's look, "glow_lvN" its muzzle glow; idle_lvN and
+    upgrade_lvN (N to N + 1, the new look from 60% of it on) pick them by attachment timelines. `scale` sizes
+    the whole look; `offsets` (bone -> one (x, y) a level) moves a part with the level's look."""
+    art = f"art/{folder}/"
+    offsets = offsets or {}
+    bones = [{"name": "root"}, {"name": "shake", "parent": "root"},
+             {"name": "body", "parent": "shake", "scaleX": scale, "scaleY": scale}]
+    bones += list(extra_bones)
+    for i in range(n_levels):
+        par, (mx, my) = muzzles[i]
+        bones.append({"name": f"muzzle_lv{i + 1}", "parent": par, "x": r3(mx / 100), "y": r3(my / 100)})
+    bones.append({"name": "fx", "parent": "root", "y": 0.6})
+    if aim:
+        bones += aim
+    slots = [{"name": "shadow", "bone": "root", "attachment": art + "shadow"},
+             {"name": "tower", "bone": "body", "attachment": art + "lv1"}]
+    slots += list(extra_slots)
+    if glow:
+        slots += [{"name": f"glow_lv{i + 1}", "bone": f"muzzle_lv{i + 1}"} for i in range(n_levels)]
+    slots.append({"name": "fx", "bone": "fx"})
+    data = {"defaultMix": 0, "bones": bones, "slots": slots, "animations": {}}
+    if aim:
+        data["ik"] = [{"name": "aim", "bones": ["barrel"], "target": "Aim_bone"}]
+    A = data["animations"]
+
+    def level_atts(n, t=0):
+        s = {"tower": {"attachment": [att(t, art + f"lv{n}")]}}
+        for xs in extra_slots:
+            s[xs["name"]] = {"attachment": [att(t, art + f"{xs['name']}_lv{n}")]}
+        if glow:
+            for i in range(n_levels):
+                s[f"glow_lv{i + 1}"] = {"attachment": [att(t, art + f"glow_lv{n}" if i + 1 == n else None)]}
+        return s
+
+    for n in range(1, n_levels + 1):
+        d = 2.0
+        slots_ = level_atts(n)
+        if glow:
+            slots_[f"glow_lv{n}"]["color"] = col_keys((0, "ffffffc0"), (d * 0.5, "ffffffff"), (d, "ffffffc0"))
+        A[f"idle_lv{n}"] = {"duration": d, "bones": {
+            "body": {"scale": k_xy((0, 1, 1), (d * 0.5, 1.0, 1.012), (d, 1, 1))},
+            f"muzzle_lv{n}": {"scale": k_xy((0, 0.9, 0.9), (d * 0.25, 1.1, 1.1), (d * 0.5, 0.95, 0.95),
+                                            (d * 0.75, 1.12, 1.12), (d, 0.9, 0.9))}},
+            "slots": slots_}
+        for bone, per in offsets.items():
+            x, y = per[n - 1]
+            A[f"idle_lv{n}"]["bones"][bone] = {"translate": k_xy((0, x, y), (d, x, y))}
+    for n in range(1, n_levels):
+        D = durs[n - 1]
+        sw = r3(D * 0.6)
+        s = level_atts(n)
+        s2 = level_atts(n + 1, sw)
+        for k, v in s2.items():
+            s[k]["attachment"] += v["attachment"]
+        s["fx"] = {"attachment": [att(0, art + "flash")],
+                   "color": col_keys((0, "ffffff00"), (D * 0.5, "ffffff70"), (sw, "ffffffff"), (D * 0.9, "ffffff00"),
+                                     (D, "ffffff00"))}
+        s["tower"]["color"] = col_keys((0, "ffffffff"), (D * 0.5, "fff0c0ff"), (sw, "ffffffff"), (D, "ffffffff"))
+        A[f"upgrade_lv{n}"] = {"duration": D, "bones": {
+            "shake": {"translate": shake_keys(D * 0.1, D * 0.58, 0.03)},
+            "body": {"scale": k_xy((0, 1, 1), (D * 0.5, 1.03, 0.96), (sw, 0.94, 1.08), (D * 0.75, 1.04, 0.97),
+                                   (D * 0.88, 0.99, 1.01), (D, 1, 1))},
+            "fx": {"scale": k_xy((0, 0.4, 0.4), (D * 0.5, 0.7, 0.7), (sw, 1.1, 1.1), (D * 0.9, 1.3, 1.3),
+                                 (D, 1.3, 1.3))}},
+            "slots": s}
+        for bone, per in offsets.items():
+            (x0, y0), (x1, y1) = per[n - 1], per[n]
+            A[f"upgrade_lv{n}"]["bones"][bone] = {"translate": [dict(k, curve="stepped") for k in k_xy(
+                (0, x0, y0), (sw, x1, y1))] + k_xy((D, x1, y1))}
+    return data
+
+
+def shadow_part(folder, rx):
+    dpart(folder + "/shadow", ell(0, 0, rx, rx * 0.3, "#000000", ' fill-opacity="0.25"'), rx + 1)
+
+
+def main_towers():
+    durs = [1.667, 2.167, 2.167]
+    for tid in TOWER_IDS:
+        folder = f"tower/{tid}"
+        muzzles, extra_bones, extra_slots, aim = [], [], [], None
+        if tid == "TowerFire":
+            for n in range(1, 5):
+                b, _, _, R = tw_fire(n)
+                dpart(f"{folder}/lv{n}", b, R)
+                nb, L = fire_nozzle(n)
+                dpart(f"{folder}/barrel_lv{n}", nb, L + 2)
+                muzzles.append(("barrel", (L, 0)))
+            extra_bones = [{"name": "turret", "parent": "body", "y": 0.8},
+                           {"name": "barrel", "parent": "turret", "rotation": 180}]
+            extra_slots = [{"name": "barrel", "bone": "barrel", "attachment": f"art/{folder}/barrel_lv1"}]
+            aim = [{"name": "aim", "parent": "turret"}, {"name": "Aim_bone", "parent": "aim", "x": -1, "y": -0.3}]
+        else:
+            fn = {"TowerLightning": tw_lightning, "TowerMortar": tw_mortar, "TowerIce": tw_ice}[tid]
+            for n in range(1, 5):
+                b, m, R = fn(n)
+                dpart(f"{folder}/lv{n}", b, R)
+                muzzles.append(("body", m))
+        for n in range(1, 5):
+            gb, gr, gd = tower_glow(tid, n)
+            dpart(f"{folder}/glow_lv{n}", gb, gr, gd)
+        fb, fr, fd = upgrade_flash()
+        dpart(f"{folder}/flash", fb, fr, fd)
+        shadow_part(folder, 40)
+        offsets = {"turret": [(0, r3(FIRE_RISE * i / 100)) for i in range(4)]} if tid == "TowerFire" else None
+        write_json(f"tower_{tid}", leveled_skeleton(folder, 4, durs, muzzles, extra_bones, extra_slots, aim,
+                                                    scale=TOWER_SCALE[tid], offsets=offsets))
+
+
+# The main tower: a lookout on the shelter roof whose look fits a circle of radius 0.8 around its root; the
+# foot is 0.72 below the root. Levels: 1 wooden lookout with a lantern, 2 steel scaffold with a searchlight,
+# 3 braced mast with a radar dish, 4 a big dish, an aerial and beacons. The "dish" slot turns in the idle loop.
+MT_FOOT, MT_DECK, MT_DISH = 72, 100, 124
+
+
+def mt_body(n):
+    m, md = LV_METAL[n]
+    wood = n == 1
+    leg_c, brace_c = ("#8a6a44", "#6a4e30") if wood else (md, m)
+    fw, tw = 40 + 3 * n, 24 + 2 * n
+    D = MT_DECK
+    b = ""
+    for sgn in (-1, 1):
+        b += dk(line(f"M{sgn * fw} 0 L{sgn * tw} {-D}", INK, 7.6) + line(f"M{sgn * fw} 0 L{sgn * tw} {-D}", leg_c, 4.4), 1)
+    for i in range(3):
+        y0, y1 = -i * D / 3 - 4, -(i + 1) * D / 3 + 2
+        x0, x1 = fw - (fw - tw) * (-y0 / D), fw - (fw - tw) * (-y1 / D)
+        b += line(f"M{-x0} {y0} L{x1} {y1} M{x0} {y0} L{-x1} {y1}", brace_c, 2.2)
+    if n >= 3:
+        b += dk(rect(-tw - 2, -D * 0.5, 2 * tw + 4, 6, "#c8382e" if n == 3 else TEAL, 1.5), 1.4)
+    # deck and rail
+    b += dk(rect(-tw - 10, -D - 7, 2 * tw + 20, 8, "#9a7a50" if wood else m, 2))
+    if wood:
+        b += "".join(line(f"M{x} {-D - 6} L{x} {-D}", "#6a4e30", 1.1) for x in range(-tw - 4, tw + 10, 7))
+    else:
+        b += line(f"M{-tw - 9} {-D - 7} L{-tw - 9} {-D - 20} L{tw + 9} {-D - 20} L{tw + 9} {-D - 7}", md, 2.4)
+        b += line(f"M{-tw - 9} {-D - 13} L{tw + 9} {-D - 13}", m, 1.4)
+    if n >= 2:  # the mast to the dish
+        b += dk(rect(-3, -MT_DISH, 6, MT_DISH - D + 8, md, 1), 1.6)
+    else:
+        b += dk(rect(-2.5, -MT_DISH, 5, MT_DISH - D + 8, "#6a4e30", 1), 1.6)
+    if n == 4:
+        b += dk(ell(-tw + 2, -D - 10, 8, 5, "#b9a47a") + ell(tw - 2, -D - 10, 8, 5, "#b9a47a"), 1.4)  # sandbags
+        b += line(f"M{tw + 4} {-D - 20} L{tw + 4} {-D - 44}", STEEL_D, 1.8)  # the aerial
+    b += shine(f"M{-tw - 8} {-D - 6} L{tw + 8} {-D - 6}", 1.4, 0.35)
+    return g(b, f"translate(0,{MT_FOOT})"), 82
+
+
+def mt_dish(n):
+    if n == 1:  # a hanging lantern
+        b = dk(rect(-6, -7, 12, 14, "#c07f1c", 2), 1.6) + rect(-3.5, -4, 7, 8, "#fff0a0") + line("M-6 -7 L0 -12 L6 -7",
+                                                                                             INK, 1.4)
+        return b, 14
+    if n == 2:  # a searchlight facing left
+        b = dk(rect(-8, -7, 18, 14, STEEL, 3) + ell(-9, 0, 3.6, 8, "#fff6c8"), 1.6) + rect(-2, 7, 4, 5, STEEL_D)
+        return b, 14
+    r = 21 if n == 3 else 27
+    b = dk(p(f"M{-r * 0.3} {-r} Q{-r * 1.05} 0 {-r * 0.3} {r} Q{r * 0.12} 0 {-r * 0.3} {-r} Z", "#e4e8ec"), 1.8)
+    b += line(f"M{-r * 0.25} 0 L{-r * 0.95} 0", INK, 1.6) + circle(-r * 0.95, 0, 2.2, "#c8382e" if n == 3 else TEAL)
+    b += dk(rect(-r * 0.2, -3, r * 0.5, 6, STEEL_D, 1), 1.4)
+    return b, r + 4
+
+
+def main_main_tower():
+    folder = "main_tower"
+    for n in range(1, 5):
+        b, R = mt_body(n)
+        dpart(f"{folder}/lv{n}", b, R)
+        db, dr = mt_dish(n)
+        dpart(f"{folder}/dish_lv{n}", db, dr)
+        gid = f"mtg{n}"
+        c = ("#ffd17a", "#ffe08a", "#ff6a5a", "#7fffe6")[n - 1]
+        dpart(f"{folder}/glow_lv{n}", circle(0, 0, 10 + 2 * n, f"url(#{gid})"), 12 + 2 * n,
+              rad_grad(gid, [(0, "#ffffff", 0.95), (0.4, c, 0.6), (1, c, 0)]))
+    fb, fr, fd = upgrade_flash()
+    dpart(f"{folder}/flash", fb, fr, fd)
+    shadow_part(folder, 50)
+    # beacons: the lantern, the searchlight lens, the dish horn, the aerial tip (foot coordinates, y up)
+    foot = MT_FOOT
+    tips = [(0, MT_DISH - foot), (-9, MT_DISH - foot), (-16, MT_DISH - foot), (36, MT_DECK + 44 - foot)]
+    muzzles = [("body", (x, y)) for x, y in tips]
+    data = leveled_skeleton(folder, 4, [1.4, 1.6, 1.6], muzzles,
+                            extra_bones=[{"name": "dish", "parent": "body", "y": r3((MT_DISH - foot) / 100)},
+                                         {"name": "foot", "parent": "body", "y": r3(-foot / 100)}],
+                            extra_slots=[{"name": "dish", "bone": "dish", "attachment": f"art/{folder}/dish_lv1"}])
+    data["slots"][0]["bone"] = "foot"
+    data["bones"] = [b_ if b_["name"] != "fx" else dict(b_, y=0) for b_ in data["bones"]]
+    for n in range(1, 5):
+        d = data["animations"][f"idle_lv{n}"]["duration"]
+        if n <= 2:
+            data["animations"][f"idle_lv{n}"]["bones"]["dish"] = {"rotate": k_rot((0, -6), (d / 2, 6), (d, -6))}
+        else:
+            data["animations"][f"idle_lv{n}"]["bones"]["dish"] = {
+                "scale": k_xy((0, 1, 1), (d * 0.25, 0.15, 1), (d * 0.5, -1, 1), (d * 0.75, 0.15, 1), (d, 1, 1))}
+    return data
+
+
+
+# Projectiles (assets/art/projectile): drawn pointing +x (right) for rotating movers, 100 px a unit. The atlas
+# folder's manifest names every sprite; the flame and the sky bolt keep their pictures under other file names
+# so that a sprite name finds the manifest and its pivot: the flame's base at the left edge centre (0, 0.5),
+# the strike's foot at the bottom centre (0.5, 0); the others pivot on their centre.
+
+def glow_defs(gid, c, a=0.9):
+    return rad_grad(gid, [(0, "#ffffff", a), (0.35, c, a * 0.75), (1, c, 0)])
+
+
+def zigzag(x0, y0, x1, y1, n, amp, rnd):
+    pts = [(x0, y0)]
+    for i in range(1, n):
+        f = i / n
+        x, y = x0 + (x1 - x0) * f, y0 + (y1 - y0) * f
+        dx, dy = y1 - y0, -(x1 - x0)
+        L = math.hypot(dx, dy) or 1
+        o = rnd.range(-amp, amp)
+        pts.append((x + dx / L * o, y + dy / L * o))
+    pts.append((x1, y1))
+    return "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts)
+
+
+def bolt(d, core="#ffffff", glow="#b98aff", w=3.0):
+    return (line(d, glow, w * 3.2, ' stroke-opacity="0.35"') + line(d, glow, w * 1.8) + line(d, core, w * 0.8))
+
+
+def tracer_grad(gid, tail, head):
+    """Left to right: the tail colour from clear to the head colour."""
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="{tail}" '
+            f'stop-opacity="0"/><stop offset="1" stop-color="{head}"/></linearGradient>')
+
+
+def projectile_pictures():
+    """name -> (width, height, body, defs, pivot); body coordinates have the origin at the top left."""
+    out = {}
+    # rifle bullet: a bright slug with an orange tracer
+    defs = tracer_grad("trB", "#ff9a3a", "#ffd27a")
+    b = rect(2, 4.5, 30, 5, "url(#trB)", 2.5) + ell(34, 7, 6, 3.4, "#fff6c8", f' stroke="{ORANGE_D}" stroke-width="1"')
+    out["Bullet"] = (44, 14, b, defs, None)
+    defs = tracer_grad("trI", "#5ad6f5", "#e4fbff")
+    b = rect(2, 5, 30, 5, "url(#trI)", 2.5) + poly([(28, 3), (44, 7.5), (28, 12), (31, 7.5)], ICE_L,
+                                                     f' stroke="{ICE_D}" stroke-width="1.3" stroke-linejoin="round"')
+    out["IceBullet"] = (48, 15, b, defs, None)
+    # EM particle: a green orb in a crackling ring
+    rnd = Rand(13)
+    b = circle(20, 20, 19, "url(#emG)") + circle(20, 20, 7, "#eaffd8", f' stroke="#4fd64a" stroke-width="2"')
+    for k in range(5):
+        a = k * 1.256 + 0.3
+        d = zigzag(20 + math.cos(a) * 7, 20 + math.sin(a) * 7, 20 + math.cos(a) * 16, 20 + math.sin(a) * 16, 3, 2.5, rnd)
+        b += line(d, "#b8ff8a", 1.6)
+    out["EMParticle"] = (40, 40, b, glow_defs("emG", "#5aff6a", 0.8), None)
+    # mortar shell
+    b = dk(p("M6 8 L12 2 L12 16 Z", STEEL_D) + p("M10 4 L30 4 Q42 4 44 9 Q42 14 30 14 L10 14 Z", "#6f7d3a"), 1.6)
+    b += rect(24, 4.6, 3, 8.8, YELLOW) + shine("M14 6 L32 6", 1.4, 0.4)
+    out["Mortar"] = (48, 18, b, "", None)
+    # thermo bomb: a red canister leaking heat
+    b = circle(20, 15, 15, "url(#tbG)") + dk(rect(8, 8, 22, 14, "#d9493c", 5) + rect(29, 10.5, 5, 9, STEEL_D, 1.5)
+                                            + rect(12, 8, 3, 14, YELLOW_D), 1.6)
+    b += p("M10 12 Q14 9 22 10", "none", ' stroke="#ffffff" stroke-opacity="0.45" stroke-width="1.4"')
+    out["ThermoBomb"] = (40, 30, b, glow_defs("tbG", ORANGE, 0.7), None)
+    # dry ice bomb: a white canister breathing frost
+    b = "".join(circle(x, y, r, "#e4fbff", ' fill-opacity="0.5"') for x, y, r in ((8, 10, 5), (6, 19, 4), (11, 23, 3.5)))
+    b += dk(rect(8, 8, 22, 14, "#e8f2f6", 5) + rect(29, 10.5, 5, 9, STEEL, 1.5) + rect(13, 8, 4, 14, ICE_D)
+            + rect(20, 8, 2, 14, ICE), 1.6)
+    out["DryIceBomb"] = (40, 30, b, "", None)
+    # ice ball: a frosted sphere
+    b = circle(20, 20, 19, "url(#ibG)") + dk(circle(20, 20, 13, "#bff0fb"), 1.8)
+    b += poly([(14, 12), (20, 9), (26, 13), (22, 17), (16, 17)], "#ffffff", ' fill-opacity="0.8"')
+    b += line("M12 24 L18 20 L24 27 M20 20 L27 19", ICE_D, 1.2) + circle(28, 26, 1.6, "#ffffff")
+    out["IceBall"] = (40, 40, b, glow_defs("ibG", "#7fe6ff", 0.7), None)
+    # cyclone: a grey-teal whirl seen from above, its tail trailing
+    b = ""
+    for i, (r, c, w) in enumerate(((26, "#cfe8e4", 5), (19, "#9fd6cc", 4.4), (12, "#e8f8f4", 3.6), (6, "#ffffff", 3))):
+        a0 = i * 1.1
+        d = " ".join(f"{'M' if k == 0 else 'L'}{32 + math.cos(a0 + k * 0.3) * r * (0.55 + 0.45 * k / 16):.1f} "
+                     f"{32 + math.sin(a0 + k * 0.3) * r * (0.55 + 0.45 * k / 16):.1f}" for k in range(17))
+        b += line(d, INK, w + 2.2, ' stroke-opacity="0.5"') + line(d, c, w)
+    out["Cyclone"] = (64, 64, b, "", None)
+    # lightning discharge: one unit of bolt, end to end on the centre line, stretched between two points
+    rnd = Rand(7)
+    d = zigzag(0, 12, 100, 12, 7, 6, rnd)
+    out["LightningDischarge"] = (100, 24, bolt(d, w=2.6), "", None)
+    # lightning strike: a bolt from the sky, its foot at the bottom centre with a flare
+    rnd = Rand(21)
+    d = zigzag(40, 0, 40, 492, 18, 14, rnd)
+    b = bolt(d, w=5)
+    for y0, sgn in ((140, -1), (260, 1), (360, -1)):
+        b += bolt(zigzag(40 + rnd.range(-8, 8), y0, 40 + sgn * 34, y0 + 60, 4, 5, rnd), w=2.2)
+    b += ell(40, 494, 36, 10, "url(#lsG)") + circle(40, 492, 9, "#ffffff")
+    out["LightningStrike"] = (80, 504, b, glow_defs("lsG", "#b98aff"), (0.5, 0))  # pivot bottom centre (y up)
+    # flame cone: base at the left edge centre, 2.5 units long, widening to 0.8 and fading at the tip
+    defs = (lin_grad("flO", [(0, "#fff3b0"), (0.25, "#ffb84a"), (0.7, "#f06a2a"), (1, "#c0301a")], 1, 0)
+            + '<linearGradient id="flA" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#fff" '
+              'stop-opacity="1"/><stop offset="0.55" stop-color="#fff" stop-opacity="0.9"/><stop offset="1" '
+              'stop-color="#fff" stop-opacity="0"/></linearGradient><mask id="flM"><rect width="250" height="90" '
+              'fill="url(#flA)"/></mask>')
+    rnd = Rand(5)
+    top = " ".join(f"Q{x - 9:.1f} {45 - (6 + x * 0.15) - rnd.range(2, 8):.1f} {x:.1f} {45 - (6 + x * 0.15):.1f}"
+                   for x in range(20, 260, 20))
+    bot = " ".join(f"Q{x + 9:.1f} {45 + (6 + x * 0.15) + rnd.range(2, 8):.1f} {x:.1f} {45 + (6 + x * 0.15):.1f}"
+                   for x in range(220, -20, -20))
+    outer = f"M0 45 L0 40 {top} L250 45 L250 {45 + 6 + 37.5} {bot} L0 50 Z"
+    inner = "M0 45 Q40 34 120 38 Q170 42 200 45 Q170 48 120 52 Q40 56 0 45 Z"
+    b = '<g mask="url(#flM)">' + p(outer, "url(#flO)") + p(inner, "#fff6c8", ' fill-opacity="0.85"') + "</g>"
+    out["Flamethrower"] = (250, 90, b, defs, (0, 0.5))
+    return out
+
+
+def main_projectiles():
+    entries = []
+    for name, (w, h, body, defs, pivot) in projectile_pictures().items():
+        file = name if pivot is None else name + "_img"
+        write(f"projectile/{file}.svg", svg(w, h, body, defs))
+        e = {"name": name, "file": file + ".png"}
+        if pivot:
+            e["pivot"] = list(pivot)
+        entries.append(e)
+    with open(os.path.join(ART, "projectile", "atlas.json"), "w") as f:
+        f.write('{\n  "pixelsPerUnit": 100,\n  "sprites": [\n')
+        f.write(",\n".join("    " + json.dumps(e) for e in entries))
+        f.write("\n  ]\n}\n")
+
+
+# Explosions: skeletons whose "explode" plays once for the explosion's life (table LifeTime), filling a circle
+# of radius 1 at scale 1: a shock ring, a core, six flying bits and a smoke puff, each fading by colour.
+EXPLOSIONS = {  # life, core colours (hot, mid, edge), ring, bit colour, smoke
+    "MortarExplosion": (0.5, ("#fff0c0", "#c8904a", "#5a4030"), "#d8b888", "#5a3b27", "#7a6a5a"),
+    "ThermoBombExplosion": (0.6, ("#ffffff", "#ffb84a", "#d9302a"), "#ffb07a", "#ff7a2a", "#5a3a30"),
+    "LightningStrikeExplosion": (0.4, ("#ffffff", "#d6b8ff", "#7a3ad6"), "#e6d6ff", "#ffffff", None),
+    "BulletExplosion": (0.4, ("#ffffff", "#ffd27a", "#f06a2a"), "#fff3b0", "#ffe08a", None),
+    "IceBallExplosion": (0.5, ("#ffffff", "#c8f4ff", "#3fb6d6"), "#e4fbff", "#bff0fb", None),
+}
+
+
+def explosion_parts(eid):
+    life, (hot, mid, edge), ring, bit, smoke = EXPLOSIONS[eid]
+    folder = f"explosion/{eid}"
+    gid = "c" + eid[:6]
+    core_defs = rad_grad(gid, [(0, hot, 1), (0.45, mid, 0.95), (0.8, edge, 0.7), (1, edge, 0)])
+    core = circle(0, 0, 88, f"url(#{gid})")
+    rnd = Rand(len(eid) * 17)
+    if eid == "LightningStrikeExplosion":
+        for k in range(8):
+            a = k * 0.785 + rnd.range(-0.2, 0.2)
+            core += bolt(zigzag(math.cos(a) * 12, math.sin(a) * 12, math.cos(a) * 92, math.sin(a) * 92, 5, 7, rnd),
+                         glow="#b98aff", w=2.4)
+    elif eid == "IceBallExplosion":
+        for k in range(7):
+            a = k * 0.9 + 0.2
+            x, y = math.cos(a) * 52, math.sin(a) * 52
+            core += dk(poly([(x * 0.3, y * 0.3), (x + math.sin(a) * 9, y - math.cos(a) * 9), (x * 1.6, y * 1.6),
+                             (x - math.sin(a) * 9, y + math.cos(a) * 9)], "#e4fbff"), 1.6)
+    elif eid in ("MortarExplosion", "ThermoBombExplosion"):
+        for k in range(9):
+            a = k * 0.7 + rnd.range(-0.2, 0.2)
+            r = rnd.range(40, 62)
+            core += circle(math.cos(a) * r, math.sin(a) * r, rnd.range(16, 24), mid, ' fill-opacity="0.75"')
+        core += circle(0, 0, 34, hot, ' fill-opacity="0.9"')
+    dpart(folder + "/core", core, 92, core_defs)
+    dpart(folder + "/ring", circle(0, 0, 96, "none", f' stroke="{ring}" stroke-width="7" stroke-opacity="0.85"')
+          + circle(0, 0, 91, "none", ' stroke="#ffffff" stroke-width="2" stroke-opacity="0.6"'), 101)
+    if eid == "MortarExplosion":
+        bit_b = dk(poly([(-10, -5), (4, -10), (11, 3), (-3, 10)], bit), 1.8)
+    elif eid == "IceBallExplosion":
+        bit_b = dk(poly([(-8, 0), (0, -4), (8, 0), (0, 4)], bit), 1.4)
+    elif eid == "ThermoBombExplosion":
+        bit_b = p("M-4 6 Q-8 -2 0 -10 Q8 -2 4 6 Z", bit, f' stroke="{ORANGE_D}" stroke-width="1.2"')
+    else:
+        bit_b = p("M-8 0 L0 -2.4 L8 0 L0 2.4 Z", bit)
+    dpart(folder + "/bit", bit_b, 11)
+    if smoke:
+        sm = "".join(circle(x, y, r, smoke, ' fill-opacity="0.55"') for x, y, r in
+                     ((-30, 6, 34), (24, 0, 36), (0, -22, 38), (4, 22, 32)))
+        dpart(folder + "/smoke", sm, 72)
+    return life, smoke is not None
+
+
+def explosion_skeleton(eid):
+    life, has_smoke = explosion_parts(eid)
+    art = f"art/explosion/{eid}/"
+    L = life
+    end = r3(L * 0.98)
+    bones = [{"name": "root"}, {"name": "ring", "parent": "root"}, {"name": "core", "parent": "root"},
+             {"name": "smoke", "parent": "root"}]
+    slots = [{"name": "smoke", "bone": "smoke"}, {"name": "ring", "bone": "ring"}, {"name": "core", "bone": "core"}]
+    abones = {
+        "ring": {"scale": k_xy((0, 0.35, 0.35), (L * 0.45, 1.0, 1.0), (L, 1.06, 1.06))},
+        "core": {"scale": k_xy((0, 0.25, 0.25), (L * 0.25, 1.0, 1.0), (L * 0.6, 1.05, 1.05), (L, 0.9, 0.9)),
+                 "rotate": k_rot((0, 0), (L, 14))},
+        "smoke": {"scale": k_xy((0, 0.4, 0.4), (L, 1.25, 1.25)), "translate": k_xy((0, 0, 0), (L, 0, 0.15))},
+    }
+    aslots = {
+        "ring": {"attachment": [att(0, art + "ring"), att(end, None)],
+                 "color": col_keys((0, "ffffffff"), (L * 0.5, "ffffffa0"), (end, "ffffff00"))},
+        "core": {"attachment": [att(0, art + "core"), att(end, None)],
+                 "color": col_keys((0, "ffffffff"), (L * 0.35, "ffffffff"), (L * 0.7, "ffd0a0a0"), (end, "ff806000"))},
+    }
+    if eid in ("LightningStrikeExplosion", "IceBallExplosion", "BulletExplosion"):
+        aslots["core"]["color"] = col_keys((0, "ffffffff"), (L * 0.4, "ffffffff"), (end, "ffffff00"))
+    if has_smoke:
+        aslots["smoke"] = {"attachment": [att(0, None), att(r3(L * 0.15), art + "smoke"), att(end, None)],
+                           "color": col_keys((0, "ffffff00"), (L * 0.35, "ffffffd0"), (end, "ffffff00"))}
+    rnd = Rand(len(eid) * 5)
+    for i in range(6):
+        a = i * math.pi / 3 + rnd.range(-0.3, 0.3)
+        n = f"bit{i + 1}"
+        bones.append({"name": n, "parent": "root", "rotation": round(math.degrees(a), 1)})
+        slots.append({"name": n, "bone": n})
+        dist = rnd.range(0.85, 1.15)
+        abones[n] = {"translate": k_xy((0, r3(math.cos(a) * 0.15), r3(math.sin(a) * 0.15)),
+                                       (L, r3(math.cos(a) * dist), r3(math.sin(a) * dist))),
+                     "rotate": k_rot((0, 0), (L, rnd.range(-200, 200)))}
+        aslots[n] = {"attachment": [att(0, art + "bit"), att(end, None)],
+                     "color": col_keys((0, "ffffffff"), (L * 0.6, "ffffffff"), (end, "ffffff00"))}
+    return {"defaultMix": 0, "bones": bones, "slots": slots,
+            "animations": {"explode": {"duration": L, "bones": abones, "slots": aslots}}}
+
+
+def main_explosions():
+    for eid in EXPLOSIONS:
+        write_json(f"explosion_{eid}", explosion_skeleton(eid))
+
+
+
+# Icons of the common atlas: the hero skills (the skill-buff disc with its gold rim, the emblem centred) and
+# the towers (the level-3 look on a disc of the tower's colour), 160 px like the talent icons.
+def skill_icon(fam):
+    base, dark, emblem = FAMILY[fam]
+    gid = "sk" + fam
+    defs = lin_grad(gid, [(0, base), (1, dark)])
+    b = circle(80, 80, 74, INK) + circle(80, 80, 68, dark) + circle(80, 78, 64, f"url(#{gid})")
+    b += line("M36 44 Q52 22 90 18", "#ffffff", 5, ' stroke-opacity="0.3"')
+    b += circle(80, 80, 68, "none", f' stroke="{YELLOW}" stroke-width="6"')
+    k = 0.8 if fam == "CC" else 1.12
+    b += g(emblem(), f"translate(80,80) scale({k}) translate(-75,-80)")
+    return svg(160, 160, b, defs)
+
+
+def tower_icon(tid):
+    el = ELEMENT[tid] if tid != "TowerMortar" else ("#b9955a", "#7a5a30")  # olive tubes on sand
+    gid = "ti" + tid
+    defs = lin_grad(gid, [(0, el[0]), (1, el[1])]) + f'<clipPath id="cl{tid}"><circle cx="80" cy="80" r="66"/></clipPath>'
+    look = {"TowerLightning": tw_lightning, "TowerFire": tw_fire, "TowerMortar": tw_mortar, "TowerIce": tw_ice}[tid](3)
+    b = circle(80, 80, 74, INK) + circle(80, 80, 68, el[1]) + circle(80, 78, 64, f"url(#{gid})")
+    b += line("M36 44 Q52 22 90 18", "#ffffff", 5, ' stroke-opacity="0.3"')
+    b += ell(80, 128, 40, 9, "#000000", ' fill-opacity="0.3"')
+    top = {"TowerLightning": 140, "TowerFire": 112, "TowerMortar": 112, "TowerIce": 125}[tid]
+    s = 100 / top
+    dx = {"TowerMortar": 16, "TowerIce": 14, "TowerFire": 6}.get(tid, 0)
+    body = look[0]
+    if tid == "TowerFire":  # the nozzle, pointing left
+        nb, _ = fire_nozzle(3)
+        body += g(nb, f"translate(0,{-look[1]}) rotate(180)")
+    b += g(g(body, f"translate({80 + dx},{128}) scale({s:.3f})"), "", f' clip-path="url(#cl{tid})"')
+    b += circle(80, 80, 68, "none", f' stroke="{el[1]}" stroke-width="4"')
+    return svg(160, 160, b, defs)
+
+
+def main_battle_icons():
+    for fam in ("Gun", "TB", "DIB", "EMS", "CC"):
+        write(f"common/Skill{fam}.svg", skill_icon(fam))
+    for tid in TOWER_IDS:
+        write(f"common/{tid}.svg", tower_icon(tid))
+
+
 if __name__ == "__main__":
     main_common()
     main_ui()
@@ -4163,3 +5289,9 @@ if __name__ == "__main__":
     main_battle_skeletons()
     main_enemies()
     main_shelters()
+    main_defenders()
+    main_towers()
+    write_json("main_tower", main_main_tower())
+    main_projectiles()
+    main_explosions()
+    main_battle_icons()
