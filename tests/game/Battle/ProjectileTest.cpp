@@ -36,7 +36,8 @@ namespace {
 // Mortar: no life limit, its explosion at the end. ThermoBomb: a ring of 4 Bullets, life 0.5 s.
 // LightningStrike: neither explosion nor children, life 0.5 s, the instant package at the end.
 // Cyclone: x1 four times a second to the area; Flamethrower: the same to the target alone.
-// EMParticle: a MortarExplosion before the end (its template shifts it). DryIceBomb has no template.
+// IceBall: three children of no kind. EMParticle: a MortarExplosion before the end (its template shifts it).
+// DryIceBomb has no template.
 constexpr const char* kConfigProjectile =
     "Id\tExplosionId\tTimeLife\tPenetration\tChildId\tChildCount\tKnockBack\tInstantDmg\tInstantBuffId\t"
     "InstantEffectId\tDPSDmg\tDPSBuffId\tDPSEffectId\tDPS\tDealDPS\tDealCol\tDealEnd\n"
@@ -47,6 +48,7 @@ constexpr const char* kConfigProjectile =
     "LightningStrike\tNone\t0.5\t0\tNone\t0\t0\t1\tNone\tNone\t0\tNone\tNone\t1\tfalse\tfalse\ttrue\n"
     "Cyclone\tNone\t4\t0\tNone\t0\t0\t1\tNone\tNone\t1\tNone\tNone\t4\ttrue\tfalse\tfalse\n"
     "Flamethrower\tNone\t4\t0\tNone\t0\t0\t1\tNone\tNone\t1\tNone\tNone\t4\ttrue\tfalse\tfalse\n"
+    "IceBall\tNone\t0.5\t0\tNone\t3\t0\t1\tNone\tNone\t0\tNone\tNone\t1\tfalse\tfalse\tfalse\n"
     "EMParticle\tMortarExplosion\t0.5\t0\tNone\t0\t0\t1\tNone\tNone\t0\tNone\tNone\t1\tfalse\tfalse\tfalse\n";
 
 constexpr const char* kConfigExplosion =
@@ -252,6 +254,27 @@ TEST_F(ProjectileTest, AChildRingOfFourAimsTwoUnitsEastNorthWestAndSouthEachWith
         for (size_t j = 0; j < i; ++j)
             EXPECT_NE(children[i]->SharedDamageValue(), children[j]->SharedDamageValue());
     }
+}
+
+TEST_F(ProjectileTest, ARingWithChildrenButNoKindFiresNothingWithAnErrorLine) {
+    MakeTemplate<ProjectileMoveTele>(ProjectileId::IceBall);
+    Projectile* p = Fire(ProjectileId::IceBall, {0, 0, 0}, {1, 1, 0});
+    Tick(p, 0.25f, 2);
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    EXPECT_TRUE(
+        Logged(engine::LogLevel::Error, "ProjectileChildExplose: 3 children without a kind; none is fired"));
+    EXPECT_EQ(CountLogged(engine::LogLevel::Error), 1);
+    EXPECT_EQ(manager->Pool(ProjectileId::None), nullptr);
+}
+
+TEST_F(ProjectileTest, AProjectileThatHasEndedHitsNoOneBeforeItLeaves) {
+    MakeTemplate<ProjectileMoveLiner>(ProjectileId::IceBullet, 0.25f)->_speed = 10;  // no penetration limit
+    Projectile* p = Fire(ProjectileId::IceBullet, {0, 0, 0}, {0, 1, 0});
+    Tick(p, 0.25f);  // arrived: ends at the next tick
+    ASSERT_EQ(p->GetState(), Projectile::State::Remove);
+    Enemy* e = EnemyAt({0, 1, 0});
+    Enter(p, e);
+    EXPECT_EQ(e->DamageReceive(), 0);
 }
 
 TEST_F(ProjectileTest, AnArcLandsOnTheAimPointAfterItsDurationAtItsHeightHalfWay) {
