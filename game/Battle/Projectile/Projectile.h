@@ -12,6 +12,7 @@
 #include "game/Battle/DPSDamage.h"
 #include "game/Battle/Damage.h"
 #include "game/Battle/DamageValue.h"
+#include "game/Battle/Projectile/ProjectileChildExplose.h"
 #include "game/Enums/VantorEnums.h"
 
 namespace Vantor {
@@ -20,20 +21,6 @@ class Enemy;
 class ProjectileAttackArea;
 class ProjectileMove;
 class Unit;
-
-// The ring of child projectiles a projectile scatters at its end.
-class ProjectileChildExplose {
-  public:
-    Vantor::ProjectileId Id = Vantor::ProjectileId::None;
-    Vantor::DamageElement Element = Vantor::DamageElement::None;
-    int32_t Number = 0;
-
-    // `Number` children from `position`, aimed at evenly spaced points 2 world units around it.
-    void ShootProjectiles(engine::Vector3 position, Unit* by, HeroSkillId skillId);
-
-  private:
-    float _radius = 2;
-};
 
 class Projectile : public BattleObject {
   public:
@@ -61,6 +48,8 @@ class Projectile : public BattleObject {
     void Explose();
     // An enemy entered the attack area.
     void DamageWhenCollider(Enemy* enemy);
+    // Leaving the field ends the flight where it is: a projectile in the pool is in Setup.
+    void OnDisable() override;
 
     Vantor::ProjectileId Id() const { return _id; }
     Vantor::ExplosionId ExplosionId() const { return _explosionId; }
@@ -82,6 +71,14 @@ class Projectile : public BattleObject {
     State GetState() const { return _state; }
     HeroSkillId SkillId() const { return _skillId; }
     const std::shared_ptr<DamageValue>& SharedDamageValue() const { return _damageValue; }
+    float Time() const { return _time; }
+    float PenetrationCount() const { return _penetrationCount; }
+    bool IsExplosed() const { return _isExplosed; }
+    bool DealDPS() const { return _dealDPS; }
+    bool DealWhenCol() const { return _dealWhenCol; }
+    bool DealWhenEnd() const { return _dealWhenEnd; }
+    // The length of the tick being flown, which the mover steps by.
+    float FrameTime() const { return _frameTime; }
 
   private:
     Vantor::ExplosionId _explosionId = Vantor::ExplosionId::None;
@@ -105,6 +102,7 @@ class Projectile : public BattleObject {
     float _penetrationCount = 0;
     HeroSkillId _skillId = HeroSkillId::None;
     bool _isExplosed = false;
+    float _frameTime = 0;
 };
 
 }  // namespace Vantor

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace Vantor {
 
@@ -17,6 +18,12 @@ class ProjectileMove : public engine::Behaviour {
     virtual void Init() = 0;
     // One step by the frame time; true when the flight has arrived.
     virtual bool Move() = 0;
+
+  protected:
+    // The length of the tick being flown (0 without a projectile).
+    float FrameTime() const;
+    // The transform that flies: the projectile's (this object's without one).
+    engine::Transform* Body() const;
 };
 
 }  // namespace Vantor
