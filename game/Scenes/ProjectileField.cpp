@@ -115,7 +115,7 @@ Projectile* BuildProjectileTemplate(GameObject* root, ProjectileId id) {
     go->SetLayer(kShotLayer);
     auto* projectile = go->AddComponent<Projectile>();
     projectile->_id = id;
-    const std::string sprite = "projectile_" + name;
+    const std::string sprite = "projectile/" + name;
     switch (id) {
         case ProjectileId::Bullet:
         case ProjectileId::IceBullet:
