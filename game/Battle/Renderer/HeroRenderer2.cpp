@@ -24,7 +24,7 @@ engine::Bone* HeroRenderer2::ArmBone() {
     engine::Bone* arm = anim->Skeleton().FindBone(kArmBone);
     if (arm != nullptr && !_armFound) {
         _armFound = true;
-        _defaultArmPos = arm->GetLocalPosition();
+        _defaultArmPos = {arm->Data().x, arm->Data().y};
         _armPosition = _defaultArmPos;
     }
     return arm;

@@ -54,7 +54,7 @@ class HeroRenderer2 : public AttackerRenderer {
 
   private:
     // The aim bone of the skeleton, or null (no skeleton, or none of that name). The first time it is
-    // found its local position becomes the default aim (scene builders set the skeleton after Awake).
+    // found its setup-pose position becomes the default aim (builders set the skeleton after Awake).
     engine::Bone* ArmBone();
     void UpdateSkeleton() const;
 
