@@ -1,10 +1,13 @@
 // The battlefield's hero: the gunner on the shelter with its radar, look, muzzle and shoulders.
+#include <string>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Log.h"
 #include "game/Battle/AttackRadar.h"
 #include "game/Battle/BattleManager.h"
 #include "game/Battle/BattleSorting.h"
@@ -17,6 +20,7 @@ namespace Vantor {
 
 namespace {
 
+constexpr const char* kHeroSkeleton = "hero_battle";
 constexpr engine::Vector3 kHeroPosition{0, 0.55f, 0};
 constexpr float kRadarRadius = 6.5f;
 // The shoulders above the hero's feet: the arm's base on each facing.
@@ -27,6 +31,13 @@ engine::GameObject* Child(engine::GameObject* parent, const char* name, engine::
     auto* go = engine::GameObject::Create(name, parent->transform());
     go->transform()->SetLocalPosition(local);
     return go;
+}
+
+// Whether the skeleton's file is there (where the asset loader looks for it), so that a field built
+// before the hero's art exists plays on without its look.
+bool HasSkeleton(const std::string& name) {
+    return engine::Assets::Find(name, {"", ".json"}) ||
+           engine::Assets::Find("skeletons/" + name, {"", ".json"});
 }
 
 }  // namespace
@@ -50,9 +61,14 @@ void BuildHeroField(engine::GameObject* field, BattleManager* battle) {
     // The look is mirrored as a whole; the shoulders are not (each facing has its own).
     auto* lookGo = Child(go, "Look", {});
     auto* skeleton = lookGo->AddComponent<engine::SkeletonAnimation>();
-    if (auto data = engine::Assets::LoadSkeletonData("hero_battle")) {
-        skeleton->SetSkeletonDataAsset(std::move(data));
-        skeleton->SetStartingAnimation("idle", true);
+    if (HasSkeleton(kHeroSkeleton)) {
+        if (auto data = engine::Assets::LoadSkeletonData(kHeroSkeleton)) {
+            skeleton->SetSkeletonDataAsset(std::move(data));
+            skeleton->SetStartingAnimation("idle", true);
+        }
+    } else {
+        engine::Debug::LogWarning(std::string("The hero has no look yet: skeleton ") + kHeroSkeleton +
+                                  " is not among the assets");
     }
     skeleton->SetSortingOrder(SortingOrderAtY(kHeroPosition.y));
     auto* renderer = go->AddComponent<HeroRenderer2>();

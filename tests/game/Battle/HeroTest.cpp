@@ -13,6 +13,8 @@
 #include "BattlefieldFixture.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "framework/Utils/ZunUtils.h"
 #include "game/Battle/AttackRadar.h"
 #include "game/Battle/Explosion.h"
@@ -24,6 +26,7 @@
 #include "game/Battle/ShootPositionHero2.h"
 #include "game/Battle/StatsManager.h"
 #include "game/Battle/VantorExplosionManager.h"
+#include "game/Scenes/DefenderTemplates.h"
 #include "support/PlayerStore.h"
 
 using namespace Vantor;
@@ -571,6 +574,45 @@ TEST_F(HeroPerkTest, EquipmentPerksGiveTheHeroItsCritChanceAndDamage) {
         EXPECT_EQ(hit.Value, c.value) << c.roll;
         EXPECT_EQ(hit.Crit, c.crit) << c.roll;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroTest, TheFieldsHeroStandsOnTheShelterAndItsRadarMeetsEnemies) {
+    auto* field = engine::GameObject::Create("Field");
+    BuildHeroField(field, battle);
+    Hero* built = battle->Hero();
+    ASSERT_NE(built, nullptr);
+    EXPECT_NE(built, hero);
+    EXPECT_NE(built->gameObject()->tag(), "Enemy");
+    EXPECT_NEAR(built->transform()->position().y, 0.55f, 1e-6);
+    auto* area = built->_radar.Get()->GetComponent<engine::CircleCollider2D>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->isTrigger());
+    EXPECT_FLOAT_EQ(area->radius(), 6.5f);
+    auto* body = built->_radar.Get()->GetComponent<engine::Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_EQ(body->gravityScale(), 0);
+    auto* look = dynamic_cast<HeroRenderer2*>(built->_renderer.Get());
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->_unit.Get(), built);
+    EXPECT_NE(look->TransRenderer(), built->transform());  // the look's own object is mirrored
+
+    // Without its art the hero still aims its muzzle from the left shoulder and draws nothing.
+    const engine::Vector3 muzzle = built->_shootPosition.Get()->GetPos();
+    EXPECT_NEAR(muzzle.x, -0.25f, 1e-5);
+    EXPECT_NEAR(muzzle.y, 1.3f, 1e-5);
+
+    // An enemy walking in is seen through the physics step; one far away is not.
+    Enemy* near = spawner->Create(EnemyId::Zombie1);
+    near->transform()->SetPosition({3, 3, 0});
+    Enemy* far = spawner->Create(EnemyId::Zombie1);
+    far->transform()->SetPosition({0, 9, 0});
+    Frames(3);
+    EXPECT_EQ(built->_radar.Get()->LstTarget(), (std::vector<Unit*>{near}));
 }
 
 }  // namespace
