@@ -49,7 +49,6 @@ class Hero : public AttackerUnit {
     void UpdateDt(float dt) override;
 
     std::vector<HeroSkill*> LstSkill() const;
-    bool InCombatSeen() const { return _inCombat; }
 
   private:
     HeroRenderer2* Renderer2() const;
