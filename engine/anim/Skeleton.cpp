@@ -112,26 +112,60 @@ void Skeleton::SetToSetupPose() {
     SetSlotsToSetupPose();
 }
 
+void Skeleton::UpdateBoneWorld(Bone& b) {
+    float r = b.Rotation * kDegToRad;
+    float cs = std::cos(r), sn = std::sin(r);
+    // local = T(x, y) · R(r) · S(sx, sy)
+    float la = cs * b.ScaleX, lb = -sn * b.ScaleY, lc = sn * b.ScaleX, ld = cs * b.ScaleY;
+    int p = b.ParentIndex();
+    if (p < 0 || p >= static_cast<int>(bones_.size())) {
+        b.a_ = la, b.b_ = lb, b.c_ = lc, b.d_ = ld;
+        b.worldX_ = b.X;
+        b.worldY_ = b.Y;
+        return;
+    }
+    const Bone& pb = bones_[p];
+    b.a_ = pb.a_ * la + pb.b_ * lc;
+    b.b_ = pb.a_ * lb + pb.b_ * ld;
+    b.c_ = pb.c_ * la + pb.d_ * lc;
+    b.d_ = pb.c_ * lb + pb.d_ * ld;
+    b.worldX_ = pb.a_ * b.X + pb.b_ * b.Y + pb.worldX_;
+    b.worldY_ = pb.c_ * b.X + pb.d_ * b.Y + pb.worldY_;
+}
+
 void Skeleton::UpdateWorldTransform() {
-    for (auto& b : bones_) {
-        float r = b.Rotation * kDegToRad;
-        float cs = std::cos(r), sn = std::sin(r);
-        // local = T(x, y) · R(r) · S(sx, sy)
-        float la = cs * b.ScaleX, lb = -sn * b.ScaleY, lc = sn * b.ScaleX, ld = cs * b.ScaleY;
-        int p = b.ParentIndex();
-        if (p < 0 || p >= static_cast<int>(bones_.size())) {
-            b.a_ = la, b.b_ = lb, b.c_ = lc, b.d_ = ld;
-            b.worldX_ = b.X;
-            b.worldY_ = b.Y;
-            continue;
+    for (auto& b : bones_) UpdateBoneWorld(b);
+    ApplyAimConstraints();
+}
+
+// The world matrix of an aimed bone turns by the angle between its x axis and the way to the target;
+// a target on the bone's own origin leaves it as posed. Bones come parents first, so one pass over the
+// later bones re-poses every descendant.
+void Skeleton::ApplyAimConstraints() {
+    if (!data_) return;
+    const int count = static_cast<int>(bones_.size());
+    for (const AimConstraintData& aim : data_->AimConstraints()) {
+        if (aim.target < 0 || aim.target >= count) continue;
+        const Vector2 goal = bones_[aim.target].WorldPosition();
+        for (int index : aim.bones) {
+            if (index < 0 || index >= count || index == aim.target) continue;
+            Bone& b = bones_[index];
+            const float dx = goal.x - b.worldX_, dy = goal.y - b.worldY_;
+            if (dx * dx + dy * dy < 1e-12f) continue;
+            const float turn = std::atan2(dy, dx) - std::atan2(b.c_, b.a_);
+            const float cs = std::cos(turn), sn = std::sin(turn);
+            const float a = cs * b.a_ - sn * b.c_, c = sn * b.a_ + cs * b.c_;
+            const float bb = cs * b.b_ - sn * b.d_, d = sn * b.b_ + cs * b.d_;
+            b.a_ = a, b.b_ = bb, b.c_ = c, b.d_ = d;
+            std::vector<bool> moved(bones_.size(), false);
+            moved[index] = true;
+            for (int j = index + 1; j < count; ++j) {
+                const int p = bones_[j].ParentIndex();
+                if (p < 0 || !moved[p]) continue;
+                UpdateBoneWorld(bones_[j]);
+                moved[j] = true;
+            }
         }
-        const Bone& pb = bones_[p];
-        b.a_ = pb.a_ * la + pb.b_ * lc;
-        b.b_ = pb.a_ * lb + pb.b_ * ld;
-        b.c_ = pb.c_ * la + pb.d_ * lc;
-        b.d_ = pb.c_ * lb + pb.d_ * ld;
-        b.worldX_ = pb.a_ * b.X + pb.b_ * b.Y + pb.worldX_;
-        b.worldY_ = pb.c_ * b.X + pb.d_ * b.Y + pb.worldY_;
     }
 }
 

@@ -105,7 +105,8 @@ class Skeleton {
     void SetBonesToSetupPose();
     void SetSlotsToSetupPose();
     void SetToSetupPose();
-    // World transforms of every bone from the local poses (parents first).
+    // World transforms of every bone from the local poses (parents first), then the data's aim
+    // constraints in order. Local poses are not changed by the constraints.
     void UpdateWorldTransform();
 
     // The sprite a slot shows: its attachment name through the skin, then "default"; the name itself
@@ -118,6 +119,10 @@ class Skeleton {
     Color color = Color::white();
 
   private:
+    // One bone's world transform from its parent's world transform and its local pose.
+    void UpdateBoneWorld(Bone& b);
+    void ApplyAimConstraints();
+
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;

@@ -157,6 +157,29 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
                 data->events_.push_back(ed);
             }
         }
+        if (auto it = root.find("ik"); it != root.end() && it->is_array()) {
+            for (auto& c : *it) {
+                if (!c.is_object()) continue;
+                AimConstraintData aim;
+                aim.name = Str(c, "name");
+                std::string missing;
+                auto bone = [&](const std::string& boneName) {
+                    const int index = data->FindBoneIndex(boneName);
+                    if (index < 0 && missing.empty()) missing = boneName.empty() ? "\"\"" : boneName;
+                    return index;
+                };
+                aim.target = bone(Str(c, "target"));
+                if (auto bones = c.find("bones"); bones != c.end() && bones->is_array())
+                    for (auto& b : *bones)
+                        aim.bones.push_back(bone(b.is_string() ? b.get<std::string>() : ""));
+                if (!missing.empty()) {
+                    Debug::LogError("Skeleton data " + name + ": aim constraint " + aim.name +
+                                    " names an unknown bone " + missing + "; skipped");
+                    continue;
+                }
+                data->aims_.push_back(std::move(aim));
+            }
+        }
     } catch (const ParseError& e) {
         Debug::LogError("Skeleton data " + name + ": " + e.what);
         return nullptr;

@@ -28,7 +28,8 @@ namespace engine {
 //                         "scale": [{"time": 0, "x": 1, "y": 1, "curve": "stepped"}]}},
 //       "slots": {"arm": {"attachment": [{"time": 0.5, "name": null}],
 //                         "color": [{"time": 0, "color": "ff0000ff"}]}},
-//       "events": [{"time": 0.25, "name": "shoot"}]}}
+//       "events": [{"time": 0.25, "name": "shoot"}]}},
+//   "ik": [{"name": "aim", "bones": ["arm"], "target": "Aim_bone"}]   // aim constraints, in order
 // }
 // Units: bone positions in world units of the skeleton's object (y up), rotations in degrees
 // counter-clockwise, times in seconds. Colours are "rrggbbaa" (or "rrggbb") hex.
@@ -38,6 +39,9 @@ namespace engine {
 // key's value until the next.
 // A slot's visible sprite: the attachment name looked up in the current skin, then in "default";
 // an attachment name no skin maps is itself the sprite name.
+// An aim constraint turns each of its bones, after the world transforms, so that the bone's x axis
+// points at the target bone's world position; the bones' children follow. A constraint that names an
+// unknown bone is skipped with an error line; the skeleton still loads.
 
 struct BoneData {
     std::string name;
@@ -58,6 +62,12 @@ struct SkinData {
     std::map<int, std::map<std::string, std::string>> attachments;
     // The sprite for an attachment of a slot, if this skin maps it.
     const std::string* Find(int slot, const std::string& attachment) const;
+};
+
+struct AimConstraintData {
+    std::string name;
+    std::vector<int> bones;  // bone indexes, turned in this order
+    int target = 0;
 };
 
 struct EventData {
@@ -138,6 +148,7 @@ class SkeletonData {
     const std::vector<SkinData>& Skins() const { return skins_; }
     const std::vector<AnimationData>& Animations() const { return animations_; }
     const std::vector<EventData>& Events() const { return events_; }
+    const std::vector<AimConstraintData>& AimConstraints() const { return aims_; }
 
     int FindBoneIndex(std::string_view name) const;
     int FindSlotIndex(std::string_view name) const;
@@ -153,6 +164,7 @@ class SkeletonData {
     std::vector<SkinData> skins_;
     std::vector<AnimationData> animations_;
     std::vector<EventData> events_;
+    std::vector<AimConstraintData> aims_;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "game/Battle/Enemy.h"
+#include "game/Battle/HeroSkill.h"
+#include "game/Battle/IHeroSkillBuff.h"
 #include "game/Battle/Unit.h"
 #include "game/Config/ConfigExplosion.h"
 #include "game/Config/ConfigManager.h"
@@ -66,7 +68,9 @@ void Explosion::ApplyHeroSkillBuffs() {
         if (skill != nullptr) ApplyHeroSkill(*skill);
 }
 
-void Explosion::ApplyHeroSkill(HeroSkill& /*skill*/) {}
+void Explosion::ApplyHeroSkill(HeroSkill& skill) {
+    for (const auto& upgrade : skill.LstBuffs()) upgrade->ApplyToExplosion(*this);
+}
 
 void Explosion::UpdateDt(float dt) {
     if (!_isInit) return;

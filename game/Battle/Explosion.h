@@ -69,8 +69,8 @@ class Explosion : public BattleObject {
     std::vector<Enemy*> LstTarget() const;
 
   protected:
-    // How one of the attacker's hero skills upgrades this explosion. Hero skills carry no explosion
-    // upgrades yet, so the base makes no change; the skill's upgrades belong here once they exist.
+    // How one of the attacker's hero skills upgrades this explosion: each of the skill's upgrades in
+    // list order.
     virtual void ApplyHeroSkill(HeroSkill& skill);
 
   private:

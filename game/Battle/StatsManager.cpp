@@ -10,6 +10,7 @@
 #include "engine/task/Waits.h"
 #include "framework/UI/Scripts/UIPopup/UIManager.h"
 #include "game/Battle/BattleManager.h"
+#include "game/Battle/Hero.h"
 #include "game/Config/ConfigBuffStat.h"
 #include "game/Config/ConfigEventSkillBuff.h"
 #include "game/Config/ConfigHeroLevel.h"
@@ -304,8 +305,11 @@ void StatsManager::AddBuff(BuffId id) {
 void StatsManager::AddSkillBuff(HeroSkillBuffId id) {
     if (id == HeroSkillBuffId::None) return;
     _listSkillBuff.push_back(id);
-    // The hero takes the buff when the hero unit exists (next issue); the towers are set up again.
-    if (BattleManager* battle = Battle()) battle->SetupTower();
+    // The hero's skills take the upgrade at once; the towers are set up again.
+    if (BattleManager* battle = Battle()) {
+        if (Hero* hero = battle->Hero()) hero->AddSkillBuff(id);
+        battle->SetupTower();
+    }
 }
 
 void StatsManager::AddEventSkillBuff(EventBuffId id) {
