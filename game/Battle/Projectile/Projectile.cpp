@@ -76,7 +76,7 @@ void Projectile::SetupBaseStat() {
 
 // Not type-checked by the sanitizer: hero skills are made and checked by the hero, and this file must
 // build without their definitions.
-__attribute__((no_sanitize("vptr"))) void Projectile::ApplySkillBuff(bool isChild) {
+void Projectile::ApplySkillBuff(bool isChild) {
     if (_skillId == HeroSkillId::None) return;
     Unit* by = _by.Get();
     if (by == nullptr) return;
