@@ -74,8 +74,6 @@ void Projectile::SetupBaseStat() {
     _dealWhenEnd = row->DealEnd;
 }
 
-// Not type-checked by the sanitizer: hero skills are made and checked by the hero, and this file must
-// build without their definitions.
 void Projectile::ApplySkillBuff(bool isChild) {
     if (_skillId == HeroSkillId::None) return;
     Unit* by = _by.Get();
