@@ -103,6 +103,14 @@ class TowerSurvivorTest : public battlefield::BattlefieldTest {
              "Woman\tCommon\t0.8\t2\tIceBullet\t2\tPassiveMan\t\n"
              "Doctor\tRare\t0.5\t1\tIceBullet\t1\tPassiveMan\t\n"});
         config->_lstAssets.push_back(
+            {"ConfigBuffStat",
+             "Id\tTarget\tStackable\tDuration\tDmgBonus\tPhysDmgBonus\tFireDmgBonus\t"
+             "IceDmgBonus\tLightningDmgBonus\tSpeedBonus\tEffectId\n"
+             "AllSurvivorDmgBonus\tSurvivor\t0\t0\t0.15\t0\t0\t0\t0\t0\tNone\n"
+             "AllTowerDmgBonus\tTower\t0\t0\t0.2\t0\t0\t0\t0\t0\tNone\n"
+             "PhysDmgBonus\tAll\t0\t0\t0\t0.1\t0\t0\t0\t0\tNone\n"
+             "FireDmgBonus\tHero\t0\t0\t0\t0\t0.3\t0\t0\t0\tNone\n"});
+        config->_lstAssets.push_back(
             {"ConfigSurvivorPassive", "Id\tFoodConsume\tHpAfterBattle\tEXPBonus\nPassiveMan\t0\t0\t0\n"});
         ConfigManager::Init();
         world = engine::GameObject::Create("World");
@@ -356,6 +364,24 @@ TEST_F(TowerSurvivorTest, TheNextSetUpGivesEveryTowerAndSurvivorTheRunsNewDamage
     EXPECT_EQ(woman->_projectileId, ProjectileId::IceBullet);
     EXPECT_EQ(woman->_projectileCount, 2);
     EXPECT_EQ(woman->_baseElement, DamageElement::Ice);
+}
+
+TEST_F(TowerSurvivorTest, RunWideBuffsReachTheTowersAndSurvivorsTheyAimAt) {
+    std::shared_ptr<StatsManager> sheet = Bind({1, 1, 1, 1}, {SurvivorId::Man});
+    for (BuffId id :
+         {BuffId::AllSurvivorDmgBonus, BuffId::AllTowerDmgBonus, BuffId::PhysDmgBonus, BuffId::FireDmgBonus})
+        sheet->AddBuff(id);
+    for (size_t i = 0; i < 4; ++i) {
+        const Tower* tower = TowerAt(i);
+        EXPECT_EQ(tower->LstBuffs().size(), 2u) << i;
+        EXPECT_FLOAT_EQ(tower->Stat()->DamageFactor, 0.5f + 0.2f) << i;
+        EXPECT_FLOAT_EQ(tower->GetDamgeElementFactor(DamageElement::Phys), 0.1f) << i;
+        EXPECT_FLOAT_EQ(tower->GetDamgeElementFactor(DamageElement::Fire), 0) << i;
+    }
+    const Survivor* man = PlaceAt(0)->GetSurvivor();
+    EXPECT_EQ(man->LstBuffs().size(), 2u);
+    EXPECT_FLOAT_EQ(man->Stat()->DamageFactor, 0.6f + 0.15f);
+    EXPECT_FLOAT_EQ(man->GetDamgeElementFactor(DamageElement::Phys), 0.1f);
 }
 
 TEST_F(TowerSurvivorTest, RecruitsTakeThePlacesInOrderAndTheRestAreHidden) {
