@@ -30,8 +30,9 @@ class Tower : public AttackerUnit {
     // Nothing while upgrading; else remembers the target and fires, keeping the projectile's mover.
     void Shot(Unit* enemy) override;
     // Pauses the battle while the look plays the upgrade, then takes the new level's row. Nothing at
-    // the top level, while another upgrade of this tower runs, or for a level outside 2 to 4. The
-    // battle resumes when no tower upgrades any more, unless it has ended meanwhile.
+    // the top level or while another upgrade of this tower runs; an error line and nothing for a level
+    // not above the current one or above 4. The battle resumes when no tower upgrades any more, unless
+    // it has ended meanwhile.
     engine::Task<void> Upgrade(int32_t newLevel);
 
     Vantor::TowerId TowerId() const { return _towerId; }
