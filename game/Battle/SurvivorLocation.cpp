@@ -39,7 +39,7 @@ void SurvivorLocation::Hide() {
 }
 
 Survivor* SurvivorLocation::GetSurvivor() const {
-    return gameObject()->activeInHierarchy() ? _survivor.Get() : nullptr;
+    return gameObject()->activeSelf() ? _survivor.Get() : nullptr;
 }
 
 engine::Vector3 SurvivorLocation::GetPatrolPos() const {
