@@ -11,7 +11,12 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Number.h"
 #include "game/Battle/BattleManager.h"
+#include "game/Battle/Renderer/MainTowerRenderer.h"
+#include "game/Battle/Renderer/ShelterRenderer.h"
+#include "game/Battle/Shelter.h"
 #include "game/Battle/StatsManager.h"
+#include "game/Battle/Tower.h"
+#include "game/Battle/TowerLocation.h"
 #include "game/DaySystem/DaySystemManager.h"
 #include "game/PlayerData/Player/VantorCurrency.h"
 #include "game/PlayerData/PlayerDataManager.h"
@@ -52,18 +57,46 @@ bool ChangeGold(const EventStatRewardModel& stat, int32_t n) {
     return gold.IsEnough(amount) && gold.Subtract(amount, kGoldReason);
 }
 
-// All towers and the main tower rise by n stored levels, held within 0 to the top level.
+// The main tower's look on the shelter, when the field has one.
+MainTowerRenderer* MainTowerLook(const BattleManager& battle) {
+    const Shelter* shelter = battle.Shelter();
+    const ShelterRenderer* look = shelter ? shelter->Renderer() : nullptr;
+    return look ? look->MainTowerRenderer() : nullptr;
+}
+
+// All towers and the main tower rise by n stored levels, held within 0 to the top level. In a battle
+// still Waiting, each tower of a key and the main tower play their upgrade to the new level (not
+// awaited; the towers pause the battle meanwhile). A battle that has ended upgrades nothing: its
+// towers and main tower take the new levels by set-up, so the reward is kept for the next battle.
 void AllTowerLevelUp(BattleManager& battle, StatsManager& sheet, int32_t n) {
     auto within = [n](int32_t level) {
         return static_cast<int32_t>(std::clamp<int64_t>(int64_t{level} + n, 0, kTopStoredTowerLevel));
     };
+    const bool upgrade = battle.BattleState() == BattleState::Waiting;
+    const auto& places = battle.LstTowerLocation();
     tsl::ordered_map<int32_t, int32_t> levels;
-    for (const auto& [tower, level] : sheet.GetDictTower()) levels[tower] = within(level);
+    for (const auto& [index, level] : sheet.GetDictTower()) {
+        const int32_t stored = within(level);
+        levels[index] = stored;
+        if (!upgrade || places.empty()) continue;
+        if (index < 0 || index >= static_cast<int32_t>(places.size())) {
+            engine::Debug::LogError("No tower place " + std::to_string(index) + " to upgrade");
+            continue;
+        }
+        const TowerLocation* place = places[static_cast<size_t>(index)].Get();
+        if (Tower* tower = place ? place->Tower() : nullptr) tower->Upgrade(stored + 1).Forget();
+    }
     sheet.SetNewDictTower(std::move(levels));
-    sheet.SetMainTowerLevel(within(sheet.MainTowerLevel()));
-    // The field's towers and main tower take their new levels from the sheet.
-    battle.SetupTower();
-    battle.SetupMainTower();
+    const int32_t mainBefore = sheet.MainTowerLevel();
+    sheet.SetMainTowerLevel(within(mainBefore));
+    if (!upgrade) {
+        battle.SetupTower();
+        battle.SetupMainTower();
+        return;
+    }
+    MainTowerRenderer* mainTower = MainTowerLook(battle);
+    if (mainTower && sheet.MainTowerLevel() != mainBefore)
+        mainTower->PlayUpgrade(sheet.MainTowerLevel() + 1).Forget();
 }
 
 // The run has ended: its battle is lost, or its day loop was stopped (a defeat, a quit).

@@ -265,8 +265,12 @@ void StatsManager::AddSurvivorLimit(int32_t n) {
 
 bool StatsManager::RecruitASurvivor(SurvivorId id) {
     if (IsSurvivorReachLimit() || IsSurvivorRecruited(id)) return false;
+    // The scene has a place for every survivor it can show: none beyond its last place.
+    BattleManager* battle = Battle();
+    const size_t places = battle ? battle->LstSurvivorLocation().size() : 0;
+    if (places > 0 && _listSurvivorRecruited.size() >= places) return false;
     _listSurvivorRecruited.push_back(id);
-    if (BattleManager* battle = Battle()) battle->SetupSurvivor();
+    if (battle) battle->SetupSurvivor();
     const ConfigSurvivor* survivors = ConfigManager::Survivor();
     const ConfigSurvivorRecord* survivor = survivors ? survivors->GetById(id) : nullptr;
     const ConfigSurvivorPassive* passives = ConfigManager::SurvivorPassive();

@@ -24,6 +24,7 @@
 #include "game/Battle/Enemy.h"
 #include "game/Battle/EnemyManager.h"
 #include "game/Battle/HealthBar.h"
+#include "game/Battle/Renderer/MainTowerRenderer.h"
 #include "game/Battle/Renderer/ShelterRenderer.h"
 #include "game/Battle/Renderer/ShelterWallRenderer.h"
 #include "game/Battle/Renderer/ZombieRenderer.h"
@@ -169,6 +170,18 @@ ShelterRenderer* BuildShelterTemplate(GameObject* root, int chapter) {
         renderer->_lstRenderers.emplace_back(walls);
         set->SetActive(stage == 0);
     }
+    // The main tower on the roof, drawn over the far wall behind it.
+    auto* mainTower = GameObject::Create("MainTower", go->transform());
+    mainTower->transform()->SetLocalPosition({0, 0.9f, 0});
+    auto* skeleton = mainTower->AddComponent<engine::SkeletonAnimation>();
+    if (auto data = engine::Assets::LoadSkeletonData("main_tower")) {
+        skeleton->SetSkeletonDataAsset(std::move(data));
+        skeleton->SetStartingAnimation("idle_lv1", true);
+    }
+    skeleton->SetSortingOrder(SortingOrderAtY(kShelterY + 0.85f));
+    auto* towerLook = mainTower->AddComponent<MainTowerRenderer>();
+    towerLook->_skeletonAnim = skeleton;
+    renderer->_mainTowerRenderer = towerLook;
     return renderer;
 }
 
