@@ -118,7 +118,7 @@ ProjectileMove* Tower::FireProjectile(const ProjectileShot& shot) {
     Projectile* projectile =
         ProjectileManager::Instance()->Fire(shot.Id, shot.Start, shot.TargetPoint, shot.Attacker, shot.Target,
                                             shot.Hit, shot.SkillId, shot.IsChild);
-    return projectile ? projectile->_moveComp.Get() : nullptr;
+    return projectile ? projectile->MoveComp() : nullptr;
 }
 
 TowerRenderer* Tower::Look() const {

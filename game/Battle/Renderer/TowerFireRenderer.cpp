@@ -2,10 +2,8 @@
 #include "game/Battle/Renderer/TowerFireRenderer.h"
 
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeName.h"
 #include "game/Battle/Projectile/ProjectileFireThrower.h"
 #include "game/Battle/Tower.h"
 
@@ -33,12 +31,9 @@ void TowerFireRenderer::Update() {
     if (engine::SkeletonAnimation* skeleton = _skeAnim.Get()) skeleton->Skeleton().UpdateWorldTransform();
 }
 
-// The mover's exact kind is checked by name, so the look links to nothing of the flame's code but its
-// inline target accessor (and the checked cast needs no run-time type check of its own).
-__attribute__((no_sanitize("vptr"))) engine::Transform* TowerFireRenderer::FlameTarget(
-    ProjectileMove* move) const {
-    if (engine::QualifiedTypeName(typeid(*move)) != "Vantor.ProjectileFireThrower") return nullptr;
-    return static_cast<const ProjectileFireThrower*>(move)->TransTarget();
+engine::Transform* TowerFireRenderer::FlameTarget(ProjectileMove* move) const {
+    const auto* flame = dynamic_cast<const ProjectileFireThrower*>(move);
+    return flame ? flame->TransTarget() : nullptr;
 }
 
 }  // namespace Vantor
