@@ -25,8 +25,8 @@ namespace {
 using engine::GameObject;
 using namespace Build;
 
-constexpr float kPanelW = 720;
-constexpr float kPanelH = 1260;
+constexpr float kPanelW = 600;
+constexpr float kPanelH = 1160;
 constexpr float kCardY = -10;             // the result card's centre
 constexpr float kWindowY = kCardY + 170;  // the roll window and the result icon, in the card's top part
 constexpr float kWindow = 250;            // the roll window's side
@@ -100,9 +100,10 @@ GameObject* BuildRandomSkillSurvivorPopup(engine::Transform* parent) {
 
     // The roll window: the icons pass through it from top to bottom and the last one stops in it.
     auto* window = Box(content, "RollWindow", 0, kWindowY, kWindow, kWindow);
-    AddColour(window, {0, 0, 0, 0.35f});
     window->gameObject()->AddComponent<engine::RectMask2D>();
-    GameObject* holder = Stretch(window->gameObject(), "Roll")->gameObject();
+    auto* holderRt = Stretch(window->gameObject(), "Roll");
+    AddColour(holderRt, {0, 0, 0, 0.35f});  // the window's shade shows only while the icons roll
+    GameObject* holder = holderRt->gameObject();
     auto* target = AddColour(Box(holder, "TargetIcon", 0, 0, kIcon - 36, kIcon - 36), {1, 1, 1, 1});
     target->SetPreserveAspect(true);
     holder->SetActive(false);
