@@ -16,6 +16,7 @@
 #include "game/Battle/EnemyManager.h"
 #include "game/Battle/Shelter.h"
 #include "game/Battle/SpawnMachine.h"
+#include "game/Battle/StatsManager.h"
 #include "game/DaySystem/DaySystemManager.h"
 #include "game/DaySystem/DialogModel.h"
 #include "game/DaySystem/EventModels/DayEventFactory.h"
@@ -24,6 +25,26 @@
 #include "game/UI/DaySystemUI/UIDialogControllerPanel.h"
 
 using namespace Vantor;
+
+namespace {
+
+// A random survivor reward as the stat sheet opens it, once its roll has stopped and its card has grown;
+// the battle is paused behind it so the worn shelter holds.
+void TakeRandomSurvivor(app::ShotProbe& shots, BattleManager* battle) {
+    if (battle) battle->Pause = true;
+    RandomRewardOffer offer;
+    offer.Type = RewardType::RandomSurvivor;
+    offer.PoolSurvivorId = {SurvivorId::Doctor};
+    Orvik::UIManager::ShowPopup("RandomSkillSurvivor", std::move(offer));
+    app::RunSeconds(3.5f);
+    shots.Take("random-survivor", {{"result card grown on its rarity picture", 420, 1280, 199, 119, 28},
+                                   {"survivor icon on its rare frame", 455, 800, 122, 178, 237},
+                                   {"no roll shade beside the stopped icon", 422, 800, 223, 159, 75},
+                                   {"popup panel above the card", 540, 560, 95, 62, 42},
+                                   {"close button", 400, 1440, 127, 191, 63}});
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     app::ShotProbe shots;
@@ -128,6 +149,8 @@ int main(int argc, char** argv) {
                               {"a damage number", 273, 547, 255, 247, 219},
                               {"a critical number", 676, 808, 255, 92, 46},
                               {"banner button once the panel is down", 1000, 1710, 242, 154, 46}});
+
+    TakeRandomSurvivor(shots, battle);
 
     engine::Engine::Quit();
     return shots.ExitCode();

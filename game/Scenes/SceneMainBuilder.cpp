@@ -33,6 +33,7 @@
 #include "game/Scenes/EquipmentTemplates.h"
 #include "game/Scenes/MainMenuShell.h"
 #include "game/Scenes/MergeTemplates.h"
+#include "game/Scenes/RandomRewardTemplates.h"
 #include "game/Scenes/ResultTemplates.h"
 #include "game/Scenes/RewardTemplates.h"
 #include "game/Scenes/SceneBattleBuilder.h"
@@ -115,6 +116,7 @@ void RegisterGameTemplates() {
     RegisterResultTemplates();
     RegisterBattleTemplates();
     RegisterSkillSelectTemplates();
+    RegisterRandomRewardTemplates();
 }
 
 void RegisterGameScenes() {
