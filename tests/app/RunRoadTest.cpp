@@ -1,5 +1,6 @@
 // The adventure's road on the real scenes, driven by the bot's pointer taps: an empty store, the first
-// launch into the battle scene, every day of chapter 1 answered, and its first battle lost at the shelter.
+// launch into the battle scene, every day of chapter 1 answered, battles fought by the defenders, until
+// the shelter falls.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -42,10 +43,22 @@ TEST_F(RunRoadTest, AChapterFromAnEmptyStoreToTheShelterFalling) {
     std::vector<std::string> lines;
     app::BotOptions options;
     options.answers = "random";
-    ASSERT_EQ(RunBot(options, lines), app::kBotDone) << (lines.empty() ? "" : lines.back());
+    std::vector<std::string> printed;
+    ASSERT_EQ(RunBot(options, printed), app::kBotDone) << (printed.empty() ? "" : printed.back());
+    // Each battle's line comes before its day's line.
+    std::vector<std::string> battles;
+    for (const std::string& line : printed)
+        (line.rfind("battle day ", 0) == 0 ? battles : lines).push_back(line);
 
-    // With no defenders yet the first battle is lost at the shelter.
+    // Without equipment or talents the run ends at a battle the shelter loses; the battles before it
+    // were won by the defenders.
     ASSERT_GE(lines.size(), 2u);
+    ASSERT_FALSE(battles.empty());
+    for (size_t i = 0; i < battles.size(); ++i) {
+        const bool last = i + 1 == battles.size();
+        EXPECT_NE(battles[i].find(last ? " lost length=" : " won length="), std::string::npos) << battles[i];
+        EXPECT_NE(battles[i].find(" kills="), std::string::npos) << battles[i];
+    }
     const std::string prefix = "result BattleDefeat chapter 1 day ";
     ASSERT_EQ(lines.back().rfind(prefix, 0), 0u) << lines.back();
     const int lastDay = std::stoi(lines.back().substr(prefix.size()));

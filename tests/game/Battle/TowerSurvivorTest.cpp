@@ -181,11 +181,16 @@ TEST_F(TowerSurvivorTest, TowersTakeTheRowAndShootPointOfTheirStoredLevelPlusOne
             EXPECT_FLOAT_EQ(tower->Stat()->AttackSpeed, 0.5f + 0.5f * c.level) << name;
             EXPECT_EQ(tower->_projectileCount, c.level) << name;
             EXPECT_EQ(Playing(tower), "idle_lv" + std::to_string(c.level)) << name;
-            // The look has no muzzle bones: each level's muzzle stands 0.15 above the last, from 0.9.
-            const engine::Vector3 place = battle->LstTowerLocation()[i]->transform()->position();
+            // The shot leaves from the muzzle of the tower's level, which differs from the level before.
             const engine::Vector3 muzzle = tower->_shootPosition->GetPos();
-            EXPECT_NEAR(muzzle.x, place.x, 1e-4) << name;
-            EXPECT_NEAR(muzzle.y, place.y + 0.9f + 0.15f * (c.level - 1), 1e-4) << name;
+            const auto at = [&](int level) {
+                const engine::Transform* point =
+                    Orvik::ZunUtils::FindChildWithName("Muzzle" + std::to_string(level), tower->transform());
+                return point ? point->position() : engine::Vector3{1e9f, 1e9f, 0};
+            };
+            EXPECT_NEAR(muzzle.x, at(c.level).x, 1e-4) << name;
+            EXPECT_NEAR(muzzle.y, at(c.level).y, 1e-4) << name;
+            if (c.level > 1) EXPECT_GT(std::abs(muzzle.y - at(c.level - 1).y), 0.01f) << name;
         }
     }
     EXPECT_EQ(CountLogged(engine::LogLevel::Error), 0);
