@@ -1,6 +1,7 @@
 // Off-screen screenshots of the battle screen on a first launch, each checked at known places for known
 // colours: the run's first day with the HUD, the day strip and a confirm line; a line with two answer
-// buttons; the boss warning banner over the battlefield; a battle under way at the shelter. Exits non-zero
+// buttons; the boss warning banner over the battlefield; a battle under way at the shelter; every defender
+// fighting; a level-up's skill choice; a random survivor's roll. Exits non-zero
 // when a probe fails or the run wrote an error line.
 #include <cstdio>
 #include <memory>
@@ -10,7 +11,9 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTransition.h"
+#include "engine/ui/Button.h"
 #include "framework/UI/Scripts/UIPopup/UIManager.h"
+#include "framework/Utils/ZunUtils.h"
 #include "game/Battle/BattleManager.h"
 #include "game/Battle/Enemy.h"
 #include "game/Battle/EnemyManager.h"
@@ -42,6 +45,60 @@ void TakeRandomSurvivor(app::ShotProbe& shots, BattleManager* battle) {
                                    {"no roll shade beside the stopped icon", 422, 800, 223, 159, 75},
                                    {"popup panel above the card", 540, 560, 95, 62, 42},
                                    {"close button", 400, 1440, 127, 191, 63}});
+}
+
+// Takes the first card of a level-up's skill choice, when one is up; true when one was.
+bool AnswerSkillChoice() {
+    auto* popup = Orvik::UIManager::GetVisiblePopup("SkillSelect");
+    auto* card = popup ? Orvik::ZunUtils::FindChildWithName("Card1", popup->transform()) : nullptr;
+    auto* button = card ? card->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (button) button->Press();
+    return button != nullptr;
+}
+
+// Runs `seconds` of the fight, answering the level-ups' choices as they come; then on until none is up.
+void FightFor(float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) {
+        AnswerSkillChoice();
+        app::RunSeconds(0.1f);
+    }
+    for (int i = 0; i < 20 && AnswerSkillChoice(); ++i) app::RunSeconds(0.6f);
+}
+
+// Every defender in the fight: the four towers at levels 1 to 4, six survivors at their places, the
+// hero with its thermo bomb, projectiles in flight and a shell bursting among the enemies.
+void TakeDefenders(app::ShotProbe& shots, BattleManager* battle) {
+    StatsManager* sheet = battle ? battle->GetStatsManager().get() : nullptr;
+    if (!sheet) return;
+    sheet->SetNewDictTower({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+    sheet->AddSurvivorLimit(1);
+    for (SurvivorId id : {SurvivorId::Man, SurvivorId::Woman, SurvivorId::Doctor, SurvivorId::Engineer,
+                          SurvivorId::Scavenger, SurvivorId::Veteran})
+        sheet->RecruitASurvivor(id);
+    sheet->UnlockSkill(HeroSkillId::SkillTB);
+    battle->SetupTower();
+    if (SpawnMachine* spawner = battle->GetSpawnMachine())
+        for (int i = 0; i < 14; ++i) spawner->Create(i % 7 == 0 ? EnemyId::Elite2 : EnemyId::Zombie3);
+    FightFor(3.2f);
+    shots.Take("defenders", {{"the doctor's coat", 405, 890, 244, 246, 242},
+                             {"the fire tower's flame", 720, 740, 247, 230, 178},
+                             {"the hero's helmet", 538, 825, 111, 125, 58},
+                             {"six of six survivors", 540, 1118, 253, 253, 253}});
+}
+
+// A level-up's choice over the paused battle: three cards of skill buffs.
+void TakeSkillSelect(app::ShotProbe& shots, BattleManager* battle) {
+    StatsManager* sheet = battle ? battle->GetStatsManager().get() : nullptr;
+    if (!sheet) return;
+    engine::Task<void> choice = sheet->ShowSelectSkillPopup();
+    app::RunSeconds(1.2f);
+    shots.Take("skill-select", {{"first card", 540, 720, 129, 129, 124},
+                                {"second card", 540, 1090, 129, 129, 124},
+                                {"third card", 540, 1460, 129, 129, 124},
+                                {"second card's icon", 240, 1020, 242, 182, 50},
+                                {"third card's icon", 240, 1390, 242, 154, 46}});
+    AnswerSkillChoice();
+    app::RunSeconds(1);
 }
 
 }  // namespace
@@ -76,7 +133,7 @@ int main(int argc, char** argv) {
                         {"day 1 line plate", 500, 1080, 45, 36, 30},
                         {"empty feed below the line", 990, 1330, 27, 18, 12},
                         {"confirm button", 320, 1790, 127, 191, 63},
-                        {"shelter roof", 540, 658, 94, 86, 80},
+                        {"main tower on the roof", 540, 658, 61, 38, 25},
                         {"battlefield ground beside it", 60, 672, 100, 95, 52},
                         {"no banner before a warning", 990, 770, 139, 117, 105}});
 
@@ -145,11 +202,13 @@ int main(int argc, char** argv) {
                               {"shelter bar at a fifth", 440, 664, 219, 51, 41},
                               {"shelter bar emptied past it", 600, 664, 34, 23, 21},
                               {"fire on the broken walls", 424, 946, 255, 224, 138},
-                              {"the boss's hide", 620, 940, 200, 137, 121},
+                              {"the concrete pad inside the walls", 620, 900, 94, 86, 80},
                               {"a damage number", 273, 547, 255, 247, 219},
-                              {"a critical number", 676, 808, 255, 92, 46},
+                              {"a critical number", 266, 703, 255, 92, 46},
                               {"banner button once the panel is down", 1000, 1710, 242, 154, 46}});
 
+    TakeDefenders(shots, battle);
+    TakeSkillSelect(shots, battle);
     TakeRandomSurvivor(shots, battle);
 
     engine::Engine::Quit();
