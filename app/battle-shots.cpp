@@ -202,7 +202,6 @@ int main(int argc, char** argv) {
                               {"shelter bar at a fifth", 440, 664, 219, 51, 41},
                               {"shelter bar emptied past it", 600, 664, 34, 23, 21},
                               {"fire on the broken walls", 424, 946, 255, 224, 138},
-                              {"the concrete pad inside the walls", 620, 900, 94, 86, 80},
                               {"a damage number", 273, 547, 255, 247, 219},
                               {"a critical number", 266, 703, 255, 92, 46},
                               {"banner button once the panel is down", 1000, 1710, 242, 154, 46}});

@@ -107,7 +107,7 @@ CH_GOLD = {1: 1.0, 2: 2.0, 3: 4.0}
 ENEMY_BASE = {
     # class: [(hp, speed, damage, exp, gold)] for slot 1..n
     "Zombie": [(30, 36, 2, 2, 1), (40, 38, 3, 3, 2), (50, 40, 4, 4, 3), (60, 42, 5, 5, 4), (80, 44, 6, 6, 5)],
-    "Elite": [(250, 45, 8, 20, 8), (350, 46, 10, 25, 10), (450, 47, 12, 30, 12)],
+    "Elite": [(220, 45, 7, 20, 8), (300, 46, 8, 25, 10), (400, 47, 10, 30, 12)],
     "Boss": [(1500, 48, 15, 100, 40), (2500, 50, 20, 150, 60)],
 }
 
@@ -427,10 +427,10 @@ table("SacrificeLearnSkill", "Id Chapter Cost1 Cost2 Rewards",
 # Towers: four levels each. Damage is a share of the hero's damage.
 
 TOWER_LEVELS = {
-    "TowerLightning": [(0.4, 0.8, 1), (0.55, 0.9, 1), (0.7, 1.0, 2), (0.9, 1.1, 2)],
-    "TowerFire": [(0.2, 0.5, 1), (0.28, 0.55, 1), (0.36, 0.6, 1), (0.45, 0.65, 2)],
-    "TowerMortar": [(0.6, 0.4, 1), (0.8, 0.45, 1), (1.0, 0.5, 2), (1.3, 0.55, 2)],
-    "TowerIce": [(0.3, 0.7, 1), (0.4, 0.8, 1), (0.5, 0.9, 2), (0.65, 1.0, 2)],
+    "TowerLightning": [(0.55, 0.8, 1), (0.75, 0.9, 1), (0.95, 1.0, 2), (1.2, 1.1, 2)],
+    "TowerFire": [(0.3, 0.5, 1), (0.4, 0.55, 1), (0.5, 0.6, 1), (0.62, 0.65, 2)],
+    "TowerMortar": [(0.85, 0.4, 1), (1.1, 0.45, 1), (1.4, 0.5, 2), (1.8, 0.55, 2)],
+    "TowerIce": [(0.42, 0.7, 1), (0.56, 0.8, 1), (0.7, 0.9, 2), (0.9, 1.0, 2)],
 }
 table("TowerLevel", "Id Level DamagePercent AttackSpeed ProjectileNumber",
       [[t, lv, dp, sp, n] for t in TOWERS for lv, (dp, sp, n) in enumerate(TOWER_LEVELS[t], start=1)])
@@ -521,7 +521,7 @@ table("RiskyEncounterBattle", "Id Chapter BattleRate Reward1 Reward2 Reward3",
 # Hero skills, skill upgrades, buffs, projectiles and explosions.
 
 table("HeroSkill", "Id ProjectileId DamageElement ProjectileNumber Cooldown BulletLimit Name", [
-    ["SkillGun", "Bullet", "Phys", 1, 1.5, 6, "Rifle"],
+    ["SkillGun", "Bullet", "Phys", 1, 1.2, 6, "Rifle"],
     ["SkillTB", "ThermoBomb", "Fire", 1, 6.0, 0, "Thermo Bomb"],
     ["SkillDIB", "DryIceBomb", "Ice", 1, 7.0, 0, "Dry Ice Bomb"],
     ["SkillEMS", "EMParticle", "Lightning", 3, 8.0, 0, "EM Storm"],
@@ -655,7 +655,7 @@ table("Projectile", PROJ_COLS, [
     proj("LightningDischarge", life=0.3, ieff="Paralyze", deal_end=True),
     proj("Flamethrower", life=1.5, dps_dmg=1.0, dbuff="Burn", deff="Burning", dps=4.0, deal_dps=True),
     proj("Mortar", expl="MortarExplosion"),
-    proj("Bullet", life=2.0, pen=1, kb=0.5, deal_col=True),
+    proj("Bullet", life=2.0, pen=1, kb=0.5, inst=1.6, deal_col=True),
     proj("ThermoBomb", expl="ThermoBombExplosion", pen=1, kb=1.0, deal_col=True),
     proj("DryIceBomb", life=1.5, pen=3, kb=1.5, inst=0.9, ibuff="Slow", deal_col=True),
     proj("LightningStrike", expl="LightningStrikeExplosion", life=0.2, ibuff="Paralyze", ieff="Paralyze",

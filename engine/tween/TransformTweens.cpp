@@ -35,6 +35,7 @@ TweenCore* Make(Transform* t, Channel ch, float duration, const char* what, Twee
     c->hasSubject = true;
     c->target.Assign(t);
     c->hasTarget = true;
+    m.NoteObject(c->target.InstanceId(), +1);
     out = Tween(key);
     return c;
 }

@@ -71,7 +71,12 @@ Self TweenOps<Self>::SetId(std::string id) const {
 }
 template <class Self>
 Self TweenOps<Self>::SetId(const Object* idObject) const {
-    if (auto* c = Core(key_)) c->idObject = idObject ? idObject->GetInstanceID() : 0;
+    if (auto* c = Core(key_)) {
+        auto& m = TweenManager::Instance();
+        m.NoteObject(c->idObject, -1);
+        c->idObject = idObject ? idObject->GetInstanceID() : 0;
+        m.NoteObject(c->idObject, +1);
+    }
     return Me();
 }
 template <class Self>
@@ -109,8 +114,11 @@ Self TweenOps<Self>::From(bool relative) const {
 template <class Self>
 Self TweenOps<Self>::SetTarget(const Object* target) const {
     if (auto* c = Core(key_)) {
+        auto& m = TweenManager::Instance();
+        if (c->hasTarget) m.NoteObject(c->target.InstanceId(), -1);
         c->target.Assign(target);
         c->hasTarget = target != nullptr;
+        if (c->hasTarget) m.NoteObject(c->target.InstanceId(), +1);
     }
     return Me();
 }

@@ -122,6 +122,8 @@ void TweenManager::Free(uint32_t index) {
     TweenCore* c = cores_[index].get();
     for (auto& it : c->items)
         if (it.child != detail::kNoTween) Free(it.child);
+    NoteObject(c->idObject, -1);
+    if (c->hasTarget) NoteObject(c->target.InstanceId(), -1);
     // Keep buffers' capacity for the next tween in this slot; drop captured state.
     uint32_t gen = c->generation + 1;
     if (gen == 0) gen = 1;
@@ -144,6 +146,7 @@ void TweenManager::Free(uint32_t index) {
 }
 
 void TweenManager::Clear() {
+    objectSlots_.clear();
     active_.clear();
     pending_.clear();
     free_.clear();
@@ -650,8 +653,19 @@ int TweenManager::ForId(std::string_view id, Op op) {
     return Filtered([&](const TweenCore* c) { return c->hasId && c->id == id; }, op);
 }
 
+void TweenManager::NoteObject(uint64_t instanceId, int delta) {
+    if (instanceId == 0) return;
+    if (delta > 0) {
+        ++objectSlots_[instanceId];
+        return;
+    }
+    auto it = objectSlots_.find(instanceId);
+    if (it == objectSlots_.end()) return;
+    if (--it->second == 0) objectSlots_.erase(it);
+}
+
 int TweenManager::ForObject(uint64_t instanceId, Op op) {
-    if (instanceId == 0) return 0;
+    if (instanceId == 0 || !objectSlots_.contains(instanceId)) return 0;
     return Filtered(
         [&](const TweenCore* c) {
             return c->idObject == instanceId || (c->hasTarget && c->target.InstanceId() == instanceId);

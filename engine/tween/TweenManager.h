@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -132,6 +133,9 @@ class TweenManager {
     int ForId(std::string_view id, Op op);
     int ForObject(uint64_t instanceId, Op op);
     int ForAll(Op op);
+    // How many tween slots name an object as id or target, kept so that the lookup of an object with
+    // no tweens (the common case) skips the walk; `delta` is +1 or -1, id 0 is ignored.
+    void NoteObject(uint64_t instanceId, int delta);
 
     std::mt19937& Rng() { return rng_; }
 
@@ -158,6 +162,7 @@ class TweenManager {
     std::vector<std::unique_ptr<detail::TweenCore>> cores_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_, pending_;
+    std::unordered_map<uint64_t, uint32_t> objectSlots_;
     bool dirty_ = false;
     std::mt19937 rng_;
 };
