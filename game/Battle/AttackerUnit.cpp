@@ -16,11 +16,6 @@ namespace Vantor {
 
 namespace {
 
-bool InCombat() {
-    const BattleManager* manager = BattleManager::IsInstanceValid() ? BattleManager::Instance() : nullptr;
-    return manager != nullptr && manager->InCombat();
-}
-
 float Distance(engine::Vector3 a, engine::Vector3 b) {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -30,7 +25,7 @@ float Distance(engine::Vector3 a, engine::Vector3 b) {
 
 // An attack speed of 0 or less never attacks (its period would be infinite or negative).
 void AttackerUnit::UpdateDt(float dt) {
-    if (!HasStat() || !InCombat()) return;
+    if (!HasStat() || !BattleManager::IsInCombat()) return;
     _timer += dt;
     if (_state == State::Idle) {
         const double speed = GetAttackSpeed();
@@ -59,13 +54,19 @@ void AttackerUnit::FindTarget() {
     ChangeState(State::Attack);
 }
 
-void AttackerUnit::Shot() {
+std::vector<Unit*> AttackerUnit::TargetsNearestFirst() const {
     const AttackRadar* radar = _radar.Get();
     std::vector<Unit*> targets = radar != nullptr ? radar->LstTarget() : std::vector<Unit*>{};
     const engine::Vector3 pos = transform()->position();
     Orvik::ZunUtils::BubbleSort(targets, [pos](Unit* const& a, Unit* const& b) {
         return Distance(pos, a->ProjectileTargetPoint()) < Distance(pos, b->ProjectileTargetPoint());
     });
+    return targets;
+}
+
+void AttackerUnit::Shot() {
+    const std::vector<Unit*> targets = TargetsNearestFirst();
+    const engine::Vector3 pos = transform()->position();
     int32_t fired = 0;
     for (Unit* enemy : targets) {
         if (fired >= _projectileCount) break;

@@ -58,6 +58,10 @@ class AttackerUnit : public Unit {
     float Timer() const { return _timer; }
 
   protected:
+    // The radar's live enemies, nearest first by the straight distance to their aim points (a stable
+    // sort: equal distances keep the order of entry).
+    std::vector<Unit*> TargetsNearestFirst() const;
+
     // The seams to the renderer (when there is one), the shot sound (silent until the units carry
     // sounds) and the projectile manager of the scene (nothing without one).
     virtual void RendererChangeState(State state);

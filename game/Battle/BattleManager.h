@@ -74,6 +74,8 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     Vantor::BattleState BattleState() const { return _battleState; }
     const std::string& BattleId() const { return _battleId; }
     bool InCombat() const { return _inCombat; }
+    // Whether the scene's battle manager exists and is in combat.
+    static bool IsInCombat() { return IsInstanceValid() && Instance()->InCombat(); }
 
     // Binds the run's sheet and sets the field up from it.
     void InitStatManager(std::shared_ptr<StatsManager> sheet, int32_t chapter);

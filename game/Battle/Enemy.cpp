@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Enum.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -20,6 +21,11 @@
 #include "game/VantorUtils.h"
 
 namespace Vantor {
+
+Enemy* Enemy::OfCollider(engine::Collider2D* other) {
+    if (other == nullptr || !VantorUtils::IsEnemy(other->gameObject())) return nullptr;
+    return other->GetComponent<Enemy>();
+}
 
 namespace {
 

@@ -21,6 +21,9 @@ class ZombieSound;
 
 class Enemy : public Unit {
   public:
+    // The enemy of an "Enemy"-tagged collider, or null.
+    static Enemy* OfCollider(engine::Collider2D* other);
+
     enum class State : int32_t {
         None = 0,
         Spawn = 1,

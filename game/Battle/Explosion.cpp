@@ -16,15 +16,6 @@
 
 namespace Vantor {
 
-namespace {
-
-Enemy* EnemyOf(engine::Collider2D* other) {
-    if (other == nullptr || !VantorUtils::IsEnemy(other->gameObject())) return nullptr;
-    return other->GetComponent<Enemy>();
-}
-
-}  // namespace
-
 void Explosion::Init(Orvik::ZunObjectPool<Explosion>* pool, engine::Vector3 pos, Unit* by, Unit* target,
                      std::shared_ptr<DamageValue> damageValue, HeroSkillId skillId) {
     _pool = pool;
@@ -95,11 +86,11 @@ void Explosion::DamageDeal(Damage& dmg) {
 }
 
 void Explosion::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (Enemy* enemy = EnemyOf(other)) _lstTarget.emplace_back(enemy);
+    if (Enemy* enemy = Enemy::OfCollider(other)) _lstTarget.emplace_back(enemy);
 }
 
 void Explosion::OnTriggerExit2D(engine::Collider2D* other) {
-    Enemy* enemy = EnemyOf(other);
+    Enemy* enemy = Enemy::OfCollider(other);
     if (enemy == nullptr) return;
     const auto it = std::find_if(_lstTarget.begin(), _lstTarget.end(),
                                  [enemy](const engine::Ref<Enemy>& r) { return r.Get() == enemy; });

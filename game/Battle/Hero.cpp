@@ -23,20 +23,6 @@
 
 namespace Vantor {
 
-namespace {
-
-bool InCombat() {
-    const BattleManager* manager = BattleManager::IsInstanceValid() ? BattleManager::Instance() : nullptr;
-    return manager != nullptr && manager->InCombat();
-}
-
-float Distance(engine::Vector3 a, engine::Vector3 b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-}  // namespace
-
 Hero::Hero(const Hero& other)
     : AttackerUnit(other),
       _timeChangeAnimWhenRest(other._timeChangeAnimWhenRest),
@@ -112,12 +98,8 @@ std::vector<HeroSkill*> Hero::LstSkill() const {
 
 int32_t Hero::ShotSkill(ProjectileId projectileId, HeroSkillId skillId, DamageElement damageElement,
                         int32_t projectileNumber) {
-    const AttackRadar* radar = _radar.Get();
-    std::vector<Unit*> targets = radar != nullptr ? radar->LstTarget() : std::vector<Unit*>{};
+    const std::vector<Unit*> targets = TargetsNearestFirst();
     const engine::Vector3 pos = transform()->position();
-    Orvik::ZunUtils::BubbleSort(targets, [pos](Unit* const& a, Unit* const& b) {
-        return Distance(pos, a->ProjectileTargetPoint()) < Distance(pos, b->ProjectileTargetPoint());
-    });
     ProjectileManager* manager =
         ProjectileManager::IsInstanceValid() ? ProjectileManager::Instance() : nullptr;
     const size_t count = std::min(targets.size(), static_cast<size_t>(std::max(projectileNumber, 0)));
@@ -144,7 +126,7 @@ void Hero::Reload() {
 }
 
 void Hero::UpdateDt(float dt) {
-    const bool inCombat = InCombat();
+    const bool inCombat = BattleManager::IsInCombat();
     if (inCombat != _inCombat) {
         _timer = 0;
         _inCombat = inCombat;

@@ -15,15 +15,6 @@
 
 namespace Vantor {
 
-namespace {
-
-bool InCombat() {
-    const BattleManager* manager = BattleManager::IsInstanceValid() ? BattleManager::Instance() : nullptr;
-    return manager != nullptr && manager->InCombat();
-}
-
-}  // namespace
-
 void Survivor::Setup(SurvivorLocation* location, double heroDamage) {
     _location = location;
     Init(engine::EnumName(_survivorId));
@@ -38,7 +29,7 @@ void Survivor::Setup(SurvivorLocation* location, double heroDamage) {
 }
 
 void Survivor::UpdateDt(float dt) {
-    const bool combat = InCombat();
+    const bool combat = BattleManager::IsInCombat();
     if (combat != _inCombat) {
         _inCombat = combat;
         if (combat)

@@ -10,24 +10,15 @@
 
 namespace Vantor {
 
-namespace {
-
-Enemy* EnemyOf(engine::Collider2D* other) {
-    if (other == nullptr || !VantorUtils::IsEnemy(other->gameObject())) return nullptr;
-    return other->GetComponent<Enemy>();
-}
-
-}  // namespace
-
 void ProjectileAttackArea::OnTriggerEnter2D(engine::Collider2D* other) {
-    Enemy* enemy = EnemyOf(other);
+    Enemy* enemy = Enemy::OfCollider(other);
     if (enemy == nullptr) return;
     _lstTarget.emplace_back(enemy);
     if (Projectile* projectile = _projectile.Get()) projectile->DamageWhenCollider(enemy);
 }
 
 void ProjectileAttackArea::OnTriggerExit2D(engine::Collider2D* other) {
-    Enemy* enemy = EnemyOf(other);
+    Enemy* enemy = Enemy::OfCollider(other);
     if (enemy == nullptr) return;
     const auto it = std::find_if(_lstTarget.begin(), _lstTarget.end(),
                                  [enemy](const engine::Ref<Enemy>& r) { return r.Get() == enemy; });

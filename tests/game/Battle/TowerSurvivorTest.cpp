@@ -190,7 +190,9 @@ TEST_F(TowerSurvivorTest, TowersTakeTheRowAndShootPointOfTheirStoredLevelPlusOne
             };
             EXPECT_NEAR(muzzle.x, at(c.level).x, 1e-4) << name;
             EXPECT_NEAR(muzzle.y, at(c.level).y, 1e-4) << name;
-            if (c.level > 1) EXPECT_GT(std::abs(muzzle.y - at(c.level - 1).y), 0.01f) << name;
+            if (c.level > 1) {
+                EXPECT_GT(std::abs(muzzle.y - at(c.level - 1).y), 0.01f) << name;
+            }
         }
     }
     EXPECT_EQ(CountLogged(engine::LogLevel::Error), 0);
