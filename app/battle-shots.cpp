@@ -17,9 +17,11 @@
 #include "game/Battle/BattleManager.h"
 #include "game/Battle/Enemy.h"
 #include "game/Battle/EnemyManager.h"
+#include "game/Battle/Hero.h"
 #include "game/Battle/Shelter.h"
 #include "game/Battle/SpawnMachine.h"
 #include "game/Battle/StatsManager.h"
+#include "game/Battle/VantorExplosionManager.h"
 #include "game/DaySystem/DaySystemManager.h"
 #include "game/DaySystem/DialogModel.h"
 #include "game/DaySystem/EventModels/DayEventFactory.h"
@@ -80,8 +82,16 @@ void TakeDefenders(app::ShotProbe& shots, BattleManager* battle) {
     if (SpawnMachine* spawner = battle->GetSpawnMachine())
         for (int i = 0; i < 14; ++i) spawner->Create(i % 7 == 0 ? EnemyId::Elite2 : EnemyId::Zombie3);
     FightFor(3.2f);
+    // A mortar shell bursting on the road below the front wall.
+    if (VantorExplosionManager::IsInstanceValid()) {
+        auto hit =
+            std::make_shared<DamageValue>(DamageValue{{}, 1, DamageCritType::Normal, DamageElement::Phys});
+        VantorExplosionManager::Instance()->CreateExplosion(ExplosionId::MortarExplosion, {0.2f, -2.7f, 0},
+                                                            battle->Hero(), nullptr, hit, HeroSkillId::None);
+    }
+    app::RunSeconds(0.2f);
     shots.Take("defenders", {{"the doctor's coat", 405, 890, 244, 246, 242},
-                             {"the fire tower's flame", 720, 740, 247, 230, 178},
+                             {"a mortar shell bursting on the road", 561, 1243, 241, 215, 164},
                              {"the hero's helmet", 538, 825, 111, 125, 58},
                              {"six of six survivors", 540, 1118, 253, 253, 253}});
 }
