@@ -12,8 +12,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/platform/Enum.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "game/Battle/BattleManager.h"
@@ -73,11 +73,10 @@ void TopUp(int& next) {
     }
 }
 
-void BuildBattle(std::unique_ptr<engine::Renderer> backend) {
+void BuildBattle() {
     engine::Time::UseSimulatedClock(kStep);
     engine::Engine::ResetForTests();
     engine::Time::SetFixedDeltaTime(kStep);
-    if (backend) engine::Renderer::Install(std::move(backend));
     engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
     ConfigManager::Init();
     engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
@@ -95,7 +94,8 @@ void BuildBattle(std::unique_ptr<engine::Renderer> backend) {
     for (SurvivorId id : {SurvivorId::Man, SurvivorId::Woman, SurvivorId::Doctor, SurvivorId::Engineer,
                           SurvivorId::Scavenger, SurvivorId::Veteran})
         sheet->RecruitASurvivor(id);
-    for (HeroSkillId id : {HeroSkillId::SkillTB, HeroSkillId::SkillDIB, HeroSkillId::SkillEMS, HeroSkillId::SkillCC})
+    for (HeroSkillId id :
+         {HeroSkillId::SkillTB, HeroSkillId::SkillDIB, HeroSkillId::SkillEMS, HeroSkillId::SkillCC})
         sheet->UnlockSkill(id);
     sheet->AddSkillBuff(HeroSkillBuffId::GunExplosion);
     battle->InitStatManager(sheet, 1);
@@ -114,8 +114,14 @@ void BuildBattle(std::unique_ptr<engine::Renderer> backend) {
     }
 }
 
+// With a `backend`, the field is drawn from the first measured frame on (the fight before it runs
+// undrawn, so only the measured frames pay for the pictures).
 void Measure(benchmark::State& state, std::unique_ptr<engine::Renderer> backend) {
-    BuildBattle(std::move(backend));
+    BuildBattle();
+    if (backend) {
+        engine::Renderer::Install(std::move(backend));
+        engine::Renderer::RenderFrame();  // uploads happen once, outside the timing
+    }
     int next = 0;
     size_t explosions = 0;
     int frames = 0;
@@ -140,7 +146,7 @@ BENCHMARK(BM_HeaviestBattle_UpdatePhysics)->Unit(benchmark::kMicrosecond)->Itera
 void BM_HeaviestBattle_Software1080x1920(benchmark::State& state) {
     Measure(state, engine::CreateOffscreenRenderer(1080, 1920));
 }
-BENCHMARK(BM_HeaviestBattle_Software1080x1920)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_HeaviestBattle_Software1080x1920)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 
