@@ -82,8 +82,7 @@ void AttackerUnit::Shot() {
     _isShot = true;
 }
 
-void AttackerUnit::Shot(Unit* enemy) {
-    if (enemy == nullptr) return;
+ProjectileShot AttackerUnit::ShotAt(Unit* enemy) {
     ProjectileShot shot;
     shot.Id = _projectileId;
     ShootPosition* muzzle = _shootPosition.Get();
@@ -92,7 +91,12 @@ void AttackerUnit::Shot(Unit* enemy) {
     shot.Attacker = this;
     shot.Target = enemy;
     shot.Hit = GetDamageValue(_baseElement);
-    LaunchProjectile(shot);
+    return shot;
+}
+
+void AttackerUnit::Shot(Unit* enemy) {
+    if (enemy == nullptr) return;
+    LaunchProjectile(ShotAt(enemy));
 }
 
 void AttackerUnit::RendererChangeState(State state) {

@@ -61,6 +61,9 @@ class AttackerUnit : public Unit {
     // The radar's live enemies, nearest first by the straight distance to their aim points (a stable
     // sort: equal distances keep the order of entry).
     std::vector<Unit*> TargetsNearestFirst() const;
+    // This unit's projectile at `enemy` (not null): from its muzzle to the enemy's aim point, with a new
+    // hit of its base element.
+    ProjectileShot ShotAt(Unit* enemy);
 
     // The seams to the renderer (when there is one), the shot sound (silent until the units carry
     // sounds) and the projectile manager of the scene (nothing without one).

@@ -73,15 +73,7 @@ void Tower::SetupStat() {
 void Tower::Shot(Unit* enemy) {
     if (_upgrading || enemy == nullptr) return;
     _curTarget = engine::Ref<Unit>(enemy);
-    ProjectileShot shot;
-    shot.Id = _projectileId;
-    ShootPosition* muzzle = _shootPosition.Get();
-    shot.Start = muzzle != nullptr ? muzzle->GetPos() : transform()->position();
-    shot.TargetPoint = enemy->ProjectileTargetPoint();
-    shot.Attacker = this;
-    shot.Target = enemy;
-    shot.Hit = GetDamageValue(_baseElement);
-    _lastProjectileMove = FireProjectile(shot);
+    _lastProjectileMove = FireProjectile(ShotAt(enemy));
 }
 
 engine::Task<void> Tower::Upgrade(int32_t newLevel) {
