@@ -28,12 +28,15 @@
 #include "game/ResourceManager.h"
 #include "game/SceneMain.h"
 #include "game/Scenes/AdventureTemplates.h"
+#include "game/Scenes/BattleSettingTemplates.h"
 #include "game/Scenes/BattleTemplates.h"
 #include "game/Scenes/CommonTemplates.h"
 #include "game/Scenes/EquipmentTemplates.h"
+#include "game/Scenes/LuckyWheelTemplates.h"
 #include "game/Scenes/MainMenuShell.h"
 #include "game/Scenes/MergeTemplates.h"
 #include "game/Scenes/RandomRewardTemplates.h"
+#include "game/Scenes/RecruitTemplates.h"
 #include "game/Scenes/ResultTemplates.h"
 #include "game/Scenes/RewardTemplates.h"
 #include "game/Scenes/SceneBattleBuilder.h"
@@ -117,6 +120,9 @@ void RegisterGameTemplates() {
     RegisterBattleTemplates();
     RegisterSkillSelectTemplates();
     RegisterRandomRewardTemplates();
+    RegisterRecruitTemplates();
+    RegisterLuckyWheelTemplates();
+    RegisterBattleSettingTemplates();
 }
 
 void RegisterGameScenes() {

@@ -1,0 +1,8 @@
+// Template of the battle settings popup.
+#include "game/Scenes/BattleSettingTemplates.h"
+
+namespace Vantor {
+
+void RegisterBattleSettingTemplates() {}
+
+}  // namespace Vantor
