@@ -26,7 +26,7 @@ struct RoutineContainer {
 }  // namespace detail
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     // The clone: copies the fields, not the engine state (a copy is not awake, not attached).
     Component(const Component& other);
@@ -57,9 +57,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base versions mark themselves unused, so the update passes skip them from then on.
+    virtual void Update() { unusedCalls_ |= kUnusedUpdate; }
+    virtual void LateUpdate() { unusedCalls_ |= kUnusedLateUpdate; }
+    virtual void FixedUpdate() { unusedCalls_ |= kUnusedFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -79,11 +80,11 @@ public:
     bool HasAwoken() const { return awoken_; }
     bool HasStarted() const { return started_; }
 
-protected:
+  protected:
     // Behaviour's own enabled flag; plain components are always enabled.
     bool selfEnabled_ = true;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
@@ -96,11 +97,14 @@ private:
     bool started_ = false;
     bool enabledInWorld_ = false;  // OnEnable ran and OnDisable has not
     bool inStartQueue_ = false;
-    int updateIndex_ = -1;          // place in the engine's update list
+    int updateIndex_ = -1;  // place in the engine's update list
+    static constexpr uint8_t kUnusedUpdate = 1, kUnusedLateUpdate = 2, kUnusedFixedUpdate = 4;
+    uint8_t unusedCalls_ = 0;  // update callbacks the class does not override (a property of the class)
+    uint32_t offEpoch_ = 0;    // the engine's flush count when it was last switched off
 };
 
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour& other);
     ~Behaviour() override;
@@ -119,7 +123,7 @@ public:
     detail::RoutineContainer* routineContainer() const { return routines_.get(); }
     void SetRoutineContainer(std::unique_ptr<detail::RoutineContainer> c) { routines_ = std::move(c); }
 
-private:
+  private:
     std::unique_ptr<detail::RoutineContainer> routines_;
 };
 

@@ -38,8 +38,12 @@ struct State {
     // A behaviour switched off keeps its entry until the next flush, so one switched off and on
     // again within a pass keeps its place; `holes` counts null and switched-off entries.
     std::vector<Component*> updateList;
+    // Per entry: the callbacks its class does not override (skipped without touching the component)
+    // and kOff for a switched-off entry. Off entries are dropped once they are a quarter of the list.
+    std::vector<uint8_t> updateBits;
     std::vector<Component*> pendingUpdates;
     size_t holes = 0;
+    uint32_t flushEpoch = 0;  // counts flushes: an entry switched off before the last one is gone
     std::vector<Handle> startQueue;
     std::vector<Handle> destroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
@@ -58,130 +62,139 @@ State& S() {
 }
 
 constexpr int kPending = -2;
+constexpr uint8_t kOff = 0x80;
 
 }  // namespace
 
 struct Engine::Impl {
+    static void FlushUpdateList() {
+        auto& s = S();
+        ++s.flushEpoch;
+        if (s.holes && s.holes * 4 >= s.updateList.size()) {
+            size_t w = 0;
+            for (size_t r = 0; r < s.updateList.size(); ++r) {
+                Component* c = s.updateList[r];
+                if (!c) continue;
+                if (s.updateBits[r] & kOff) {
+                    c->updateIndex_ = -1;
+                    continue;
+                }
+                if (w != r) {
+                    c->updateIndex_ = static_cast<int>(w);
+                    s.updateList[w] = c;
+                    s.updateBits[w] = s.updateBits[r];
+                }
+                ++w;
+            }
+            s.updateList.resize(w);
+            s.updateBits.resize(w);
+            s.holes = 0;
+        }
+        for (Component* c : s.pendingUpdates) {
+            c->updateIndex_ = static_cast<int>(s.updateList.size());
+            s.updateList.push_back(c);
+            s.updateBits.push_back(c->unusedCalls_);
+        }
+        s.pendingUpdates.clear();
+    }
 
-static void FlushUpdateList() {
-    auto& s = S();
-    if (s.holes) {
-        size_t w = 0;
-        for (size_t r = 0; r < s.updateList.size(); ++r) {
-            Component* c = s.updateList[r];
+    static void RunHooks(FrameStep step) {
+        auto& s = S();
+        auto it = s.hooks.find(step);
+        if (it == s.hooks.end()) return;
+        for (size_t i = 0; i < it->second.size(); ++i) {
+            auto hook = it->second[i];
+            Engine::Guard("frame step", hook);
+        }
+    }
+
+    template <class F>
+    static void UpdatePass(uint8_t unused, F call) {
+        auto& s = S();
+        FlushUpdateList();
+        size_t n = s.updateList.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (s.updateBits[i] & (kOff | unused)) continue;
+            Component* c = s.updateList[i];
+            if (!c || !c->HasStarted() || !c->enabledInWorld_) continue;
+            try {
+                call(c);
+            } catch (...) {
+                Engine::LogUnhandled(std::current_exception());
+            }
+            // A component destroyed by its own call has left the list.
+            if (Component* d = s.updateList[i]) s.updateBits[i] |= d->unusedCalls_;
+        }
+    }
+
+    static void RunStarts() {
+        auto& s = S();
+        std::vector<Handle> queue;
+        queue.swap(s.startQueue);
+        for (auto& h : queue) {
+            auto* c = static_cast<Component*>(h.Get());
             if (!c) continue;
-            if (!c->enabledInWorld_) {
-                c->updateIndex_ = -1;
+            c->inStartQueue_ = false;
+            if (!c->isActiveAndEnabled() || c->HasStarted()) continue;
+            c->started_ = true;
+            Engine::Guard("Start", [&] { c->Start(); });
+        }
+    }
+
+    static void RunInvokes() {
+        auto& s = S();
+        size_t n = s.invokes.size();
+        double now = Time::timeAsDouble();
+        for (size_t i = 0; i < n; ++i) {
+            if (s.invokes[i].done) continue;
+            if (!s.invokes[i].comp.Get()) {
+                s.invokes[i].done = true;
                 continue;
             }
-            c->updateIndex_ = static_cast<int>(w);
-            s.updateList[w++] = c;
+            if (s.invokes[i].due > now + 1e-9) continue;
+            std::function<void()> fn = s.invokes[i].fn;
+            if (s.invokes[i].repeat > 0)
+                s.invokes[i].due += s.invokes[i].repeat;
+            else
+                s.invokes[i].done = true;
+            Engine::Guard("Invoke", fn);
         }
-        s.updateList.resize(w);
-        s.holes = 0;
+        std::erase_if(s.invokes, [](const InvokeEntry& e) { return e.done; });
     }
-    for (Component* c : s.pendingUpdates) {
-        c->updateIndex_ = static_cast<int>(s.updateList.size());
-        s.updateList.push_back(c);
+
+    static void RunDestroys() {
+        auto& s = S();
+        double now = Time::timeAsDouble();
+        for (auto& d : s.delayedDestroys)
+            if (d.due <= now + 1e-9) s.destroyQueue.push_back(d.obj);
+        std::erase_if(s.delayedDestroys, [&](const DelayedDestroy& d) { return d.due <= now + 1e-9; });
+        for (size_t i = 0; i < s.destroyQueue.size(); ++i)
+            if (Object* o = s.destroyQueue[i].Get()) Engine::DestroyNow(o);
+        s.destroyQueue.clear();
     }
-    s.pendingUpdates.clear();
-}
 
-static void RunHooks(FrameStep step) {
-    auto& s = S();
-    auto it = s.hooks.find(step);
-    if (it == s.hooks.end()) return;
-    for (size_t i = 0; i < it->second.size(); ++i) {
-        auto hook = it->second[i];
-        Engine::Guard("frame step", hook);
+    // Handlers may add or destroy components and objects: walk Refs to what is there now.
+    static void CallQuit(GameObject* go) {
+        std::vector<Ref<Component>> comps;
+        for (auto& c : go->components())
+            if (c->IsBehaviour()) comps.emplace_back(c.get());
+        std::vector<Ref<GameObject>> kids;
+        for (auto& ch : go->children()) kids.emplace_back(ch.get());
+        for (auto& r : comps)
+            if (Component* c = r.Get()) Engine::Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+        for (auto& k : kids)
+            if (GameObject* ch = k.Get()) CallQuit(ch);
     }
-}
 
-template <class F>
-static void UpdatePass(F call) {
-    auto& s = S();
-    FlushUpdateList();
-    size_t n = s.updateList.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = s.updateList[i];
-        if (!c || !c->HasStarted() || !c->enabledInWorld_) continue;
-        try {
-            call(c);
-        } catch (...) {
-            Engine::LogUnhandled(std::current_exception());
-        }
+    // Destroy sequence of a subtree: OnDisable (if enabled), then OnDestroy for awoken components.
+    // The subtree's objects are marked first, so a destroy asked for inside it during the sequence
+    // is left to this one (OnDestroy runs once).
+    static void MarkDestroying(GameObject* go, std::vector<Ref<Component>>& awoken) {
+        go->destroying_ = true;
+        for (auto& c : go->components())
+            if (c->HasAwoken()) awoken.emplace_back(c.get());
+        for (auto& ch : go->children()) MarkDestroying(ch.get(), awoken);
     }
-}
-
-static void RunStarts() {
-    auto& s = S();
-    std::vector<Handle> queue;
-    queue.swap(s.startQueue);
-    for (auto& h : queue) {
-        auto* c = static_cast<Component*>(h.Get());
-        if (!c) continue;
-        c->inStartQueue_ = false;
-        if (!c->isActiveAndEnabled() || c->HasStarted()) continue;
-        c->started_ = true;
-        Engine::Guard("Start", [&] { c->Start(); });
-    }
-}
-
-static void RunInvokes() {
-    auto& s = S();
-    size_t n = s.invokes.size();
-    double now = Time::timeAsDouble();
-    for (size_t i = 0; i < n; ++i) {
-        if (s.invokes[i].done) continue;
-        if (!s.invokes[i].comp.Get()) {
-            s.invokes[i].done = true;
-            continue;
-        }
-        if (s.invokes[i].due > now + 1e-9) continue;
-        std::function<void()> fn = s.invokes[i].fn;
-        if (s.invokes[i].repeat > 0)
-            s.invokes[i].due += s.invokes[i].repeat;
-        else
-            s.invokes[i].done = true;
-        Engine::Guard("Invoke", fn);
-    }
-    std::erase_if(s.invokes, [](const InvokeEntry& e) { return e.done; });
-}
-
-static void RunDestroys() {
-    auto& s = S();
-    double now = Time::timeAsDouble();
-    for (auto& d : s.delayedDestroys)
-        if (d.due <= now + 1e-9) s.destroyQueue.push_back(d.obj);
-    std::erase_if(s.delayedDestroys, [&](const DelayedDestroy& d) { return d.due <= now + 1e-9; });
-    for (size_t i = 0; i < s.destroyQueue.size(); ++i)
-        if (Object* o = s.destroyQueue[i].Get()) Engine::DestroyNow(o);
-    s.destroyQueue.clear();
-}
-
-// Handlers may add or destroy components and objects: walk Refs to what is there now.
-static void CallQuit(GameObject* go) {
-    std::vector<Ref<Component>> comps;
-    for (auto& c : go->components())
-        if (c->IsBehaviour()) comps.emplace_back(c.get());
-    std::vector<Ref<GameObject>> kids;
-    for (auto& ch : go->children()) kids.emplace_back(ch.get());
-    for (auto& r : comps)
-        if (Component* c = r.Get()) Engine::Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
-    for (auto& k : kids)
-        if (GameObject* ch = k.Get()) CallQuit(ch);
-}
-
-// Destroy sequence of a subtree: OnDisable (if enabled), then OnDestroy for awoken components.
-// The subtree's objects are marked first, so a destroy asked for inside it during the sequence
-// is left to this one (OnDestroy runs once).
-static void MarkDestroying(GameObject* go, std::vector<Ref<Component>>& awoken) {
-    go->destroying_ = true;
-    for (auto& c : go->components())
-        if (c->HasAwoken()) awoken.emplace_back(c.get());
-    for (auto& ch : go->children()) MarkDestroying(ch.get(), awoken);
-}
-
 };
 
 void Engine::LogUnhandled(const std::exception_ptr& e) {
@@ -202,9 +215,15 @@ void Engine::Guard(const char*, const std::function<void()>& fn) {
     }
 }
 
-void Engine::AddStepHook(FrameStep step, std::function<void()> hook) { S().hooks[step].push_back(std::move(hook)); }
-void Engine::AddResetHook(std::function<void()> hook) { S().resetHooks.push_back(std::move(hook)); }
-void Engine::AddQuitHook(std::function<void()> hook) { S().quitHooks.push_back(std::move(hook)); }
+void Engine::AddStepHook(FrameStep step, std::function<void()> hook) {
+    S().hooks[step].push_back(std::move(hook));
+}
+void Engine::AddResetHook(std::function<void()> hook) {
+    S().resetHooks.push_back(std::move(hook));
+}
+void Engine::AddQuitHook(std::function<void()> hook) {
+    S().quitHooks.push_back(std::move(hook));
+}
 void Engine::AddDeactivateHook(std::function<void(GameObject*)> hook) {
     S().deactivateHooks.push_back(std::move(hook));
 }
@@ -218,16 +237,16 @@ void Engine::RunFrame() {
     Time::BeginFrame();
     Impl::RunHooks(FrameStep::Input);
     while (Time::ConsumeFixedStep()) {
-        Impl::UpdatePass([](Component* c) { c->FixedUpdate(); });
+        Impl::UpdatePass(Component::kUnusedFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         Impl::RunHooks(FrameStep::Physics);
     }
     Impl::RunStarts();
-    Impl::UpdatePass([](Component* c) { c->Update(); });
+    Impl::UpdatePass(Component::kUnusedUpdate, [](Component* c) { c->Update(); });
     Impl::RunHooks(FrameStep::Tasks);
     Impl::RunInvokes();
     Impl::RunHooks(FrameStep::Routines);
     Impl::RunHooks(FrameStep::Tweens);
-    Impl::UpdatePass([](Component* c) { c->LateUpdate(); });
+    Impl::UpdatePass(Component::kUnusedLateUpdate, [](Component* c) { c->LateUpdate(); });
     Impl::RunDestroys();
     Impl::RunHooks(FrameStep::Render);
     Impl::RunHooks(FrameStep::EndOfFrame);
@@ -243,7 +262,15 @@ void Engine::OnComponentEnabled(Component* c) {
             s.pendingUpdates.push_back(c);
         } else if (c->updateIndex_ >= 0 && static_cast<size_t>(c->updateIndex_) < s.updateList.size() &&
                    s.updateList[c->updateIndex_] == c) {
-            --s.holes;  // switched off and on again before the flush: the entry is live again
+            if (c->offEpoch_ == s.flushEpoch) {
+                --s.holes;  // switched off and on again before the flush: the entry is live again
+                s.updateBits[c->updateIndex_] &= static_cast<uint8_t>(~kOff);
+            } else {
+                // Its entry is only waiting to be dropped: it joins at the end, as after a drop.
+                s.updateList[c->updateIndex_] = nullptr;
+                c->updateIndex_ = kPending;
+                s.pendingUpdates.push_back(c);
+            }
         }
         if (!c->started_ && !c->inStartQueue_) {
             c->inStartQueue_ = true;
@@ -258,10 +285,14 @@ void Engine::OnComponentDisabled(Component* c) {
     c->enabledInWorld_ = false;
     if (c->updateIndex_ >= 0) {
         // Kept until the next flush; the passes skip it.
-        if (static_cast<size_t>(c->updateIndex_) < s.updateList.size() && s.updateList[c->updateIndex_] == c)
+        if (static_cast<size_t>(c->updateIndex_) < s.updateList.size() &&
+            s.updateList[c->updateIndex_] == c) {
             ++s.holes;
-        else
+            s.updateBits[c->updateIndex_] |= kOff;
+            c->offEpoch_ = s.flushEpoch;
+        } else {
             c->updateIndex_ = -1;
+        }
     } else {
         ForgetComponent(c);
     }
@@ -271,7 +302,8 @@ void Engine::OnComponentDisabled(Component* c) {
 void Engine::ForgetComponent(Component* c) {
     auto& s = S();
     if (c->updateIndex_ >= 0) {
-        if (static_cast<size_t>(c->updateIndex_) < s.updateList.size() && s.updateList[c->updateIndex_] == c) {
+        if (static_cast<size_t>(c->updateIndex_) < s.updateList.size() &&
+            s.updateList[c->updateIndex_] == c) {
             s.updateList[c->updateIndex_] = nullptr;
             if (c->enabledInWorld_) ++s.holes;  // a switched-off entry is counted already
         }
@@ -295,7 +327,9 @@ void Engine::OnNewLife(Object* obj, uint64_t oldId) {
         if (e.comp.slot == slot && e.comp.id == oldId) e.done = true;
 }
 
-size_t Engine::UpdateListSize() { return S().updateList.size() - S().holes + S().pendingUpdates.size(); }
+size_t Engine::UpdateListSize() {
+    return S().updateList.size() - S().holes + S().pendingUpdates.size();
+}
 
 void Engine::QueueDestroy(Object* obj, float delay) {
     Handle h{obj->SlotIndex(), obj->GetInstanceID()};
@@ -361,7 +395,8 @@ void Engine::DestroyNow(Object* obj) {
     }
 }
 
-void Engine::ScheduleInvoke(Component* c, std::string key, float delay, float repeat, std::function<void()> fn) {
+void Engine::ScheduleInvoke(Component* c, std::string key, float delay, float repeat,
+                            std::function<void()> fn) {
     S().invokes.push_back({{c->SlotIndex(), c->GetInstanceID()},
                            std::move(key),
                            Time::timeAsDouble() + std::max(0.f, delay),
@@ -377,7 +412,8 @@ void Engine::CancelInvokes(const Component* c, const std::string* key) {
 
 bool Engine::HasInvokes(const Component* c, const std::string* key) {
     for (auto& e : S().invokes)
-        if (!e.done && e.comp.slot == c->SlotIndex() && e.comp.id == c->GetInstanceID() && (!key || e.key == *key))
+        if (!e.done && e.comp.slot == c->SlotIndex() && e.comp.id == c->GetInstanceID() &&
+            (!key || e.key == *key))
             return true;
     return false;
 }
@@ -398,12 +434,15 @@ void Engine::Quit() {
     }
 }
 
-bool Engine::IsQuitting() { return S().quitting; }
+bool Engine::IsQuitting() {
+    return S().quitting;
+}
 
 void Engine::ResetForTests() {
     auto& s = S();
     SceneManager::ResetForTests(false);
     s.updateList.clear();
+    s.updateBits.clear();
     s.pendingUpdates.clear();
     s.holes = 0;
     s.startQueue.clear();

@@ -42,17 +42,6 @@ void SendExit(Collider2D* a, Collider2D* b, bool aHeard, bool bHeard) {
     if (bHeard && ra.Get() && rb.Get()) CallTrigger(b, a, false);
 }
 
-bool IsTouchingInBox2D(const b2Fixture* mine, const b2Fixture* theirs) {
-    for (const b2ContactEdge* e = mine->GetBody()->GetContactList(); e; e = e->next) {
-        const b2Contact* k = e->contact;
-        if (!k->IsTouching()) continue;
-        if ((k->GetFixtureA() == mine && k->GetFixtureB() == theirs) ||
-            (k->GetFixtureA() == theirs && k->GetFixtureB() == mine))
-            return true;
-    }
-    return false;
-}
-
 // Point `local` of a shape frame placed at `pose` (rotation only; the scale is already in the shape).
 Vector2 Place(const ColliderPose& pose, Vector2 local) {
     if (pose.angle == 0) return pose.position + local;
@@ -94,7 +83,6 @@ void PhysicsWorld::RemoveFromList(Collider2D* c) {
 }
 
 PhysicsWorld::PhysicsWorld(Scene* scene) : scene_(scene), world_(ToPhys(CurrentGravity())) {
-    world_.SetContactListener(this);
     world_.SetContactFilter(this);
 }
 
@@ -146,6 +134,7 @@ bool PhysicsWorld::Meets(int layerA, int layerB) {
 }
 
 void PhysicsWorld::Refilter(ColliderLive& L) {
+    if (L.world) L.world->refiltered_ = true;
     L.fixture->Refilter();
     // Box2D looks for the new pairs of a refiltered fixture only after a move (or a solver step).
     L.body->SetTransform(L.body->GetPosition(), L.body->GetAngle());
@@ -201,9 +190,10 @@ void PhysicsWorld::MakeShape(const ColliderShape& s, b2CircleShape& circle, b2Po
 
 b2Body* PhysicsWorld::MakeHiddenBody(Collider2D* c) {
     b2BodyDef def;
-    // Box2D makes no contacts between two non-dynamic bodies: a trigger must be dynamic to meet triggers
-    // that never move. A solid collider without a rigidbody is moved, never pushed: kinematic.
-    def.type = c->isTrigger_ ? b2_dynamicBody : b2_kinematicBody;
+    // A trigger's pairs are found by FindTriggerPairs, so its body only carries the fixture: static
+    // bodies join no solver island. A solid collider without a rigidbody is moved, never pushed:
+    // kinematic.
+    def.type = c->isTrigger_ ? b2_staticBody : b2_kinematicBody;
     def.position = V(c->live_.pose.position);
     def.angle = c->live_.pose.angle;
     def.gravityScale = 0;
@@ -473,10 +463,8 @@ void PhysicsWorld::Step(float dt) {
     bool simulate = false;
     for (Rigidbody2D* rb : bodies_) simulate |= rb->type_ != RigidbodyType2D::Static;
     events_.clear();
-    stepping_ = true;
     // Without simulated bodies only contacts need updating: a zero step skips the solver.
     world_.Step(simulate ? dt : 0.f, 8, 3);
-    stepping_ = false;
     if (simulate)
         for (Rigidbody2D* rb : bodies_) {
             if (rb->type_ == RigidbodyType2D::Static) continue;
@@ -493,6 +481,7 @@ void PhysicsWorld::Step(float dt) {
             L.position = back.position;
             L.angle = back.angle;
         }
+    FindTriggerPairs();
     SweepFastMovers();
     Deliver();
 }
@@ -525,6 +514,101 @@ size_t HashCell(uint64_t key) {
 }
 
 }  // namespace
+
+bool PhysicsWorld::Mobile(const Collider2D* c) {
+    return c->live_.ownsBody ? c->isTrigger_ : c->live_.body->GetType() == b2_dynamicBody;
+}
+
+bool PhysicsWorld::Looks(const Collider2D* me, const Collider2D* o) {
+    if (!Mobile(o)) return true;
+    if (me->live_.ownsBody != o->live_.ownsBody) return o->live_.ownsBody;
+    return me->GetInstanceID() < o->GetInstanceID();
+}
+
+struct PhysicsWorld::HitQuery final : b2QueryCallback {
+    b2Fixture* self = nullptr;
+    std::vector<std::pair<uint64_t, Collider2D*>>* hits = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody() == self->GetBody()) return true;
+        Collider2D* me = ColliderOf(self);
+        Collider2D* o = ColliderOf(f);
+        if (!me->isTrigger_ && !o->isTrigger_) return true;
+        if (!Looks(me, o)) return true;
+        if (o->gameObject() == me->gameObject() || !Meets(me->live_.layer, o->live_.layer)) return true;
+        const b2Shape* sa = self->GetShape();
+        const b2Shape* sb = f->GetShape();
+        const b2Transform& xa = self->GetBody()->GetTransform();
+        const b2Transform& xb = f->GetBody()->GetTransform();
+        bool touch;
+        if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
+            const auto* ca = static_cast<const b2CircleShape*>(sa);
+            const auto* cb = static_cast<const b2CircleShape*>(sb);
+            const float r = ca->m_radius + cb->m_radius;
+            touch = b2DistanceSquared(b2Mul(xa, ca->m_p), b2Mul(xb, cb->m_p)) < r * r;
+        } else {
+            touch = b2TestOverlap(sa, 0, sb, 0, xa, xb);
+        }
+        if (touch) hits->emplace_back(o->GetInstanceID(), o);
+        return true;
+    }
+};
+
+void PhysicsWorld::FindTriggerPairs() {
+    entering_.clear();
+    // Layers holding something a hidden-body trigger has to look for itself (fixed colliders, other
+    // hidden triggers): a hidden trigger that meets none of them only checks what it was told.
+    uint32_t forHidden = 0;
+    for (Collider2D* c : colliders_)
+        if (c->live_.fixture && (!Mobile(c) || c->live_.ownsBody)) forHidden |= 1u << c->live_.layer;
+    // Without a layer change, the told pairs a hidden trigger looks after are with colliders on those
+    // layers too: one that meets none of them has nothing to check.
+    const bool sameLayers = !refiltered_;
+    refiltered_ = false;
+    HitQuery query;
+    query.hits = &hits_;
+    for (Collider2D* c : colliders_) {
+        ColliderLive& L = c->live_;
+        if (!L.fixture || !L.body->IsEnabled() || !Mobile(c)) continue;
+        const bool looksForNothing = L.ownsBody && !(LayerRow(L.layer) & forHidden);
+        if (looksForNothing && sameLayers) continue;
+        const uint64_t me = c->GetInstanceID();
+        // The told pairs this collider looks after.
+        told_.clear();
+        for (const TriggerContact& e : L.contacts) {
+            Collider2D* o = e.other.Get();
+            if (!o || !o->live_.body || !Looks(c, o)) continue;
+            told_.emplace_back(o->GetInstanceID(), o);
+        }
+        hits_.clear();
+        if (!looksForNothing) {
+            query.self = L.fixture;
+            world_.QueryAABB(&query, L.fixture->GetAABB(0));
+        }
+        if (hits_.empty() && told_.empty()) continue;
+        std::sort(hits_.begin(), hits_.end());
+        std::sort(told_.begin(), told_.end());
+        size_t i = 0, k = 0;
+        auto event = [&](Collider2D* o, bool enter) {
+            const uint64_t oid = o->GetInstanceID();
+            Collider2D* a = me < oid ? c : o;
+            Collider2D* b = a == c ? o : c;
+            events_.push_back(
+                {Ref<Collider2D>(a), Ref<Collider2D>(b), a->GetInstanceID(), b->GetInstanceID(), enter});
+            if (enter) entering_.emplace_back(a->GetInstanceID(), b->GetInstanceID());
+        };
+        while (i < hits_.size() || k < told_.size()) {
+            if (k == told_.size() || (i < hits_.size() && hits_[i].first < told_[k].first)) {
+                event(hits_[i++].second, true);
+            } else if (i == hits_.size() || told_[k].first < hits_[i].first) {
+                event(told_[k++].second, false);
+            } else {
+                ++i;
+                ++k;
+            }
+        }
+    }
+    std::sort(entering_.begin(), entering_.end());
+}
 
 bool PhysicsWorld::SweptTouches(const ColliderShape& s, const ColliderPose& pose, Vector2 from, Vector2 to,
                                 Collider2D* o) {
@@ -649,7 +733,9 @@ void PhysicsWorld::SweepFastMovers() {
             const uint64_t ka = std::min(c->GetInstanceID(), o->GetInstanceID());
             const uint64_t kb = std::max(c->GetInstanceID(), o->GetInstanceID());
             if (std::find(swept_.begin(), swept_.end(), std::make_pair(ka, kb)) != swept_.end()) continue;
-            if (FindContact(c, o) || IsTouchingInBox2D(L.fixture, o->live_.fixture)) continue;
+            if (FindContact(c, o) ||
+                std::binary_search(entering_.begin(), entering_.end(), std::make_pair(ka, kb)))
+                continue;
             // The path relative to the other collider, placed where it ends the step.
             const Vector2 otherMove =
                 o->live_.movedThisStep ? o->live_.pose.position - o->live_.sweepStart.position : Vector2{};
@@ -716,29 +802,12 @@ void PhysicsWorld::Deliver() {
     delivering_.swap(list);
 }
 
-void PhysicsWorld::Record(b2Contact* contact, bool enter) {
-    if (!stepping_) return;
-    const b2Fixture* fa = contact->GetFixtureA();
-    const b2Fixture* fb = contact->GetFixtureB();
-    if (!fa->IsSensor() && !fb->IsSensor()) return;
-    Collider2D* a = ColliderOf(fa);
-    Collider2D* b = ColliderOf(fb);
-    if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
-    events_.push_back(
-        {Ref<Collider2D>(a), Ref<Collider2D>(b), a->GetInstanceID(), b->GetInstanceID(), enter});
-}
-
-void PhysicsWorld::BeginContact(b2Contact* contact) {
-    Record(contact, true);
-}
-void PhysicsWorld::EndContact(b2Contact* contact) {
-    Record(contact, false);
-}
-
 bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     const Collider2D* a = ColliderOf(fa);
     const Collider2D* b = ColliderOf(fb);
-    return a->gameObject() != b->gameObject() && Meets(a->live_.layer, b->live_.layer);
+    // Trigger pairs are FindTriggerPairs' work.
+    return !fa->IsSensor() && !fb->IsSensor() && a->gameObject() != b->gameObject() &&
+           Meets(a->live_.layer, b->live_.layer);
 }
 
 void CallTrigger(Collider2D* self, Collider2D* other, bool enter) {

@@ -40,9 +40,10 @@ inline Vector2 FromPhys(b2Vec2 v) {
 }
 
 // Main thread only. Colliders and bodies register while enabled and leave in OnDisable or their
-// destructor. Box2D's own contact events are kept only while Step runs (our removals are quiet: the
-// contact lists here are the truth the game was told).
-class PhysicsWorld final : b2ContactListener, b2ContactFilter {
+// destructor. Box2D makes contacts only between solid fixtures; trigger pairs are found here after each
+// Box2D step (a trigger over a crowd would make Box2D's per-body contact lists quadratic). The contact
+// lists here are the truth the game was told; removals through them are quiet.
+class PhysicsWorld final : b2ContactFilter {
   public:
     explicit PhysicsWorld(Scene* scene);
     ~PhysicsWorld() override;
@@ -105,8 +106,6 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter {
         int next;
     };
 
-    void BeginContact(b2Contact* contact) override;
-    void EndContact(b2Contact* contact) override;
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
     static TriggerContact* FindContact(Collider2D* self, const Collider2D* other);
@@ -115,7 +114,15 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter {
     void RemoveFromList(Collider2D* c);
     // Frees the collider's fixture (and its hidden body) and forgets it; no callbacks.
     void Release(Collider2D* c);
-    void Record(b2Contact* contact, bool enter);
+    // The trigger pairs overlapping now against those told: enters and exits for Deliver. Each fixture
+    // on a dynamic body looks for what it overlaps; a pair of two dynamic ones belongs to the lower id.
+    void FindTriggerPairs();
+    struct HitQuery;
+    // A trigger on a hidden body, or a collider on a dynamic rigidbody: what can meet what never moves.
+    static bool Mobile(const Collider2D* c);
+    // Whether `me` (mobile) looks for its pair with `o`: a fixed one always; of two mobile ones, a
+    // rigidbody's before a hidden body's, then the lower id.
+    static bool Looks(const Collider2D* me, const Collider2D* o);
     void Push(Collider2D* c, const ColliderPose& pose);
     void UpdateShape(Collider2D* c);
     void SweepFastMovers();
@@ -127,12 +134,15 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter {
 
     Scene* scene_;
     b2World world_;
-    bool stepping_ = false;
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<PairEvent> events_;
     std::vector<PairEvent> delivering_;
     std::vector<std::pair<uint64_t, uint64_t>> swept_;
+    // Trigger pass scratch: the pairs entering at this step (sorted), one fixture's hits and told ids.
+    std::vector<std::pair<uint64_t, uint64_t>> entering_;
+    std::vector<std::pair<uint64_t, Collider2D*>> hits_, told_;
+    bool refiltered_ = true;  // a layer or its row changed since the last trigger pass
     // Swept test scratch, kept between steps so a step does not allocate.
     std::vector<Collider2D*> fast_, big_, candidates_;
     std::vector<CellEntry> grid_;

@@ -54,12 +54,23 @@ RendererComponent::~RendererComponent() {
 
 void RendererComponent::OnEnable() {
     enableSerial_ = ++g_serial;
-    Enabled().push_back(this);
+    auto& l = Enabled();
+    if (enabledIndex_ >= 0) return;
+    enabledIndex_ = static_cast<int>(l.size());
+    l.push_back(this);
 }
 
+// The list's order does not matter (drawing sorts by the enable serial last): swap with the last.
 void RendererComponent::OnDisable() {
+    const int i = enabledIndex_;
+    if (i < 0) return;
     auto& l = Enabled();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    if (i < static_cast<int>(l.size()) && l[i] == this) {
+        l[i] = l.back();
+        l[i]->enabledIndex_ = i;
+        l.pop_back();
+    }
+    enabledIndex_ = -1;
 }
 
 std::vector<const RendererComponent*> RendererComponent::SortedFor(const Camera& camera) {

@@ -53,6 +53,7 @@ class RendererComponent : public Behaviour {
     int sortingOrder_ = 0;
     bool visible_ = true;
     NotCloned<uint64_t> enableSerial_;  // set when enabled
+    NotCloned<int, -1> enabledIndex_;  // place in the enabled list, -1 when not in it
 };
 
 }  // namespace engine

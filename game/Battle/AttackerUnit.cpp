@@ -1,6 +1,7 @@
 // AttackerUnit: the attack cycle and the choice of targets.
 #include "game/Battle/AttackerUnit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -58,9 +59,26 @@ std::vector<Unit*> AttackerUnit::TargetsNearestFirst() const {
     const AttackRadar* radar = _radar.Get();
     std::vector<Unit*> targets = radar != nullptr ? radar->LstTarget() : std::vector<Unit*>{};
     const engine::Vector3 pos = transform()->position();
-    Orvik::ZunUtils::BubbleSort(targets, [pos](Unit* const& a, Unit* const& b) {
-        return Distance(pos, a->ProjectileTargetPoint()) < Distance(pos, b->ProjectileTargetPoint());
-    });
+    struct Ranked {
+        float distance;
+        Unit* unit;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(targets.size());
+    for (Unit* u : targets) ranked.push_back({Distance(pos, u->ProjectileTargetPoint()), u});
+    // The exchange sort's order, which only differs from any other sort's among equal distances: a
+    // quick sort when every distance differs, the exchange sort itself otherwise.
+    std::vector<Ranked> sorted = ranked;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Ranked& a, const Ranked& b) { return a.distance < b.distance; });
+    bool ties = false;
+    for (size_t i = 1; i < sorted.size() && !ties; ++i) ties = sorted[i].distance == sorted[i - 1].distance;
+    if (ties) {
+        sorted = std::move(ranked);
+        Orvik::ZunUtils::BubbleSort(sorted,
+                                    [](const Ranked& a, const Ranked& b) { return a.distance < b.distance; });
+    }
+    for (size_t i = 0; i < sorted.size(); ++i) targets[i] = sorted[i].unit;
     return targets;
 }
 

@@ -106,9 +106,8 @@ Enemy* BuildEnemyTemplate(GameObject* root, EnemyId id) {
     auto* go = GameObject::Create(engine::EnumName(id), root->transform());
     go->SetTag("Enemy");
     go->SetLayer(kEnemyLayer);
-    // A bare trigger (a static body of its own, moved with the enemy): static bodies join no solver
-    // island, so a thousand of them cost little; what looks for enemies (radars, projectiles) moves
-    // with a dynamic body and meets them.
+    // A bare trigger (its hidden body moves with the enemy); what looks for enemies (radars,
+    // projectiles) has a dynamic body and finds the enemies it overlaps.
     auto* trigger = go->AddComponent<engine::CircleCollider2D>();
     trigger->SetIsTrigger(true);
     trigger->SetRadius(look.radius);

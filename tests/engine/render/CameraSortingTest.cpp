@@ -171,3 +171,18 @@ TEST_F(CameraTest, CamerasDrawByDepthAndStopWhenDisabled) {
 }
 
 }  // namespace
+
+TEST_F(CameraTest, ARendererSwitchedOffAndOnIsDrawnAgainWhereverItStoodInTheList) {
+    auto id = [](SpriteRenderer* s) { return s->sprite()->texture()->id(); };
+    SpriteRenderer* s[3] = {AddSprite("a", "Default", 0, 0), AddSprite("b", "Default", 1, 0),
+                            AddSprite("c", "Default", 2, 0)};
+    const std::vector<uint64_t> all{id(s[0]), id(s[1]), id(s[2])};
+    for (int k : {2, 0, 1, 2}) {
+        s[k]->gameObject()->SetActive(false);
+        Frames(1);
+        EXPECT_EQ(drawn_.size(), 2u) << k;
+        s[k]->gameObject()->SetActive(true);
+        Frames(1);
+        EXPECT_EQ(drawn_, all) << k;
+    }
+}
