@@ -61,7 +61,7 @@ constexpr float kGoldBarW = 250;
 // The skill bar rides on the bottom panel's top edge, left of the banner button.
 constexpr float kSkillCell = 124;  // a cell's plate
 constexpr float kSkillStep = 140;
-constexpr float kSkillBarH = 176;  // plate and cooldown bar
+constexpr float kSkillBarH = 184;  // plate and cooldown bar or bullet strip
 constexpr float kSkillBarMaxCells = 5;
 
 const LabelStyle kValue{.size = 34, .colour = kInk, .bold = true, .outline = true};
@@ -242,10 +242,10 @@ UISkillBarItem* SkillCell(GameObject* parent) {
 
     auto* bulletRt = Stretch(looks->gameObject(), "BulletCount");
     GameObject* bullet = bulletRt->gameObject();
-    auto* strip = Box(bullet, "Strip", 0, -kSkillCell - 14, kSkillCell, 38, {0.5f, 1});
+    auto* strip = Box(bullet, "Strip", 0, -kSkillCell - 12, kSkillCell, 44, {0.5f, 1});
     AddImage(strip, "pill");
-    Icon(strip->gameObject(), "IconBullet", -34, 0, 36, "icon_bullet");
-    item->_txtBulletCount = Label(strip->gameObject(), "TxtBulletCount", 14, 0, 70, 38, "0",
+    Icon(strip->gameObject(), "IconBullet", -32, 0, 40, "icon_bullet");
+    item->_txtBulletCount = Label(strip->gameObject(), "TxtBulletCount", 16, 0, 70, 56, "0",
                                   {.size = 34, .colour = kGold, .bold = true, .outline = true});
     item->_stgBulletCount = GroupedToggle<Orvik::ZunToggle>(bullet, group);
     bullet->SetActive(false);
