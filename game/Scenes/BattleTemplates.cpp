@@ -62,7 +62,7 @@ constexpr float kGoldBarW = 250;
 constexpr float kSkillCell = 124;  // a cell's plate
 constexpr float kSkillStep = 140;
 constexpr float kSkillBarH = 184;  // plate and cooldown bar or bullet strip
-constexpr float kSkillBarMaxCells = 5;
+constexpr int kSkillBarMaxCells = 5;  // the width the row is laid out in
 
 const LabelStyle kValue{.size = 34, .colour = kInk, .bold = true, .outline = true};
 const LabelStyle kDayNumber{.size = 26, .colour = kInk, .bold = true, .outline = true};
