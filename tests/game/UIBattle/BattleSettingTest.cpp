@@ -356,11 +356,14 @@ TEST_F(SkillBarTest, TheBarFollowsTheHerosSkillsEveryFrame) {
     ASSERT_NE(barGo, nullptr);
     auto* bar = barGo->GetComponent<UIBattleSkillBar>();
     ASSERT_NE(bar, nullptr);
+    // The cells on screen, in row order.
     auto cells = [&] {
         std::vector<std::string> shown;
-        for (const auto& row : bar->_uiLst->LstActiveItems())
-            if (auto* cell = row ? row->GetComponent<UISkillBarItem>() : nullptr)
+        for (int i = 0; i < barGo->transform()->childCount(); ++i) {
+            auto* row = barGo->transform()->GetChild(i)->gameObject();
+            if (auto* cell = row->activeSelf() ? row->GetComponent<UISkillBarItem>() : nullptr)
                 shown.push_back(IconName(*cell) + " " + LookOf(*cell));
+        }
         return shown;
     };
     Frames(1);
@@ -383,6 +386,10 @@ TEST_F(SkillBarTest, TheBarFollowsTheHerosSkillsEveryFrame) {
     hero->RemoveSkill(hero->GetLstHeroSkill(HeroSkillId::SkillTB).front());
     Frames(1);
     EXPECT_EQ(cells(), (std::vector<std::string>{"SkillGun bullets", "SkillDIB cooldown"}));
+
+    battle->_hero = nullptr;
+    Frames(1);
+    EXPECT_TRUE(cells().empty()) << "the hero gone, the cells go";
 }
 
 }  // namespace
