@@ -1,7 +1,8 @@
 // Off-screen screenshots of the battle screen on a first launch, each checked at known places for known
 // colours: the run's first day with the HUD, the day strip and a confirm line; a line with two answer
 // buttons; the boss warning banner over the battlefield; a battle under way at the shelter; every defender
-// fighting; a level-up's skill choice; a random survivor's roll. Exits non-zero
+// fighting; a level-up's skill choice; a random survivor's roll; the skill bar, the settings popup and its
+// quit confirmation. Exits non-zero
 // when a probe fails or the run wrote an error line.
 #include <cstdio>
 #include <memory>
@@ -109,6 +110,49 @@ void TakeSkillSelect(app::ShotProbe& shots, BattleManager* battle) {
                                 {"third card's icon", 240, 1390, 242, 154, 46}});
     AnswerSkillChoice();
     app::RunSeconds(1);
+}
+
+// Presses the button named `name` under `popup`; false when there is none.
+bool PressIn(Orvik::UIPopup* popup, const char* name) {
+    auto* t = popup ? Orvik::ZunUtils::FindChildWithName(name, popup->transform()) : nullptr;
+    auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (button) button->Press();
+    return button != nullptr;
+}
+
+// The skill bar over the paused fight (the rifle and the thermo bomb, the bomb cooling down), then the
+// settings popup opened by its button, then its quit confirmation, answered No.
+void TakeBattleSettings(app::ShotProbe& shots, BattleManager* battle) {
+    if (auto* reward = Orvik::UIManager::GetVisiblePopup("RandomSkillSurvivor")) reward->OnCloseClick();
+    if (battle) battle->Pause = true;
+    app::RunSeconds(0.6f);
+    shots.Take("skill-bar", {{"the rifle's bullets left", 112, 1690, 255, 204, 77},
+                             {"the bullet beside them", 60, 1688, 192, 196, 198},
+                             {"the bomb cell's rim", 182, 1595, 192, 127, 28},
+                             {"the bomb's seconds left", 210, 1605, 245, 237, 219},
+                             {"the bomb's cooldown bar filled", 200, 1690, 122, 209, 241},
+                             {"the bar empty past it", 270, 1690, 88, 66, 53},
+                             {"the settings button beside the pause button", 185, 475, 94, 92, 87}});
+    auto* screen = Orvik::UIManager::GetVisiblePopup<UIBattlePopup>();
+    if (!PressIn(screen, "BtnSetting")) std::fprintf(stderr, "no settings button on the battle screen\n");
+    app::RunSeconds(0.6f);
+    shots.Take("battle-settings", {{"the header", 250, 650, 196, 101, 54},
+                                   {"the sound switch on its green look", 710, 910, 127, 191, 63},
+                                   {"the speaker on it", 640, 908, 255, 255, 255},
+                                   {"the quit button", 540, 1150, 242, 154, 46},
+                                   {"the house on it", 360, 1150, 255, 255, 255},
+                                   {"the panel under the buttons", 540, 1250, 84, 54, 37}});
+    auto* settings = Orvik::UIManager::GetVisiblePopup("BattleSetting");
+    if (!PressIn(settings, "BtnHome")) std::fprintf(stderr, "no quit button on the settings popup\n");
+    app::RunSeconds(0.6f);
+    shots.Take("quit-confirm", {{"the box's header", 250, 720, 180, 89, 48},
+                                {"the No button", 250, 1180, 242, 154, 46},
+                                {"the Yes button", 860, 1180, 127, 191, 63},
+                                {"the box's panel", 540, 1000, 89, 58, 39}});
+    PressIn(Orvik::UIManager::GetVisiblePopup("MessageBox"), "BtnNo");
+    app::RunSeconds(0.4f);
+    if (settings) settings->OnCloseClick();
+    app::RunSeconds(0.4f);
 }
 
 }  // namespace
@@ -219,6 +263,7 @@ int main(int argc, char** argv) {
     TakeDefenders(shots, battle);
     TakeSkillSelect(shots, battle);
     TakeRandomSurvivor(shots, battle);
+    TakeBattleSettings(shots, battle);
 
     engine::Engine::Quit();
     return shots.ExitCode();

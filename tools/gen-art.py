@@ -838,6 +838,7 @@ def main_ui():
     ui_misc()
     ui_battle_hud()
     ui_dialog_panel()
+    ui_battle_setting()
     write_bg_menu()
     entries = []
     names = sorted(os.path.splitext(os.path.basename(r))[0] for r in written if r.startswith("ui/"))
@@ -2253,6 +2254,34 @@ def ui_battle_hud():
                                                line(up, INK, 15) + line(up, "#ffffff", 8)))
     ui("btn_banner_hide", 96, 96, round_button(96, "#f29a2e", "#c0621a", "#ffd17a",
                                                line(down, INK, 15) + line(down, "#ffffff", 8)))
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Battle settings popup and skill bar sprites (assets/art/ui)
+# ---------------------------------------------------------------------------------------------------------
+
+def ui_battle_setting():
+    """The sound switch's two icons, the quit button's house, the skill cell and its bullet."""
+    speaker = ink(p("M18 38 L34 38 L54 20 L54 76 L34 58 L18 58 Z", "#ffffff"), 5)
+    waves = "M64 36 Q72 48 64 60 M72 26 Q86 48 72 70"
+    ui("icon_sound_on", 96, 96, speaker + line(waves, INK, 11) + line(waves, "#ffffff", 5))
+    cross = "M64 36 L84 60 M84 36 L64 60"
+    ui("icon_sound_off", 96, 96, speaker + line(cross, INK, 13) + line(cross, "#ff6a5a", 7))
+
+    house = p("M14 48 L48 18 L82 48 L74 48 L74 80 L22 80 L22 48 Z", "#ffffff")
+    chimney = rect(62, 22, 10, 18, "#ffffff")
+    b = ink(chimney + house, 5) + rect(40, 54, 16, 26, RUST, 3, f' stroke="{INK}" stroke-width="4"')
+    ui("icon_home", 96, 96, b)
+
+    defs = lin_grad("bl", [(0, "#ffe08a"), (0.5, "#e0a83a"), (1, "#9e6a1f")], x2=1, y2=0)
+    b = ink(p("M16 20 Q16 6 24 4 Q32 6 32 20 Z", "#c0c4c6") + rect(16, 20, 16, 22, "url(#bl)", 2), 3)
+    b += line("M19 24 L19 38", "#ffffff", 2, ' stroke-opacity="0.6"')
+    ui("icon_bullet", 48, 48, b, defs)
+
+    defs = lin_grad("sc", [(0, "#4e3324"), (1, "#2b1b12")])
+    b = rect(3, 3, 122, 122, INK, 24) + rect(8, 8, 112, 112, YELLOW_D, 20) + rect(13, 13, 102, 102, "url(#sc)", 16)
+    b += line("M28 10 L100 10", "#ffffff", 2.5, ' stroke-opacity="0.4"')
+    ui("skill_cell", 128, 128, b, defs)
 
 
 def ui_dialog_panel():

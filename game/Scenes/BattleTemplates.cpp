@@ -23,8 +23,10 @@
 #include "game/UI/Battle/UIBattleDayBar.h"
 #include "game/UI/Battle/UIBattleEventBoard.h"
 #include "game/UI/Battle/UIBattlePopup.h"
+#include "game/UI/Battle/UIBattleSkillBar.h"
 #include "game/UI/Battle/UIBattleWaveBar.h"
 #include "game/UI/Battle/UIShelterInfoBar.h"
+#include "game/UI/Battle/UISkillBarItem.h"
 #include "game/UI/DaySystemUI/UICheckPointProgress.h"
 #include "game/UI/DaySystemUI/UIDayProgress.h"
 #include "game/UI/DaySystemUI/UIDialogControllerPanel.h"
@@ -56,6 +58,11 @@ constexpr float kViewportW = 4 * kStep;
 constexpr float kViewportH = 160;
 constexpr float kPlate = 110;
 constexpr float kGoldBarW = 250;
+// The skill bar rides on the bottom panel's top edge, left of the banner button.
+constexpr float kSkillCell = 124;  // a cell's plate
+constexpr float kSkillStep = 140;
+constexpr float kSkillBarH = 184;  // plate and cooldown bar or bullet strip
+constexpr int kSkillBarMaxCells = 5;  // the width the row is laid out in
 
 const LabelStyle kValue{.size = 34, .colour = kInk, .bold = true, .outline = true};
 const LabelStyle kDayNumber{.size = 26, .colour = kInk, .bold = true, .outline = true};
@@ -207,6 +214,66 @@ UICurrencyBar* BuildGoldBar(GameObject* content) {
     });
 }
 
+// One skill cell: the icon on its plate, then either the cooldown look (a shade with the seconds
+// left and the bar under the plate) or the bullet look (a bullet and the count on a strip).
+UISkillBarItem* SkillCell(GameObject* parent) {
+    auto* rt = Box(parent, "SkillCell", 0, 0, kSkillStep, kSkillBarH, {0, 1});
+    GameObject* go = rt->gameObject();
+    auto* item = go->AddComponent<UISkillBarItem>();
+    const float plateY = -kSkillCell / 2 - 4;
+    auto* plate = Box(go, "Plate", 0, plateY, kSkillCell, kSkillCell, {0.5f, 1});
+    plate->SetPivot({0.5f, 0.5f});
+    AddImage(plate, "skill_cell");
+    item->_imgIcon = Picture(plate->gameObject(), "Icon", 0, 0, kSkillCell - 30);
+
+    auto* looks = Stretch(go, "Looks");
+    auto* group = looks->gameObject()->AddComponent<Orvik::ZunToggleGroup>();
+    auto* coolRt = Stretch(looks->gameObject(), "CoolDown");
+    GameObject* cool = coolRt->gameObject();
+    auto* shade = Box(cool, "Shade", 0, plateY, kSkillCell - 22, kSkillCell - 22, {0.5f, 1});
+    shade->SetPivot({0.5f, 0.5f});
+    AddColour(shade, {0.05f, 0.03f, 0.02f, 0.45f});
+    item->_txtCoolDown = Label(cool, "TxtCoolDown", 0, plateY, kSkillCell, 60, "0.0",
+                               {.size = 40, .colour = kInk, .bold = true, .outline = true}, {0.5f, 1});
+    RectTransform::Of(item->_txtCoolDown->transform())->SetPivot({0.5f, 0.5f});
+    item->_sliderCoolDown =
+        Bar(cool, "CoolDownBar", 0, -kSkillCell - 14, kSkillCell, 30, "bar_xp_fill", {0.5f, 1});
+    item->_stgCoolDown = GroupedToggle<Orvik::ZunToggle>(cool, group);
+
+    auto* bulletRt = Stretch(looks->gameObject(), "BulletCount");
+    GameObject* bullet = bulletRt->gameObject();
+    auto* strip = Box(bullet, "Strip", 0, -kSkillCell - 12, kSkillCell, 44, {0.5f, 1});
+    AddImage(strip, "pill");
+    Icon(strip->gameObject(), "IconBullet", -32, 0, 40, "icon_bullet");
+    item->_txtBulletCount = Label(strip->gameObject(), "TxtBulletCount", 16, 0, 70, 56, "0",
+                                  {.size = 34, .colour = kGold, .bold = true, .outline = true});
+    item->_stgBulletCount = GroupedToggle<Orvik::ZunToggle>(bullet, group);
+    bullet->SetActive(false);
+    group->current = item->_stgCoolDown;
+    return item;
+}
+
+// The skill bar: a row of cells, as many as the hero has skills.
+UIBattleSkillBar* BuildSkillBar(GameObject* bottomPanel) {
+    auto* rt =
+        Box(bottomPanel, "SkillBar", 24, 16 + kSkillBarH, kSkillStep * kSkillBarMaxCells, kSkillBarH, {0, 1});
+    GameObject* go = rt->gameObject();
+    auto* row = go->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetChildAlignment(engine::TextAnchor::UpperLeft);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    auto* cell = SkillCell(go);
+    cell->gameObject()->SetActive(false);  // shown per skill
+    auto* gen = go->AddComponent<Tarnel::ListItemGenerator>();
+    gen->_container = go->transform();
+    gen->_lstAllItems = {cell->gameObject()};
+    auto* bar = go->AddComponent<UIBattleSkillBar>();
+    bar->_uiLst = gen;
+    return bar;
+}
+
 template <class Handler>
 UIVantorButton* RoundButton(GameObject* parent, const std::string& name, float x, float y,
                             const std::string& sprite, engine::Vector2 anchor, Handler onClick) {
@@ -292,6 +359,7 @@ GameObject* BuildBattlePopup(engine::Transform* parent) {
         b->gameObject()->SetActive(false);
         (b == btnShow ? popup->_stgBtnShowEventBanner : popup->_stgBtnHideEventBanner) = t;
     }
+    BuildSkillBar(bot->gameObject());
 
     // The top bar: the day strip, or the wave counter during a battle.
     auto* top = Box(content, "TopBar", 0, kTopBarY, 1060, kTopBarH, {0.5f, 1});
@@ -314,6 +382,9 @@ GameObject* BuildBattlePopup(engine::Transform* parent) {
     popup->_goldBar = BuildGoldBar(content);
     RoundButton(content, "BtnPause", 24, kHudY - kHudH - 24, "btn_pause", {0, 1}, [ref] {
         if (auto* p = ref.Get()) p->OnBtnPauseBattle();
+    });
+    RoundButton(content, "BtnSetting", 24 + 96 + 20, kHudY - kHudH - 24, "btn_setting", {0, 1}, [ref] {
+        if (auto* p = ref.Get()) p->OnBtnSettingClick();
     });
 
     // The run's day loop lives with its screen.

@@ -23,6 +23,7 @@
 #include "game/DaySystem/DaySystemManager.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/UI/Battle/UIBattleDefeatPopup.h"
+#include "game/UI/Battle/UIBattleSettingPopup.h"
 #include "game/UI/Battle/UIBattleWaveBar.h"
 #include "game/UI/Battle/UIShelterInfoBar.h"
 #include "game/UI/UICurrencyBar.h"
@@ -214,7 +215,9 @@ void UIBattlePopup::OnBtnPauseBattle() {
 }
 
 void UIBattlePopup::OnBtnSettingClick() {
-    Orvik::UIManager::ShowPopup("BattleSetting");
+    UIBattleSettingPopup::Param param;
+    param.DaySystem = _daySystem;
+    Orvik::UIManager::ShowPopup<UIBattleSettingPopup>(std::move(param));
 }
 
 void UIBattlePopup::ShowEventBanner(bool enableBtn) {

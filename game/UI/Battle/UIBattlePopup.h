@@ -84,7 +84,7 @@ class UIBattlePopup : public Orvik::UIPopup {
     void OnDmgChange(float dmg);
     void OnFoodChange(float food);
     void OnBtnPauseBattle();
-    // Opens "BattleSetting" by name.
+    // Opens "BattleSetting" with this run's day system.
     void OnBtnSettingClick();
 
     const std::shared_ptr<StatsManager>& StatManager() const { return _statManager; }

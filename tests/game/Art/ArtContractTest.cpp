@@ -153,6 +153,12 @@ TEST_F(ArtContractTest, UiSpritesLoadAndSlicedOnesHaveBorders) {
         {"three_dots", false},
         {"nail_box", true},
         {"day_indicator", false},
+        // the battle settings popup and the skill bar
+        {"icon_sound_on", false, 96, 96},
+        {"icon_sound_off", false, 96, 96},
+        {"icon_home", false, 96, 96},
+        {"icon_bullet", false, 48, 48},
+        {"skill_cell", false, 128, 128},
     };
     auto atlas = Assets::LoadAtlas("art/ui");
     ASSERT_TRUE(atlas);

@@ -1,0 +1,64 @@
+// UISkillBarItem: filling one skill cell.
+#include "game/UI/Battle/UISkillBarItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/platform/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/Utils/ObjectToggle/ZunToggle.h"
+#include "game/Battle/HeroSkill.h"
+#include "game/ResourceManager.h"
+
+namespace Vantor {
+
+namespace {
+
+// Shows `toggle` through its group unless it is already the look shown (a show of the shown look
+// would hide and show it again every frame).
+void ShowLook(Orvik::ZunToggle* toggle) {
+    if (toggle && !toggle->Visible()) toggle->Show();
+}
+
+void SetText(engine::Text* label, const std::string& text) {
+    if (label && label->text() != text) label->SetText(text);
+}
+
+float Finite(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
+
+}  // namespace
+
+void UISkillBarItem::Setup(const HeroSkill* skill) {
+    _skill = skill;
+    if (auto* icon = _imgIcon.Get()) {
+        const HeroSkillId id = skill ? skill->Id : HeroSkillId::None;
+        if (!_hasIcon || id != _iconId) {
+            auto sprite = skill && ResourceManager::IsInstanceValid()
+                              ? ResourceManager::Instance()->GetHeroSkillIcon(id)
+                              : nullptr;
+            icon->SetEnabled(sprite != nullptr);  // no blank square for a skill without a picture
+            icon->SetSprite(std::move(sprite));
+            _iconId = id;
+            _hasIcon = true;
+        }
+    }
+    if (!skill) return;
+    if (skill->BulletCount() <= 0) {
+        ShowLook(_stgCoolDown.Get());
+        if (auto* slider = _sliderCoolDown.Get())
+            slider->SetValueWithoutNotify(std::clamp(Finite(skill->GetCooldownRatio(), 1.f), 0.f, 1.f));
+        const float left = std::max(Finite(skill->GetRemainingCooldown(), 0.f), 0.f);
+        SetText(_txtCoolDown.Get(), engine::Format("{0:0.0}", left));
+    } else {
+        ShowLook(_stgBulletCount.Get());
+        SetText(_txtBulletCount.Get(), std::to_string(skill->BulletCount()));
+    }
+}
+
+}  // namespace Vantor
