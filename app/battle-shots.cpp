@@ -3,6 +3,7 @@
 // buttons; the boss warning banner over the battlefield; a battle under way at the shelter; every defender
 // fighting; a level-up's skill choice; a random survivor's roll. Exits non-zero
 // when a probe fails or the run wrote an error line.
+#include <any>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "game/DaySystem/EventModels/IDayEvent.h"
 #include "game/UI/Battle/UIBattlePopup.h"
 #include "game/UI/DaySystemUI/UIDialogControllerPanel.h"
+#include "game/UI/DaySystemUI/UILuckyWheelPopup.h"
 
 using namespace Vantor;
 
@@ -109,6 +111,29 @@ void TakeSkillSelect(app::ShotProbe& shots, BattleManager* battle) {
                                 {"third card's icon", 240, 1390, 242, 154, 46}});
     AnswerSkillChoice();
     app::RunSeconds(1);
+}
+
+// A plain wheel's day over the paused battle: the wheel ready, mid-spin, and stopped with its prize
+// shown under its luck's title.
+void TakeLuckyWheel(app::ShotProbe& shots, BattleManager* battle) {
+    if (auto* reward = Orvik::UIManager::GetVisiblePopup("RandomSkillSurvivor")) reward->OnCloseClick();
+    app::RunSeconds(0.5f);
+    if (battle) battle->Pause = true;
+    UILuckyWheelPopup::Param param;
+    param.SpinEventId = "C1_LuckyWheel";
+    Orvik::UIManager::ShowPopup("LuckyWheel", std::any(param));
+    app::RunSeconds(1);
+    shots.Take("wheel-ready", {});
+    auto* wheel = Orvik::UIManager::GetVisiblePopup<UILuckyWheelPopup>();
+    if (!wheel) return;
+    wheel->OnSpinClick();
+    app::RunSeconds(1.3f);
+    shots.Take("wheel-mid-spin", {});
+    app::RunFramesUntil([&] { return !wheel->IsSpinning(); });
+    app::RunSeconds(0.5f);
+    shots.Take("wheel-prize", {});
+    wheel->OnCloseClick();
+    app::RunSeconds(0.5f);
 }
 
 }  // namespace
@@ -219,6 +244,7 @@ int main(int argc, char** argv) {
     TakeDefenders(shots, battle);
     TakeSkillSelect(shots, battle);
     TakeRandomSurvivor(shots, battle);
+    TakeLuckyWheel(shots, battle);
 
     engine::Engine::Quit();
     return shots.ExitCode();

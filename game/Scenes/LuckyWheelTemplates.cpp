@@ -1,7 +1,6 @@
 // Template of the lucky wheel popup.
 #include "game/Scenes/LuckyWheelTemplates.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -29,8 +28,8 @@ constexpr float kWheelY = 170;  // the wheel's centre in the panel
 constexpr float kRim = 900;     // the still rim with its bulbs
 constexpr float kDisk = 800;    // the turning disk
 constexpr float kHub = 190;
-constexpr float kSlotRadius = 262;  // slot labels' centres from the disk's centre
-constexpr float kSlotW = 236;
+constexpr float kSlotRadius = 265;  // slot labels' centres from the disk's centre
+constexpr float kSlotW = 220;
 constexpr float kSlotH = 210;
 constexpr float kPrizeY = -490;
 constexpr engine::Color kGain{1.00f, 0.96f, 0.84f, 1};
@@ -56,20 +55,15 @@ void StatStyle(UIEventStat* stat, const std::shared_ptr<const IconStatRewardData
     stat->_iconDatabase = icons;
 }
 
-// One slot label: the icon towards the rim, the change's text below it, the label's top facing out so
-// the slot under the pointer reads upright.
-UIEventStat* SlotLabel(GameObject* disk, int slot,
+// One slot label, upright: the change's icon over its text. The popup places it over its slot.
+UIEventStat* SlotLabel(GameObject* layer, int slot,
                        const std::shared_ptr<const IconStatRewardDatabase>& icons) {
-    const float deg = static_cast<float>(slot) * UILuckyWheelPopup::kSlotAngle;
-    const float rad = deg * 3.14159265f / 180.f;
-    auto* rt = Box(disk, "Slot" + std::to_string(slot), kSlotRadius * std::sin(rad),
-                   kSlotRadius * std::cos(rad), kSlotW, kSlotH);
-    rt->SetLocalEulerAngles({0, 0, -deg});
+    auto* rt = Box(layer, "Slot" + std::to_string(slot), 0, 0, kSlotW, kSlotH);
     auto* stat = rt->gameObject()->AddComponent<UIEventStat>();
-    auto* icon = AddColour(Box(rt->gameObject(), "Icon", 0, 44, 116, 116), {1, 1, 1, 1});
+    auto* icon = AddColour(Box(rt->gameObject(), "Icon", 0, 40, 112, 112), {1, 1, 1, 1});
     icon->SetPreserveAspect(true);
     stat->_iconStat = icon;
-    stat->_tmpNum = Label(rt->gameObject(), "Num", 0, -58, kSlotW, 76, "", {.size = 30, .bold = true});
+    stat->_tmpNum = Label(rt->gameObject(), "Num", 0, -56, kSlotW, 84, "", {.size = 30, .bold = true});
     StatStyle(stat, icons);
     return stat;
 }
@@ -94,15 +88,19 @@ GameObject* BuildLuckyWheelPopup(engine::Transform* parent) {
     auto icons = std::make_shared<IconStatRewardDatabase>();
     icons->LoadFrom("data/IconStatRewardDatabase");
 
-    // The wheel: the still rim, the turning disk with its slot labels, then the hub and the pointer over it.
+    // The wheel: the still rim, the turning disk, the slot labels that follow it, then the hub and the
+    // pointer over them.
     auto* wheel = Box(content, "Wheel", 0, kWheelY, kRim, kRim);
     GameObject* wheelGo = wheel->gameObject();
     Picture(wheelGo, "Rim", 0, 0, kRim, kRim, "wheel_rim");
     auto* disk = Box(wheelGo, "Disk", 0, 0, kDisk, kDisk);
     AddColour(disk, {1, 1, 1, 1})->SetSprite(WheelPicture("wheel_disk"));
     popup->_diskReward = disk;
+    GameObject* slots = Box(wheelGo, "Slots", 0, 0, kDisk, kDisk)->gameObject();
     for (int i = 0; i < UILuckyWheelPopup::kSlotCount; ++i)
-        popup->_lstItemReward.push_back(SlotLabel(disk->gameObject(), i, icons));
+        popup->_lstItemReward.push_back(SlotLabel(slots, i, icons));
+    popup->_slotRadius = kSlotRadius;
+    popup->PlaceSlotLabels();
     Picture(wheelGo, "Hub", 0, 0, kHub, kHub, "wheel_hub");
     Picture(wheelGo, "Pointer", 0, kDisk / 2 + 14, 120, 154, "wheel_pointer");
 

@@ -2,6 +2,7 @@
 #include "game/UI/DaySystemUI/UILuckyWheelPopup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -57,6 +58,7 @@ void UILuckyWheelPopup::SetupListReward() {
         engine::KillTweens(disk);
         disk->SetLocalEulerAngles({0, 0, 0});
     }
+    PlaceSlotLabels();
     _lstLuckyWheelRecord->clear();
     const ConfigLuckyWheel::RecordList* rows = nullptr;
     if (_param.IsRiskySpin) {
@@ -96,6 +98,21 @@ void UILuckyWheelPopup::SetupListReward() {
     }
 }
 
+void UILuckyWheelPopup::PlaceSlotLabels() {
+    const engine::RectTransform* disk = _diskReward.Get();
+    const float turned = disk ? disk->localEulerAngles().z : 0.f;
+    const engine::Vector3 centre = disk ? disk->localPosition() : engine::Vector3{0, 0, 0};
+    for (std::size_t i = 0; i < _lstItemReward.size(); ++i) {
+        UIEventStat* label = _lstItemReward[i].Get();
+        if (!label) continue;
+        // Clockwise from the top; the disk turns counter-clockwise.
+        const float deg = static_cast<float>(i) * kSlotAngle - turned;
+        const float rad = deg * 3.14159265f / 180.f;
+        label->transform()->SetLocalPosition(
+            {centre.x + _slotRadius * std::sin(rad), centre.y + _slotRadius * std::cos(rad), centre.z});
+    }
+}
+
 void UILuckyWheelPopup::OnCloseClick() {
     if (_isSpinning || _spinCount > 0) return;
     UIPopup::OnCloseClick();
@@ -127,6 +144,7 @@ engine::Task<void> UILuckyWheelPopup::AnimSpinTheWheel(float stopAngle) {
     engine::Ref<UILuckyWheelPopup> self(this);
     PlaySfx("sfx_spin");
     if (engine::RectTransform* disk = _diskReward.Get()) disk->SetLocalEulerAngles({0, 0, 0});
+    PlaceSlotLabels();
     float remaining = stopAngle + kExtraTurns;
     float speed = kStartSpeed;
     while (remaining > 0) {
@@ -138,6 +156,7 @@ engine::Task<void> UILuckyWheelPopup::AnimSpinTheWheel(float stopAngle) {
             angles.z += speed * dt;
             disk->SetLocalEulerAngles(angles);
         }
+        self->PlaceSlotLabels();
         co_await engine::NextFrame();
         if (!self) co_return;
     }

@@ -52,6 +52,9 @@ class UILuckyWheelPopup : public Orvik::UIPopup {
     engine::Ref<UIEventStat> _rewardGet;
     engine::Ref<engine::Image> _imgTitle;
     std::shared_ptr<const LuckySpriteDatabase> _spriteTitleDatabase;
+    // The labels stay upright over the disk (a label's text does not turn): each frame they are placed
+    // at their slot's turned place, this far from the disk's centre, in the disk's parent.
+    float _slotRadius = 265;
 
     // The current showing's rows, in slot order (at most six).
     engine::NotCloned<std::vector<ConfigLuckyWheelRecord>> _lstLuckyWheelRecord;
@@ -81,6 +84,10 @@ class UILuckyWheelPopup : public Orvik::UIPopup {
     bool IsSpinning() const { return _isSpinning; }
     // The change the last prize applied (as shown), or none before one.
     const std::optional<EventStatRewardModel>& LastPrize() const { return *_lastPrize; }
+
+    // Puts slot label i where the disk's turn has brought slot i: i x 60 degrees clockwise from the top
+    // before the turn.
+    void PlaceSlotLabels();
 
   private:
     engine::Task<void> Spin(int index);

@@ -143,6 +143,11 @@ TEST_F(LuckyWheelTest, OneSpinStopsOnTheDrawnSlotAppliesItOnceAndOnlyThenCloses)
     ASSERT_LT(slot, 6);
     EXPECT_GE(angle, 1080 + slot * 60.f);
     EXPECT_LT(angle, 1080 + slot * 60.f + 1.f) << "the last frame overshoots by less than a degree";
+    // The labels followed the disk: the drawn slot's label sits under the pointer, upright.
+    const engine::Vector3 top = popup->_lstItemReward[slot]->transform()->localPosition();
+    EXPECT_NEAR(top.x, 0, 5);
+    EXPECT_NEAR(top.y, popup->_slotRadius, 1);
+    EXPECT_FLOAT_EQ(popup->_lstItemReward[slot]->transform()->localEulerAngles().z, 0);
     const auto won = VantorUtils::ConvertStringToEventStatReward(rows[slot]->Reward);
     ASSERT_TRUE(won);
     EXPECT_EQ(popup->LastPrize()->StatType, won->StatType);
