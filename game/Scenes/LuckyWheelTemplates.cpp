@@ -104,6 +104,9 @@ GameObject* BuildLuckyWheelPopup(engine::Transform* parent) {
     Picture(wheelGo, "Hub", 0, 0, kHub, kHub, "wheel_hub");
     Picture(wheelGo, "Pointer", 0, kDisk / 2 + 14, 120, 154, "wheel_pointer");
 
+    // Under the spin button and the prize: what shows while the wheel turns.
+    Label(content, "TxtGoodLuck", 0, kPrizeY, 700, 120, "Good luck!",
+          {.size = 64, .colour = kInkDim, .bold = true, .outline = true});
     auto* spin = MakeButton(content, "BtnSpin", 0, kPrizeY, 460, 160, "btn_orange", "SPIN",
                             [ref] {
                                 if (auto* p = ref.Get()) p->OnSpinClick();
