@@ -4,6 +4,7 @@
 // fighting; a level-up's skill choice; a random survivor's roll; the skill bar, the settings popup and its
 // quit confirmation. Exits non-zero
 // when a probe fails or the run wrote an error line.
+#include <any>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "game/DaySystem/EventModels/IDayEvent.h"
 #include "game/UI/Battle/UIBattlePopup.h"
 #include "game/UI/DaySystemUI/UIDialogControllerPanel.h"
+#include "game/UI/DaySystemUI/UILuckyWheelPopup.h"
 
 using namespace Vantor;
 
@@ -153,6 +155,36 @@ void TakeBattleSettings(app::ShotProbe& shots, BattleManager* battle) {
     app::RunSeconds(0.4f);
     if (settings) settings->OnCloseClick();
     app::RunSeconds(0.4f);
+// A plain wheel's day over the paused battle: the wheel ready, mid-spin, and stopped with its prize
+// shown under its luck's title (the fixed seed draws slot 5).
+void TakeLuckyWheel(app::ShotProbe& shots, BattleManager* battle) {
+    if (auto* reward = Orvik::UIManager::GetVisiblePopup("RandomSkillSurvivor")) reward->OnCloseClick();
+    app::RunSeconds(0.5f);
+    if (battle) battle->Pause = true;
+    UILuckyWheelPopup::Param param;
+    param.SpinEventId = "C1_LuckyWheel";
+    Orvik::UIManager::ShowPopup("LuckyWheel", std::any(param));
+    app::RunSeconds(1);
+    shots.Take("wheel-ready", {{"pointer over the disk", 527, 382, 210, 92, 84},
+                               {"hub over the disk", 501, 752, 235, 174, 46},
+                               {"slot 0 under the pointer", 539, 672, 68, 140, 146},
+                               {"spin button", 382, 1477, 242, 154, 46}});
+    auto* wheel = Orvik::UIManager::GetVisiblePopup<UILuckyWheelPopup>();
+    if (!wheel) return;
+    wheel->OnSpinClick();
+    app::RunSeconds(1.1f);
+    shots.Take("wheel-mid-spin", {{"pointer", 527, 382, 210, 92, 84},
+                                  {"hub", 501, 752, 235, 174, 46},
+                                  {"slot 1 turning in under the pointer", 539, 672, 198, 114, 49},
+                                  {"no spin button while it turns", 382, 1477, 85, 55, 38}});
+    app::RunFramesUntil([&] { return !wheel->IsSpinning(); });
+    app::RunSeconds(0.5f);
+    shots.Take("wheel-prize", {{"drawn slot 5 under the pointer", 539, 672, 172, 55, 64},
+                               {"luck title ribbon", 396, 1319, 252, 190, 82},
+                               {"prize chip", 791, 1569, 20, 12, 9},
+                               {"prize panel over the spin button's place", 382, 1477, 20, 12, 9}});
+    wheel->OnCloseClick();
+    app::RunSeconds(0.5f);
 }
 
 }  // namespace
@@ -264,6 +296,7 @@ int main(int argc, char** argv) {
     TakeSkillSelect(shots, battle);
     TakeRandomSurvivor(shots, battle);
     TakeBattleSettings(shots, battle);
+    TakeLuckyWheel(shots, battle);
 
     engine::Engine::Quit();
     return shots.ExitCode();

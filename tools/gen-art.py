@@ -5308,6 +5308,96 @@ def main_battle_icons():
         write(f"common/{tid}.svg", tower_icon(tid))
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Lucky wheel popup (assets/art/wheel): the turning disk, the rim and its bulbs, the pointer and the hub
+# ---------------------------------------------------------------------------------------------------------
+
+# Slot i is centred at i x 60 degrees clockwise from the top, so a counter-clockwise turn of i x 60 brings
+# it under the pointer.
+WHEEL_SLOTS = [("#2f7f86", "#1f5a5f"), ("#c0621a", "#8a3b1f"), ("#7a3f8f", "#52285f"),
+               ("#5f8a2a", "#3f5e1a"), ("#2c5f9e", "#1c3e6a"), ("#a3202a", "#6e141b")]
+
+
+def wheel_point(cx, cy, r, deg):
+    """The point at `deg` degrees clockwise from the top."""
+    a = math.radians(deg)
+    return cx + r * math.sin(a), cy - r * math.cos(a)
+
+
+def wheel_sector(cx, cy, r0, r1, d0, d1, fill, extra=""):
+    x0, y0 = wheel_point(cx, cy, r1, d0)
+    x1, y1 = wheel_point(cx, cy, r1, d1)
+    x2, y2 = wheel_point(cx, cy, r0, d1)
+    x3, y3 = wheel_point(cx, cy, r0, d0)
+    return p(f"M{x0:.1f} {y0:.1f} A{r1} {r1} 0 0 1 {x1:.1f} {y1:.1f} L{x2:.1f} {y2:.1f} "
+             f"A{r0} {r0} 0 0 0 {x3:.1f} {y3:.1f} Z", fill, extra)
+
+
+def wheel_disk():
+    size, c, r = 800, 400, 392
+    defs = rad_grad("wdg", [(0, "#ffffff", 0.0), (0.62, "#ffffff", 0.0), (1, "#000000", 0.28)])
+    b = circle(c, c, r, INK)
+    for i, (base, dark) in enumerate(WHEEL_SLOTS):
+        d0, d1 = i * 60 - 30, i * 60 + 30
+        b += wheel_sector(c, c, 0.1, r - 8, d0, d1, base)
+        b += wheel_sector(c, c, r - 70, r - 8, d0, d1, dark)  # the outer band, darker
+        b += wheel_sector(c, c, 90, 150, d0 + 4, d1 - 4, "#ffffff", ' fill-opacity="0.10"')
+    b += circle(c, c, r - 8, "url(#wdg)")
+    for i in range(6):  # dividers with a brass pin on the rim
+        x, y = wheel_point(c, c, r - 8, i * 60 + 30)
+        b += line(f"M{c} {c} L{x:.1f} {y:.1f}", INK, 7)
+        px, py = wheel_point(c, c, r - 36, i * 60 + 30)
+        b += circle(px, py, 11, YELLOW, f' stroke="{INK}" stroke-width="4"')
+        b += circle(px - 3, py - 3, 3.5, "#fff2c0")
+    b += circle(c, c, r - 70, "none", f' stroke="{INK}" stroke-width="4" stroke-opacity="0.6"')
+    b += circle(c, c, r - 6, "none", f' stroke="{INK}" stroke-width="8"')
+    return svg(size, size, b, defs)
+
+
+def wheel_rim():
+    size, c = 900, 450
+    defs = lin_grad("wrg", [(0, "#7a5640"), (0.5, "#5a3b27"), (1, "#3b2619")])
+    b = circle(c, c, 446, INK) + circle(c, c, 438, "url(#wrg)")
+    b += circle(c, c, 430, "none", f' stroke="{SAND_D}" stroke-width="3" stroke-opacity="0.5"')
+    b += circle(c, c, 404, "#1e140e")
+    for i in range(24):  # the bulbs, every other one lit
+        x, y = wheel_point(c, c, 424, i * 15 + 7.5)
+        lit = i % 2 == 0
+        b += circle(x, y, 11, "#fff2b0" if lit else "#c07f1c", f' stroke="{INK}" stroke-width="3"')
+        if lit:
+            b += circle(x - 3, y - 3, 3.5, "#ffffff")
+    return svg(size, size, b, defs)
+
+
+def wheel_pointer():
+    w, h = 140, 180
+    body = p("M70 172 L22 70 A52 52 0 1 1 118 70 Z", RED)
+    b = drop_shadow(body, 0, 6)
+    b += ink(body, 6)
+    b += p("M70 150 L40 78 A34 34 0 0 1 64 30 L70 150 Z", "#ffffff", ' fill-opacity="0.18"')
+    b += circle(70, 56, 22, YELLOW, f' stroke="{INK}" stroke-width="5"')
+    b += circle(64, 50, 6, "#fff2c0")
+    return svg(w, h, b)
+
+
+def wheel_hub():
+    size, c = 200, 100
+    defs = rad_grad("whg", [(0, "#ffe08a", 1), (0.7, YELLOW, 1), (1, YELLOW_D, 1)])
+    b = drop_shadow(circle(c, c, 84, INK), 0, 6)
+    b += circle(c, c, 84, INK) + circle(c, c, 77, "url(#whg)")
+    b += circle(c, c, 60, "none", f' stroke="{YELLOW_D}" stroke-width="5"')
+    b += p(star(c, c + 2, 44, 19), "#fff6dc", f' stroke="{INK}" stroke-width="5" stroke-linejoin="round"')
+    b += line("M52 58 Q100 24 148 58", "#ffffff", 6, ' stroke-opacity="0.45"')
+    return svg(size, size, b, defs)
+
+
+def main_lucky_wheel():
+    write("wheel/wheel_disk.svg", wheel_disk())
+    write("wheel/wheel_rim.svg", wheel_rim())
+    write("wheel/wheel_pointer.svg", wheel_pointer())
+    write("wheel/wheel_hub.svg", wheel_hub())
+
+
 if __name__ == "__main__":
     main_common()
     main_ui()
@@ -5324,3 +5414,4 @@ if __name__ == "__main__":
     main_projectiles()
     main_explosions()
     main_battle_icons()
+    main_lucky_wheel()

@@ -65,6 +65,7 @@ class DayLoopTest : public flowtest::FlowTest {
                           "C1_Battle2\tThey come again.\tBattle\tFight\t\n"
                           "BattleReward\tThey fall back.\tNone\t\t\n"
                           "C1_Discover\tA cellar.\tAcceptDecline\tTake\tLeave\n"
+                          "C1_Discover_Reward2\tFound {0}.\tNone\t\t\n"
                           "C1_Recruit\tA stranger.\tAcceptDecline\tTake in\tSend away\n"
                           "C1_Cans\tCans.\tNone\t\t\n"
                           "LevelUp\tLevel {0}!\tNone\t\t\n"});
@@ -157,9 +158,10 @@ TEST_F(DayLoopTest, AChapterPlaysThroughAndItsLastDayEndsIt) {
     EXPECT_EQ(firstLines[3], "C1_Cans");
     EXPECT_EQ(firstLines[4], "C1_Recruit");
     // Every day's event showed its line with the day's number; the battle day also its reward line.
-    ASSERT_EQ(panel->DialogItems().size(), 6u);
+    ASSERT_EQ(panel->DialogItems().size(), 7u);
     EXPECT_EQ(panel->DialogItems()[2]->DialogId, "BattleReward");
-    EXPECT_EQ(panel->DialogItems()[4]->Day, 4);
+    EXPECT_EQ(panel->DialogItems()[4]->DialogId, "C1_Discover_Reward2");  // the find, accepted
+    EXPECT_EQ(panel->DialogItems()[5]->Day, 4);
 
     auto* win = WaitVisible<UIBattleWinPopup>("BattleWin");
     ASSERT_NE(win, nullptr);
