@@ -28,6 +28,7 @@
 #include "game/DaySystem/EventModels/IDayEvent.h"
 #include "game/UI/Battle/UIBattlePopup.h"
 #include "game/UI/DaySystemUI/UIDialogControllerPanel.h"
+#include "game/UI/DaySystemUI/UIRecruitPopup.h"
 
 using namespace Vantor;
 
@@ -109,6 +110,44 @@ void TakeSkillSelect(app::ShotProbe& shots, BattleManager* battle) {
                                 {"third card's icon", 240, 1390, 242, 154, 46}});
     AnswerSkillChoice();
     app::RunSeconds(1);
+}
+
+// The recruit popup over the battle screen with one price and with two, then a visitor at the shelter:
+// the car driven up to the gate, and a human visitor standing there.
+void TakeVisitors(app::ShotProbe& shots, BattleManager* battle) {
+    if (auto* reward = Orvik::UIManager::GetVisiblePopup("RandomSkillSurvivor")) reward->OnCloseClick();
+    app::RunSeconds(1);
+    UIRecruitPopup::Param one;
+    one.SurvivorId = SurvivorId::Doctor;
+    one.ListCost = {{EventStatsReward::Food, "-12"}};
+    Orvik::UIManager::ShowPopup("Recruit", std::move(one));
+    app::RunSeconds(1.5f);
+    shots.Take("recruit-one-cost", {});
+    if (auto* popup = Orvik::UIManager::GetVisiblePopup<UIRecruitPopup>()) popup->OnDeclineClick();
+    app::RunSeconds(1);
+    UIRecruitPopup::Param two;
+    two.SurvivorId = SurvivorId::Veteran;
+    two.ListCost = {{EventStatsReward::Food, "-8"}, {EventStatsReward::MaxHpRate, "-0.2"}};
+    Orvik::UIManager::ShowPopup("Recruit", std::move(two));
+    app::RunSeconds(1.5f);
+    shots.Take("recruit-two-costs", {});
+    if (auto* popup = Orvik::UIManager::GetVisiblePopup<UIRecruitPopup>()) popup->OnAcceptClick();
+    app::RunSeconds(1);
+    if (!battle) return;
+    // The fight's enemies out of the way, the camera back where a day without battle has it.
+    for (const auto& ref : EnemyManager::Instance()->LstEnemies())
+        if (Enemy* enemy = ref.Get()) enemy->gameObject()->SetActive(false);
+    app::RunSeconds(0.5f);
+    engine::Task<void> car = battle->SetupNPCAppear(NPCId::Car);
+    app::RunFramesUntil([&] { return car.IsCompleted(); });
+    app::RunSeconds(0.5f);
+    shots.Take("visitor-car", {});
+    engine::Task<void> leave = battle->SetupNPCLeaving();
+    app::RunFramesUntil([&] { return leave.IsCompleted(); });
+    engine::Task<void> human = battle->SetupNPCAppear(NPCId::WeaponDealer);
+    app::RunFramesUntil([&] { return human.IsCompleted(); });
+    app::RunSeconds(0.5f);
+    shots.Take("visitor-human", {});
 }
 
 }  // namespace
@@ -219,6 +258,7 @@ int main(int argc, char** argv) {
     TakeDefenders(shots, battle);
     TakeSkillSelect(shots, battle);
     TakeRandomSurvivor(shots, battle);
+    TakeVisitors(shots, battle);
 
     engine::Engine::Quit();
     return shots.ExitCode();
