@@ -1,7 +1,8 @@
 // Off-screen screenshots of the battle screen on a first launch, each checked at known places for known
 // colours: the run's first day with the HUD, the day strip and a confirm line; a line with two answer
 // buttons; the boss warning banner over the battlefield; a battle under way at the shelter; every defender
-// fighting; a level-up's skill choice; a random survivor's roll. Exits non-zero
+// fighting; a level-up's skill choice; a random survivor's roll; the recruit popup with one and two
+// prices; the car and a human visitor at the shelter's gate. Exits non-zero
 // when a probe fails or the run wrote an error line.
 #include <cstdio>
 #include <memory>
@@ -122,7 +123,10 @@ void TakeVisitors(app::ShotProbe& shots, BattleManager* battle) {
     one.ListCost = {{EventStatsReward::Food, "-12"}};
     Orvik::UIManager::ShowPopup("Recruit", std::move(one));
     app::RunSeconds(1.5f);
-    shots.Take("recruit-one-cost", {});
+    shots.Take("recruit-one-cost", {{"the doctor's coat in the portrait", 560, 700, 244, 246, 242},
+                                    {"recruit button", 660, 1495, 127, 191, 63},
+                                    {"decline button", 420, 1495, 242, 154, 46},
+                                    {"price over the recruit button", 940, 1345, 29, 19, 13}});
     if (auto* popup = Orvik::UIManager::GetVisiblePopup<UIRecruitPopup>()) popup->OnDeclineClick();
     app::RunSeconds(1);
     UIRecruitPopup::Param two;
@@ -130,7 +134,10 @@ void TakeVisitors(app::ShotProbe& shots, BattleManager* battle) {
     two.ListCost = {{EventStatsReward::Food, "-8"}, {EventStatsReward::MaxHpRate, "-0.2"}};
     Orvik::UIManager::ShowPopup("Recruit", std::move(two));
     app::RunSeconds(1.5f);
-    shots.Take("recruit-two-costs", {});
+    shots.Take("recruit-two-costs", {{"the veteran's helmet in the portrait", 540, 520, 85, 96, 58},
+                                     {"pay button under the first price", 230, 1495, 127, 191, 63},
+                                     {"pay button under the second price", 660, 1495, 127, 191, 63},
+                                     {"first price", 500, 1345, 29, 19, 13}});
     if (auto* popup = Orvik::UIManager::GetVisiblePopup<UIRecruitPopup>()) popup->OnAcceptClick();
     app::RunSeconds(1);
     if (!battle) return;
@@ -141,13 +148,14 @@ void TakeVisitors(app::ShotProbe& shots, BattleManager* battle) {
     engine::Task<void> car = battle->SetupNPCAppear(NPCId::Car);
     app::RunFramesUntil([&] { return car.IsCompleted(); });
     app::RunSeconds(0.5f);
-    shots.Take("visitor-car", {});
+    shots.Take("visitor-car", {{"the pickup's load before the gate", 620, 752, 168, 116, 58},
+                               {"the cab's roof seen from behind", 672, 653, 74, 94, 106}});
     engine::Task<void> leave = battle->SetupNPCLeaving();
     app::RunFramesUntil([&] { return leave.IsCompleted(); });
     engine::Task<void> human = battle->SetupNPCAppear(NPCId::WeaponDealer);
     app::RunFramesUntil([&] { return human.IsCompleted(); });
     app::RunSeconds(0.5f);
-    shots.Take("visitor-human", {});
+    shots.Take("visitor-human", {{"the weapon dealer's coat before the gate", 672, 850, 74, 58, 48}});
 }
 
 }  // namespace

@@ -5588,7 +5588,7 @@ def survivor_portrait_skeleton():
                              extra_bones=({"name": "gun", "parent": "arm", "rotation": 0},))
     for bone in data["bones"]:
         if bone["name"] == "arm":
-            bone["rotation"] = 205
+            bone["rotation"] = 160
     d = 2.4
     data["animations"]["idle"] = {"duration": d, "bones": {
         "torso": {"scale": k_xy((0, 1, 1), (d / 2, 1, 1.025), (d, 1, 1))},

@@ -30,8 +30,8 @@ constexpr float kPanelH = 1380;
 constexpr float kPortraitW = 460;
 constexpr float kPortraitH = 520;
 constexpr float kPortraitY = 300;
-// The portrait skeleton is about 1.3 units from feet to hat: drawn about 420 px tall.
-constexpr float kPortraitPixelsPerUnit = 320;
+// The portrait skeleton is authored at popup size, about 4.2 units from feet to hat: 420 px tall.
+constexpr float kPortraitPixelsPerUnit = 100;
 constexpr float kColumnX = 215;  // the two price columns, left and right of the centre
 constexpr float kStatY = -385;
 constexpr float kButtonY = -520;
@@ -45,7 +45,7 @@ const LabelStyle kButtonText{.size = 46, .colour = kInk, .bold = true, .outline 
 // One price: its stat icon and signed text on a dark pill.
 UIEventStat* CostChip(GameObject* parent, const std::string& name, float x,
                       const std::shared_ptr<const IconStatRewardDatabase>& icons) {
-    constexpr float w = 340, h = 92;
+    constexpr float w = 400, h = 92;
     auto* rt = Box(parent, name, x, kStatY, w, h);
     if (UISprite("pill"))
         AddImage(rt, "pill");
@@ -58,7 +58,7 @@ UIEventStat* CostChip(GameObject* parent, const std::string& name, float x,
     stat->_iconStat->SetRaycastTarget(false);
     stat->_tmpNum =
         Label(rt->gameObject(), "Num", h + 10, 0, w - h - 26, h, "",
-              {.size = 40, .colour = kInk, .align = engine::TextAnchor::MiddleLeft, .bold = true}, {0, 0.5f});
+              {.size = 38, .colour = kInk, .align = engine::TextAnchor::MiddleLeft, .bold = true}, {0, 0.5f});
     stat->_colorPositive = kGreen;
     stat->_colorNegative = kRed;
     stat->_outlinePositive = {true, {0.05f, 0.12f, 0.04f, 1}, 2};

@@ -1,7 +1,7 @@
 // The recruit actions and their popup: one price accepted, refused for want of food or declined, two
 // prices chosen or the popup closed without a choice, a full shelter's other reward, no survivor left,
 // the recruit reaching its place on the field; the popup's two layouts, its buttons and one choice per
-// showing.
+// showing; a stopped run makes no offer.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -318,6 +318,24 @@ TEST_F(RecruitActionTest, APopupShowsItsLayoutAndTakesOneChoicePerShowing) {
         RunUntil([&] { return Popup() && Popup()->VisibilityState == Orvik::VisibilityState::Shown; }));
     Press(Popup(), "BtnRecruitAccept");
     EXPECT_TRUE(RunUntil([&] { return Popup() == nullptr; }));
+}
+
+TEST_F(RecruitActionTest, AStoppedRunMakesNoOfferAndChargesNothing) {
+    // The run is quit before the visit: the opening line answers ForceStop, no popup opens.
+    days->ForceStop();
+    for (const char* id : {"Rec", "Sac"}) {
+        auto event = Event(id);
+        Lines lines = Run(
+            [&] {
+                return std::string(id) == "Rec" ? event->RecruitAction() : event->SacrificeRecruitAction();
+            },
+            Answer::Accept);
+        EXPECT_EQ(lines, (Lines{id})) << id;
+        EXPECT_EQ(opened, 0) << id;
+        EXPECT_TRUE(event->ForceStopEvent()) << id;
+    }
+    EXPECT_EQ(sheet->Food(), 9);
+    EXPECT_TRUE(sheet->LstSurvivor().empty());
 }
 
 }  // namespace
