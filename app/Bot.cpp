@@ -320,6 +320,17 @@ class Bot {
                 return;
             }
         }
+        // A recruit's offer: taken at its only price, or at the second of two.
+        if (GameObject* offer = PopupObject("Recruit")) {
+            GameObject* take = Settled("BtnRecruitAccept", offer);
+            if (!take) take = Settled("BtnRecruitCost2", offer);
+            if (take) {
+                Tap(take);
+                answers_.push_back("Recruit");
+                Progress("the recruit offer of day " + std::to_string(day_));
+            }
+            return;
+        }
         // A level-up's skill choice: the first card.
         if (GameObject* choice = PopupObject("SkillSelect")) {
             if (GameObject* card = Settled("Card1", choice)) {

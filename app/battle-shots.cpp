@@ -2,8 +2,8 @@
 // colours: the run's first day with the HUD, the day strip and a confirm line; a line with two answer
 // buttons; the boss warning banner over the battlefield; a battle under way at the shelter; every defender
 // fighting; a level-up's skill choice; a random survivor's roll; the skill bar, the settings popup and its
-// quit confirmation. Exits non-zero
-// when a probe fails or the run wrote an error line.
+// quit confirmation; the lucky wheel; the recruit popup with one and two prices; the car and a human
+// visitor at the shelter's gate. Exits non-zero when a probe fails or the run wrote an error line.
 #include <any>
 #include <cstdio>
 #include <memory>
@@ -31,6 +31,7 @@
 #include "game/UI/Battle/UIBattlePopup.h"
 #include "game/UI/DaySystemUI/UIDialogControllerPanel.h"
 #include "game/UI/DaySystemUI/UILuckyWheelPopup.h"
+#include "game/UI/DaySystemUI/UIRecruitPopup.h"
 
 using namespace Vantor;
 
@@ -185,6 +186,49 @@ void TakeLuckyWheel(app::ShotProbe& shots, BattleManager* battle) {
                                {"prize panel over the spin button's place", 382, 1477, 20, 12, 9}});
     wheel->OnCloseClick();
     app::RunSeconds(0.5f);
+// The recruit popup over the battle screen with one price and with two, then a visitor at the shelter:
+// the car driven up to the gate, and a human visitor standing there.
+void TakeVisitors(app::ShotProbe& shots, BattleManager* battle) {
+    if (auto* reward = Orvik::UIManager::GetVisiblePopup("RandomSkillSurvivor")) reward->OnCloseClick();
+    app::RunSeconds(1);
+    UIRecruitPopup::Param one;
+    one.SurvivorId = SurvivorId::Doctor;
+    one.ListCost = {{EventStatsReward::Food, "-12"}};
+    Orvik::UIManager::ShowPopup("Recruit", std::move(one));
+    app::RunSeconds(1.5f);
+    shots.Take("recruit-one-cost", {{"the doctor's coat in the portrait", 560, 700, 244, 246, 242},
+                                    {"recruit button", 660, 1495, 127, 191, 63},
+                                    {"decline button", 420, 1495, 242, 154, 46},
+                                    {"price over the recruit button", 940, 1345, 29, 19, 13}});
+    if (auto* popup = Orvik::UIManager::GetVisiblePopup<UIRecruitPopup>()) popup->OnDeclineClick();
+    app::RunSeconds(1);
+    UIRecruitPopup::Param two;
+    two.SurvivorId = SurvivorId::Veteran;
+    two.ListCost = {{EventStatsReward::Food, "-8"}, {EventStatsReward::MaxHpRate, "-0.2"}};
+    Orvik::UIManager::ShowPopup("Recruit", std::move(two));
+    app::RunSeconds(1.5f);
+    shots.Take("recruit-two-costs", {{"the veteran's helmet in the portrait", 540, 520, 85, 96, 58},
+                                     {"pay button under the first price", 230, 1495, 127, 191, 63},
+                                     {"pay button under the second price", 660, 1495, 127, 191, 63},
+                                     {"first price", 500, 1345, 29, 19, 13}});
+    if (auto* popup = Orvik::UIManager::GetVisiblePopup<UIRecruitPopup>()) popup->OnAcceptClick();
+    app::RunSeconds(1);
+    if (!battle) return;
+    // The fight's enemies out of the way, the camera back where a day without battle has it.
+    for (const auto& ref : EnemyManager::Instance()->LstEnemies())
+        if (Enemy* enemy = ref.Get()) enemy->gameObject()->SetActive(false);
+    app::RunSeconds(0.5f);
+    engine::Task<void> car = battle->SetupNPCAppear(NPCId::Car);
+    app::RunFramesUntil([&] { return car.IsCompleted(); });
+    app::RunSeconds(0.5f);
+    shots.Take("visitor-car", {{"the pickup's load before the gate", 620, 752, 168, 116, 58},
+                               {"the cab's roof seen from behind", 672, 653, 74, 94, 106}});
+    engine::Task<void> leave = battle->SetupNPCLeaving();
+    app::RunFramesUntil([&] { return leave.IsCompleted(); });
+    engine::Task<void> human = battle->SetupNPCAppear(NPCId::WeaponDealer);
+    app::RunFramesUntil([&] { return human.IsCompleted(); });
+    app::RunSeconds(0.5f);
+    shots.Take("visitor-human", {{"the weapon dealer's coat before the gate", 672, 850, 74, 58, 48}});
 }
 
 }  // namespace
@@ -297,6 +341,7 @@ int main(int argc, char** argv) {
     TakeRandomSurvivor(shots, battle);
     TakeBattleSettings(shots, battle);
     TakeLuckyWheel(shots, battle);
+    TakeVisitors(shots, battle);
 
     engine::Engine::Quit();
     return shots.ExitCode();

@@ -5396,6 +5396,329 @@ def main_lucky_wheel():
     write("wheel/wheel_rim.svg", wheel_rim())
     write("wheel/wheel_pointer.svg", wheel_pointer())
     write("wheel/wheel_hub.svg", wheel_hub())
+# Visitors of the shelter (one human skeleton with a skin per visitor, drawn facing left, about 1.1 units
+# tall; the car seen from the front and from behind) and the survivors' large portrait for the recruit
+# popup (one skeleton with a skin per survivor, the defenders' looks at popup size).
+# ---------------------------------------------------------------------------------------------------------
+
+VISITORS = {
+    "Agent": dict(skin="#d6a27a", shirt="#2f3542", pants="#262b36", boots=INK, hat="grey", hat_c=INK, hair=INK,
+                  beard=None, extra=["tie", "shades"], prop="clipboard"),
+    "Builder": dict(skin="#c98e62", shirt="#d9822b", pants="#3f5f8a", boots=BROWN_D, hat="hardhat", hat_c=YELLOW,
+                    hair=BROWN_D, beard=BROWN_D, extra=["toolbelt", "hivis"], prop="hammer"),
+    "LuckLady": dict(skin="#edc29a", shirt="#e0407a", pants="#e0407a", boots=YELLOW, hat="ponytail", hat_c="#f2c14a",
+                     hair="#f2c14a", beard=None, extra=["dress", "necklace"], prop="coin"),
+    "MysteryLady": dict(skin="#e6c0a0", shirt="#4a2a5e", pants="#3a2048", boots=INK, hat="hood", hat_c="#5e3676",
+                        hair=INK, beard=None, extra=["dress", "veil"], prop="orb"),
+    "HandyMan": dict(skin="#a8744c", shirt="#e8e4da", pants="#3a66a8", boots=BROWN_D, hat="cap", hat_c=RED,
+                     hair=INK, beard=None, extra=["overalls"], prop="wrench"),
+    "WanderMechant": dict(skin=SKIN, shirt="#7a5a3e", pants="#5a4a3a", boots=BROWN_D, hat="beanie", hat_c="#3f9a93",
+                          hair=BROWN, beard="#8a6a4a", extra=["wares", "scarf"], prop="lantern"),
+    "WeaponDealer": dict(skin="#c98e62", shirt="#3b2f2a", pants="#2a2c2e", boots=INK, hat="cap", hat_c="#2a2c2e",
+                         hair=INK, beard=INK, extra=["longcoat"], prop="case"),
+}
+V_SCALE = 1.2
+
+
+def v_torso(c):
+    """The defenders' torso with the visitors' outfit pieces over (or behind) it."""
+    ex = c["extra"]
+    W, T = TW, TOR
+    b = ""
+    if "wares" in ex:  # a tall frame pack hung with pots and bundles
+        b += dk(rect(W / 2 - 9, -T - 10, 20, 40, "#6a4a2a", 4) + rect(W / 2 - 11, -T - 16, 24, 9, "#8e6a3a", 3)
+                + rect(W / 2 + 8, -T + 4, 8, 12, "#3f6a8a", 2) + circle(W / 2 + 12, -T + 24, 4.5, STEEL_L)
+                + rect(W / 2 - 6, -T - 24, 12, 9, "#a8452e", 3))
+        b += line(f"M{W / 2 - 7} {-T - 2} L{W / 2 + 9} {-T - 2} M{W / 2 - 7} {-T + 12} L{W / 2 + 9} {-T + 12}",
+                  "#3b2619", 1.6)
+    if "longcoat" in ex:  # the coat's tail hangs behind the legs
+        b += dk(p(f"M{-W / 2 - 1} -4 L{-W / 2 - 4} {HIP - 8} L{W / 2 + 3} {HIP - 8} L{W / 2 + 1} -4 Z", "#4a3a30"))
+    b += h_torso(c)
+    if "tie" in ex:
+        b += p(f"M-3 {-T + 1} L3 {-T + 1} L1.6 {-T + 4} L3 -8 L0 -4 L-3 -8 L-1.6 {-T + 4} Z", "#c8382e",
+               f' stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"')
+        b += p(f"M-6 {-T} L0 {-T + 6} L6 {-T} Z", "#f4f6f2", f' stroke="{INK}" stroke-width="1.2"')
+    if "toolbelt" in ex:
+        b += dk(rect(-W / 2, -6, W, 5, BROWN, 1.5) + rect(-W / 2 + 2, -4, 7, 8, "#8a6a3a", 1.5)
+                + rect(W / 2 - 8, -4, 6, 9, "#8a6a3a", 1.5), 1.4)
+        b += line("M-8 -2 L-8 9", STEEL, 2.4)
+    if "dress" in ex:  # a flared skirt over the hips
+        b += dk(p(f"M{-W / 2 + 1} -6 L{-W / 2 - 5} {HIP - 10} Q0 {HIP - 6} {W / 2 + 5} {HIP - 10} L{W / 2 - 1} -6 Z",
+                  darker(c["shirt"], 0.92)))
+        b += line(f"M{-W / 2 - 3} {HIP - 13} Q0 {HIP - 9} {W / 2 + 3} {HIP - 13}", lighter(c["shirt"], 0.4), 1.8)
+    if "necklace" in ex:
+        b += line(f"M-7 {-T + 1} Q0 {-T + 8} 7 {-T + 1}", YELLOW, 1.6) + circle(0, -T + 7, 2.2, "#4ad6c8",
+                                                                               f' stroke="{INK}" stroke-width="1"')
+    if "longcoat" in ex:
+        b += dk(p(f"M{-W / 2} {-T + 8} L{-W / 2 - 2} 2 L-2 2 L-3 {-T + 1} Z", "#5a463a"), 1.6)
+        b += line(f"M-3 {-T + 1} L-2 2", INK, 1.2) + circle(-5, -14, 1.3, YELLOW) + circle(-5, -7, 1.3, YELLOW)
+    return b
+
+
+def v_head(c):
+    b = h_head(c)
+    r = HR
+    cy = -r - 1
+    if "shades" in c["extra"]:
+        b += dk(rect(-r * 1.0, cy - r * 0.3, r * 0.9, r * 0.45, "#1a1c20", 1.5), 1.2)
+        b += line(f"M{-r * 0.1} {cy - r * 0.15} L{r * 0.45} {cy - r * 0.2}", INK, 1.2)
+        b += line(f"M{-r * 0.85} {cy - r * 0.2} L{-r * 0.55} {cy - r * 0.2}", "#8fa6c8", 1.0)
+    if "veil" in c["extra"]:  # a sheer veil over the mouth and a glint of the eyes
+        b += p(f"M{-r * 1.05} {cy + r * 0.1} Q{-r * 0.2} {cy + r * 0.25} {r * 0.55} {cy + r * 0.05} "
+               f"L{r * 0.35} {cy + r * 1.2} Q{-r * 0.4} {cy + r * 1.45} {-r * 0.95} {cy + r * 0.9} Z", "#c8a0e0",
+               f' fill-opacity="0.85" stroke="{INK}" stroke-width="1.4" stroke-linejoin="round"')
+        b += circle(-r * 0.5, cy - r * 0.05, 1.2, "#e8d0ff")
+    return b
+
+
+def v_arm(c):
+    """The near arm hanging from the shoulder, the hand at (-4.5, 19)."""
+    col = c["shirt"]
+    if "hivis" in c["extra"]:
+        col = "#f29a2e"
+    if "longcoat" in c["extra"]:
+        col = "#5a463a"
+    b = dk(p(limb(0, 0, -4, 17, 8.5, 7.5), col))
+    b += dk(circle(-4.5, 19, 3.8, c["skin"]), 1.8)
+    return b
+
+
+def v_prop(kind):
+    """What the visitor carries, drawn around the hand at the origin."""
+    if kind == "clipboard":
+        return dk(rect(-8, -2, 13, 17, "#a8743a", 1.5) + rect(-6.5, 0, 10, 13, "#f4f6f2", 1)
+                  + rect(-4, -3.5, 5, 3, STEEL, 1), 1.4) + line("M-5 4 L2 4 M-5 7 L2 7 M-5 10 L0 10", "#8e9293", 1)
+    if kind == "hammer":
+        return dk(rect(-1.5, -2, 3, 16, "#a8743a", 1) + rect(-6, 12, 12, 5, STEEL_D, 1.2), 1.4)
+    if kind == "coin":  # a big gold coin held up
+        return dk(circle(-1, -6, 6.5, YELLOW), 1.6) + circle(-1, -6, 4.2, "none",
+                                                                f' stroke="{YELLOW_D}" stroke-width="1.2"') \
+            + p("M-2.2 -8.5 L0.2 -8.5 L0.2 -3.5", "none", f' stroke="{YELLOW_D}" stroke-width="1.4"') \
+            + shine("M-5 -8 Q-4 -10.5 -1.5 -11", 1.4, 0.7)
+    if kind == "orb":
+        return dk(circle(-1, -6, 6, "#8a5ad6"), 1.6) + circle(-3, -8.5, 2, "#e0ccff") \
+            + circle(-1, -6, 9, "#b98aff", ' fill-opacity="0.25"')
+    if kind == "wrench":
+        return dk(p("M-1.5 -2 L1.5 -2 L1.8 13 L-1.8 13 Z", STEEL) + p("M-5 12 Q0 10 5 12 L4 18 L1.6 15 L-1.6 15 "
+                                                                        "L-4 18 Z", STEEL), 1.4)
+    if kind == "lantern":
+        return dk(rect(-4.5, 3, 9, 11, "#3b2f2a", 2) + rect(-3, 4.5, 6, 8, "#ffd17a", 1), 1.4) \
+            + line("M-3 3 Q0 -2 3 3", INK, 1.4) + circle(0, 8.5, 7, "#ffd17a", ' fill-opacity="0.3"')
+    # case: a long rifle case carried by its handle
+    return dk(rect(-24, 2, 34, 9, "#3f4a3a", 3) + rect(-6, -1, 8, 4, INK, 1.5), 1.5) \
+        + line("M-21 6.5 L6 6.5", "#56644f", 1.6) + circle(-19, 4.5, 1, STEEL_L) + circle(7, 4.5, 1, STEEL_L)
+
+
+def v_parts(name, c, s, folder):
+    """Writes one visitor's parts and returns their attachment paths by slot."""
+    sc = lambda body: g(body, f"scale({s})")
+    art = f"art/{folder}/"
+    dpart(folder + "/shadow", ell(0, 0, 17 * s, 5 * s, "#000000", ' fill-opacity="0.25"'), 18 * s)
+    dpart(folder + "/leg_back", sc(h_leg(c, False)), (HIP + 6) * s)
+    dpart(folder + "/leg_front", sc(h_leg(c, True)), (HIP + 6) * s)
+    dpart(folder + "/torso", sc(v_torso(c)), (TOR + 26) * s)
+    dpart(folder + "/head", sc(v_head(c)), (HR * 3 + 2) * s)
+    dpart(folder + "/arm_back", sc(h_arm_back(c)), 25 * s)
+    dpart(folder + "/arm", sc(v_arm(c)), 25 * s)
+    dpart(folder + "/prop", sc(v_prop(c["prop"])), 26 * s)
+    return {k: art + k for k in ("shadow", "leg_back", "leg_front", "torso", "head", "arm_back", "arm", "prop")}
+
+
+def skinned_figure(skins, s, slots_order, prop_bone, extra_bones=()):
+    """A figure skeleton with generic slot names, a skin per entry of `skins` (slot -> sprite) and the first
+    skin also as the default."""
+    u = s / 100
+    bones = [
+        {"name": "root"},
+        {"name": "shadow", "parent": "root"},
+        {"name": "body", "parent": "root"},
+        {"name": "hips", "parent": "body", "y": r3(HIP * u)},
+        {"name": "leg_back", "parent": "hips", "x": r3(4 * u), "y": r3(1 * u)},
+        {"name": "leg_front", "parent": "hips", "x": r3(-4 * u)},
+        {"name": "torso", "parent": "hips"},
+        {"name": "head", "parent": "torso", "x": r3(-1 * u), "y": r3((TOR + 1) * u)},
+        {"name": "arm_back", "parent": "torso", "x": r3(5 * u), "y": r3((TOR - 4) * u), "rotation": 10},
+        {"name": "arm", "parent": "torso", "x": r3(-1 * u), "y": r3((TOR - 4) * u)},
+    ] + list(extra_bones)
+    if prop_bone:
+        bones.append(prop_bone)
+    slots = [{"name": n, "bone": n, "attachment": n} for n in slots_order]
+    first = next(iter(skins.values()))
+    data = {"defaultMix": 0.15, "bones": bones, "slots": slots,
+            "skins": {"default": {n: {n: first[n]} for n in slots_order}}, "animations": {}}
+    for skin, parts in skins.items():
+        data["skins"][skin] = {n: {n: parts[n]} for n in slots_order}
+    return data, u
+
+
+def npc_human_skeleton():
+    skins = {}
+    for name, c in VISITORS.items():
+        skins[f"NPC_{name}"] = v_parts(name, c, V_SCALE, f"npc/{name}")
+    order = ("shadow", "arm_back", "leg_back", "leg_front", "torso", "head", "prop", "arm")
+    s = V_SCALE
+    prop = {"name": "prop", "parent": "arm", "x": r3(-4.5 * s / 100), "y": r3(-19 * s / 100)}
+    data, u = skinned_figure(skins, s, order, prop)
+    A = data["animations"]
+    d = 2.0
+    A["idle"] = {"duration": d, "bones": {
+        "torso": {"scale": k_xy((0, 1, 1), (d / 2, 1, 1.03), (d, 1, 1))},
+        "head": {"translate": k_xy((0, 0, 0), (d / 2, 0, r3(0.8 * u)), (d, 0, 0)),
+                 "rotate": k_rot((0, 0), (d / 2, 3), (d, 0))},
+        "arm_back": {"rotate": k_rot((0, 0), (d / 2, 3), (d, 0))},
+        "arm": {"rotate": k_rot((0, 0), (d / 2, -4), (d, 0))}}}
+    w = 0.6
+    A["run"] = {"duration": w, "bones": {
+        "leg_front": {"rotate": k_rot((0, -30), (w / 2, 30), (w, -30))},
+        "leg_back": {"rotate": k_rot((0, 30), (w / 2, -30), (w, 30))},
+        "body": {"translate": k_xy((0, 0, 0), (w / 4, 0, r3(2.5 * u)), (w / 2, 0, 0), (w * 0.75, 0, r3(2.5 * u)),
+                                   (w, 0, 0))},
+        "torso": {"rotate": k_rot((0, 6), (w / 2, 3), (w, 6))},
+        "arm_back": {"rotate": k_rot((0, 30), (w / 2, -20), (w, 30))},
+        "arm": {"rotate": k_rot((0, -25), (w / 2, 25), (w, -25))},
+        "head": {"rotate": k_rot((0, 1), (w / 4, -2), (w / 2, 1), (w * 0.75, -2), (w, 1))}}}
+    return data
+
+
+# The car: a battered pickup in the battlefield's top-down 3/4 view, about 1.7 units wide and 2.2 long; "front"
+# is seen driving down the screen toward the viewer, "back" driving up, its tailgate and load in view.
+CAR_W, CAR_H = 170, 230
+
+
+def car_body(back):
+    body, dark, light = "#6f8a9a", "#4a5e6a", "#a8c0cc"
+    W, H = CAR_W, CAR_H
+    cx = W / 2 + 6
+    b = ell(cx, H - 16, W / 2 - 4, 14, "#000000", ' fill-opacity="0.28"')
+    for x in (cx - W / 2 + 14, cx + W / 2 - 26):  # wheels under the body
+        b += dk(rect(x, H - 52, 12, 34, "#1e1f21", 4))
+        b += dk(rect(x, 40, 12, 30, "#1e1f21", 4))
+    hull = f"M{cx - W / 2 + 10} 34 Q{cx} 22 {cx + W / 2 - 10} 34 L{cx + W / 2 - 4} {H - 40} Q{cx} {H - 30} " \
+           f"{cx - W / 2 + 4} {H - 40} Z"
+    b += dk(p(hull, body))
+    b += shade(f"M{cx + W / 2 - 26} 36 L{cx + W / 2 - 10} 34 L{cx + W / 2 - 4} {H - 40} L{cx + W / 2 - 22} {H - 36} Z",
+               0.2)
+    if not back:
+        # the hood toward the viewer, the windscreen and roof behind it, the grille and lights at the bottom
+        b += dk(rect(cx - 46, 44, 92, 56, dark, 10))  # roof
+        b += p(f"M{cx - 44} 100 L{cx + 44} 100 L{cx + 52} 128 L{cx - 52} 128 Z", "#a8d2e6",
+               f' stroke="{INK}" stroke-width="{DW}" stroke-linejoin="round"')  # windscreen
+        b += line(f"M{cx - 30} 106 L{cx - 38} 124", "#ffffff", 3, ' stroke-opacity="0.6"')
+        b += p(f"M{cx - 56} 130 L{cx + 56} 130 L{cx + 60} {H - 66} L{cx - 60} {H - 66} Z", lighter(body, 0.12),
+               f' stroke="{INK}" stroke-width="{DW}" stroke-linejoin="round"')  # hood
+        b += line(f"M{cx - 20} 140 L{cx - 24} {H - 76} M{cx + 20} 140 L{cx + 24} {H - 76}", dark, 2)
+        b += dk(rect(cx - 62, H - 66, 124, 26, "#3a3d3f", 6))  # grille and bumper
+        b += "".join(line(f"M{cx - 40 + i * 16} {H - 60} L{cx - 40 + i * 16} {H - 46}", "#6e7274", 3) for i in range(6))
+        b += dk(circle(cx - 50, H - 53, 8, "#fff3b0") + circle(cx + 50, H - 53, 8, "#fff3b0"), 2)
+        b += rect(cx - 16, H - 38, 32, 10, "#f4e6c8", 2, f' stroke="{INK}" stroke-width="1.6"')  # plate
+        b += p(f"M{cx + 22} 150 l14 -4 l-4 12 Z", RUST)  # a rust patch on the hood
+        b += p(f"M{cx - 44} {H - 90} l10 -2 l-2 8 Z", RUST)
+    else:
+        # the load bed toward the viewer with crates, the cab's rear window beyond it
+        b += dk(rect(cx - 46, 36, 92, 42, dark, 10))  # cab roof
+        b += p(f"M{cx - 40} 78 L{cx + 40} 78 L{cx + 44} 94 L{cx - 44} 94 Z", "#7aa6ba",
+               f' stroke="{INK}" stroke-width="{DW}" stroke-linejoin="round"')  # rear window
+        b += dk(rect(cx - 62, 96, 124, H - 148, "#3b3f42", 6))  # bed
+        b += dk(rect(cx - 52, 104, 44, 36, "#a8743a", 3) + rect(cx + 2, 108, 48, 30, "#8a5a32", 3)
+                + rect(cx - 30, 142, 58, 26, "#6f7d3a", 3), 1.8)
+        b += line(f"M{cx - 52} 122 L{cx - 8} 122 M{cx + 2} 123 L{cx + 50} 123", "#5a3b27", 1.6)
+        b += dk(rect(cx - 64, H - 54, 128, 20, body, 4))  # tailgate
+        b += dk(rect(cx - 60, H - 50, 14, 12, "#d9493c", 2) + rect(cx + 46, H - 50, 14, 12, "#d9493c", 2), 1.6)
+        b += rect(cx - 16, H - 48, 32, 9, "#f4e6c8", 2, f' stroke="{INK}" stroke-width="1.6"')
+        b += p(f"M{cx - 30} {H - 52} l12 -2 l-3 8 Z", RUST)
+    b += shine(f"M{cx - W / 2 + 14} 44 L{cx - W / 2 + 10} {H - 50}", 3, 0.3)
+    return svg(W + 12, H, b)
+
+
+def car_dust():
+    b = "".join(circle(x, y, r, "#c8b89a", f' fill-opacity="{a}"') for x, y, r, a in
+                ((20, 30, 16, 0.55), (42, 22, 12, 0.45), (32, 44, 11, 0.4), (52, 38, 9, 0.35)))
+    return svg(72, 64, b)
+
+
+def npc_car_skeleton():
+    write("npc/car/front.svg", car_body(False))
+    write("npc/car/back.svg", car_body(True))
+    write("npc/car/dust.svg", car_dust())
+    art = "art/npc/car/"
+    # the picture's foot (its shadow) on the root; the car's middle at about 1.1 units
+    data = {"defaultMix": 0.1,
+            "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 1.0},
+                      {"name": "dust_l", "parent": "root", "x": -0.62, "y": 0.2},
+                      {"name": "dust_r", "parent": "root", "x": 0.62, "y": 0.2}],
+            "slots": [{"name": "dust_l", "bone": "dust_l"}, {"name": "dust_r", "bone": "dust_r"},
+                      {"name": "body", "bone": "body", "attachment": art + "front"}],
+            "animations": {}}
+    A = data["animations"]
+
+    def drive(view, dust):
+        t = 0.3
+        anim = {"duration": t, "bones": {
+            "body": {"translate": k_xy((0, 0, 0), (t / 2, 0, 0.025), (t, 0, 0)),
+                     "rotate": k_rot((0, 0), (t / 4, 0.8), (t * 0.75, -0.8), (t, 0))}},
+            "slots": {"body": {"attachment": [att(0, art + view)]}}}
+        if dust:
+            for side in ("dust_l", "dust_r"):
+                anim["slots"][side] = {"attachment": [att(0, art + "dust")],
+                                       "color": col_keys((0, "ffffffc0"), (t, "ffffff60"))}
+                anim["bones"][side] = {"scale": k_xy((0, 0.7, 0.7), (t, 1.2, 1.2)),
+                                       "translate": k_xy((0, 0, 0), (t, 0, -0.12 if view == "back" else 0.12))}
+        return anim
+
+    def rest(view):
+        t = 1.2
+        return {"duration": t, "bones": {"body": {"translate": k_xy((0, 0, 0), (t / 2, 0, 0.006), (t, 0, 0))}},
+                "slots": {"body": {"attachment": [att(0, art + view)]},
+                          "dust_l": {"attachment": [att(0, None)]}, "dust_r": {"attachment": [att(0, None)]}}}
+
+    A["run"] = drive("front", True)
+    A["idle"] = rest("front")
+    A["run_back"] = drive("back", True)
+    A["idle_back"] = rest("back")
+    return data
+
+
+P_SCALE = 4.4  # the portrait: the defenders' parts at popup size (about 4 units at 100 px a unit)
+
+
+def survivor_portrait_skeleton():
+    s = P_SCALE
+    skins = {}
+    for sid in ("Man", "Woman", "Doctor", "Engineer", "Scavenger", "Veteran"):
+        c = dict(HUMANS[sid], s=s)
+        folder = f"portrait/{sid}"
+        sc = lambda body: g(body, f"scale({s})")
+        dpart(folder + "/shadow", ell(0, 0, 17 * s, 5 * s, "#000000", ' fill-opacity="0.25"'), 18 * s)
+        dpart(folder + "/leg_back", sc(h_leg(c, False)), (HIP + 6) * s)
+        dpart(folder + "/leg_front", sc(h_leg(c, True)), (HIP + 6) * s)
+        dpart(folder + "/torso", sc(h_torso(c)), (TOR + 10) * s)
+        dpart(folder + "/head", sc(h_head(c)), (HR * 3 + 2) * s)
+        dpart(folder + "/arm_back", sc(h_arm_back(c)), 25 * s)
+        gun, _, _ = h_gun(c)
+        dpart(folder + "/gun", sc(gun), 58 * s)
+        art = f"art/{folder}/"
+        skins[sid] = {k: art + k for k in ("shadow", "leg_back", "leg_front", "torso", "head", "arm_back", "gun")}
+    order = ("shadow", "arm_back", "leg_back", "leg_front", "torso", "head", "gun")
+    # the gun held at rest, angled down toward the left
+    data, u = skinned_figure(skins, s, order, None,
+                             extra_bones=({"name": "gun", "parent": "arm", "rotation": 0},))
+    for bone in data["bones"]:
+        if bone["name"] == "arm":
+            bone["rotation"] = 160
+    d = 2.4
+    data["animations"]["idle"] = {"duration": d, "bones": {
+        "torso": {"scale": k_xy((0, 1, 1), (d / 2, 1, 1.025), (d, 1, 1))},
+        "head": {"translate": k_xy((0, 0, 0), (d / 2, 0, r3(0.8 * u)), (d, 0, 0)),
+                 "rotate": k_rot((0, 0), (d * 0.3, 4), (d * 0.6, -3), (d, 0))},
+        "arm_back": {"rotate": k_rot((0, 0), (d / 2, 4), (d, 0))},
+        "arm": {"rotate": k_rot((0, 0), (d / 2, -3), (d, 0))}}}
+    return data
+
+
+def main_visitors():
+    write_json("npc_human", npc_human_skeleton())
+    write_json("npc_car", npc_car_skeleton())
+    write_json("survivor_portrait", survivor_portrait_skeleton())
 
 
 if __name__ == "__main__":
@@ -5415,3 +5738,4 @@ if __name__ == "__main__":
     main_explosions()
     main_battle_icons()
     main_lucky_wheel()
+    main_visitors()

@@ -24,6 +24,7 @@ namespace Vantor {
 
 class BattleObject;
 class Hero;
+class NPC;
 class Shelter;
 class SpawnMachine;
 class StatsManager;
@@ -52,6 +53,7 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     float _timeMovePos = 0.25f;  // seconds
     engine::Vector3 _posNPCAppear{};
     engine::Vector3 _posNPCTarget{};
+    engine::Ref<NPC> _npc;  // the visitor, inactive between visits; may be absent
 
     // While true battle objects are not ticked. One plain flag: whoever clears it resumes.
     bool Pause = false;
@@ -105,6 +107,7 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     // move runs, both complete at once.
     engine::Task<void> SetupNPCAppear(NPCId npc);
     engine::Task<void> SetupNPCLeaving();
+    bool NPCIsMoving() const { return _npcIsMoving; }
 
     void MoveToShowEventBannerPos();
     void MoveToHideEventBannerPos();
@@ -159,7 +162,8 @@ class BattleManager : public Orvik::ManualSingletonMono<BattleManager> {
     std::vector<CPIEnemyWave> _lstCPIWaves;
     int32_t _cpiWaveIndex = 0;
     std::function<void(EnemyId)> _onKilled;
-    int64_t _playCount = 0;  // battle days started; a wave routine of an earlier one stops
+    bool _npcIsMoving = false;  // a visitor's arrival or leaving runs
+    int64_t _playCount = 0;     // battle days started; a wave routine of an earlier one stops
     // Registered battle objects, in order of registration.
     std::vector<BattleObject*> _lstObjects;
 };

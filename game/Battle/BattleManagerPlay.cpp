@@ -30,14 +30,6 @@ SpawnMachine* BattleManager::GetSpawnMachine() const {
     return _spawnMachine.Get();
 }
 
-engine::Task<void> BattleManager::SetupNPCAppear(NPCId) {
-    co_return;
-}
-
-engine::Task<void> BattleManager::SetupNPCLeaving() {
-    co_return;
-}
-
 void BattleManager::Play(const std::string& battleId, int32_t chapter, int32_t day, bool hardRate) {
     _battleState = BattleState::Waiting;
     SetupEnvironmentScale(chapter, day, hardRate);

@@ -39,6 +39,7 @@
 #include "game/Battle/SpawnPointGroup.h"
 #include "game/ResourceManager.h"
 #include "game/Scenes/DefenderTemplates.h"
+#include "game/Scenes/VisitorField.h"
 
 namespace Vantor {
 
@@ -350,6 +351,7 @@ void BuildBattlefield(GameObject* world, BattleManager* battle) {
     BuildProjectileField(field);
     BuildHeroField(field, battle);
     BuildTowerAndSurvivorField(field, battle);
+    BuildVisitor(field, battle);
     if (battle) {
         battle->_shelter = shelter;
         battle->_spawnMachine = spawner;

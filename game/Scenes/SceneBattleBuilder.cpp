@@ -27,9 +27,12 @@ constexpr engine::Color kSky{0.08f, 0.07f, 0.08f, 1};
 // with it down the camera is centred on the field.
 constexpr engine::Vector3 kCameraWithBanner{0, -1.6f, 0};
 constexpr engine::Vector3 kCameraWithoutBanner{0, 0, 0};
-// Visitors walk in from the left to the front of the shelter.
-constexpr engine::Vector3 kVisitorAppear{-4.5f, -0.8f, 0};
-constexpr engine::Vector3 kVisitorTarget{-1.4f, -0.8f, 0};
+// Visitors come up the south road from under the dialog panel and stop before the gate in the near
+// wall (y -1.2); arriving up and to the right, the car shows its back and a human faces the gate.
+constexpr engine::Vector3 kVisitorAppear{0.35f, -6.8f, 0};
+constexpr engine::Vector3 kVisitorTarget{0.9f, -2.3f, 0};
+// While a visitor is shown: the visitor above the dialog panel, the shelter behind it.
+constexpr engine::Vector3 kCameraOnVisitor{0, -2.8f, 0};
 constexpr engine::Vector3 kSurvivorCountPos{0, -1.5f, 0};  // just above the dialog panel
 
 // The chapter the run will play: a saved run's, else the adventure chapter; 1 before the player data
@@ -71,7 +74,7 @@ void BuildWorld(engine::Camera* camera) {
     battle->_txtSurvivorCount = count;
     battle->_showEventBannerPos = kCameraWithBanner;
     battle->_hideEventBannerPos = kCameraWithoutBanner;
-    battle->_npcCameraPos = kCameraWithBanner;
+    battle->_npcCameraPos = kCameraOnVisitor;
     battle->_posNPCAppear = kVisitorAppear;
     battle->_posNPCTarget = kVisitorTarget;
     GameObject::Create("EnvironmentScale")->AddComponent<EnvironmentScale>();

@@ -14,9 +14,11 @@
 #include "game/DaySystem/DaySystemManager.h"
 #include "game/DaySystem/DialogModel.h"
 #include "game/DaySystem/EventModels/IDayEvent.h"
+#include "game/Scenes/RecruitTemplates.h"
 #include "game/UI/Battle/UIBattleWinPopup.h"
 #include "game/UI/DaySystemUI/UIDayProgress.h"
 #include "game/UI/DaySystemUI/UIDialogControllerPanel.h"
+#include "game/UI/DaySystemUI/UIRecruitPopup.h"
 #include "game/UIFlow/FlowFixture.h"
 
 using namespace Vantor;
@@ -34,7 +36,11 @@ const char* kPlan =
 class DayLoopTest : public flowtest::FlowTest {
   protected:
     void SetUp() override {
+        Vantor::RegisterRecruitTemplates();
         FlowTest::SetUp();
+        auto db = std::make_shared<Orvik::UIPopupDatabase>(*popups->database);
+        db->database.push_back({"Recruit", Orvik::UIPopupDatabase::FindTemplate("Recruit")});
+        popups->database = db;
         engine::Random::SetGlobalSeed(7u);
         LoadTables(kPlan);
         auto* root = engine::GameObject::Create("Run");
@@ -98,6 +104,10 @@ class DayLoopTest : public flowtest::FlowTest {
     // neither enemies nor shelter) is won at once.
     void AnswerLines() {
         if (battle->InCombat() && battle->BattleState() == BattleState::Waiting) battle->BattleWin();
+        // A recruit's offer is sent away.
+        if (auto* recruit = Orvik::UIManager::GetVisiblePopup<UIRecruitPopup>();
+            recruit && recruit->VisibilityState == Orvik::VisibilityState::Shown)
+            recruit->OnDeclineClick();
         const auto& lines = panel->DialogItems();
         if (!lines.empty() && lines.back()->DialogType != DialogType::None &&
             panel->Result() == SelectionState::Waiting)
@@ -157,8 +167,10 @@ TEST_F(DayLoopTest, AChapterPlaysThroughAndItsLastDayEndsIt) {
     EXPECT_EQ(days->GetDayEventInfo(3)->Catalog, ChoiceEventCatalog::Discover);
     EXPECT_EQ(firstLines[3], "C1_Cans");
     EXPECT_EQ(firstLines[4], "C1_Recruit");
-    // Every day's event showed its line with the day's number; the battle day also its reward line.
-    ASSERT_EQ(panel->DialogItems().size(), 7u);
+    // Every day's event showed its line with the day's number; the battle day also its reward line, the
+    // find its result line, the recruit day the line of its declined offer.
+    ASSERT_EQ(panel->DialogItems().size(), 8u);
+    EXPECT_EQ(panel->DialogItems()[7]->DialogId, "C1_Recruit_RefuseRecruit");
     EXPECT_EQ(panel->DialogItems()[2]->DialogId, "BattleReward");
     EXPECT_EQ(panel->DialogItems()[4]->DialogId, "C1_Discover_Reward2");  // the find, accepted
     EXPECT_EQ(panel->DialogItems()[5]->Day, 4);
