@@ -90,6 +90,8 @@ class Bot {
     int Run() {
         input_ = &engine::Input::UseManualSource();
         engine::Time::UseSimulatedClock(kFrameStep);
+        startSimulated_ = Now();
+        startWall_ = std::chrono::steady_clock::now();
         if (o_.chapter || o_.geared) WriteReturningPlayer();
         if (o_.geared) WriteGear();
         if (!engine::SceneManager::LoadSceneNow("scene_main")) return kBotNoScene;
@@ -99,7 +101,10 @@ class Bot {
                 std::fprintf(out_, "error: %s\n", firstError_.c_str());
                 return kBotErrorLine;
             }
-            if (done_) return kBotDone;
+            if (done_) {
+                PrintSpeed();
+                return kBotDone;
+            }
             // A hang: no progress for hangSeconds of simulated time, and 5 s of real time at least (the
             // save store's reads take real time while the simulated clock runs on).
             if (Now() - lastProgress_ > o_.hangSeconds &&
@@ -108,7 +113,7 @@ class Bot {
                              o_.hangSeconds, waitingFor_.c_str());
                 return kBotHang;
             }
-            Act();
+            if (frame_++ % 6 == 0) Act();
             if (done_ || !firstError_.empty()) continue;
             engine::Engine::RunFrame();
             // The save store's writer is a real thread: give it time while nothing is on screen to act on.
@@ -119,6 +124,16 @@ class Bot {
 
   private:
     static double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
+
+    // The run's simulated time against the wall clock it took.
+    void PrintSpeed() {
+        const double simulated = Now() - startSimulated_;
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall_).count();
+        std::fprintf(out_, "speed simulated=%.0fs wall=%.2fs ratio=%.0f\n", simulated, wall,
+                     wall > 0 ? simulated / wall : 0.0);
+        std::fflush(out_);
+    }
     void Progress(std::string next) {
         lastProgress_ = Now();
         lastProgressReal_ = std::chrono::steady_clock::now();
@@ -260,6 +275,55 @@ class Bot {
         return std::uniform_int_distribution<int>(0, 1)(rng_) ? accept : decline;
     }
 
+    // One tap of the day, printed as kind:button (the button's name without "Btn").
+    void Answer(GameObject* button, const char* kind, const std::string& what) {
+        Tap(button);
+        const std::string name = what.rfind("Btn", 0) == 0 ? what.substr(3) : what;
+        answers_.push_back(std::string(kind) + ":" + name);
+        Progress("the " + std::string(kind) + " answer of day " + std::to_string(day_));
+    }
+
+    // The recruit offer, answered by the policy: the one-cost row's accept or decline, or the two-cost
+    // row's second cost (accept) or first cost (decline).
+    void ActInRecruit(GameObject* popup) {
+        struct Row {
+            const char* accept;
+            const char* decline;
+        };
+        static const Row kRows[] = {{"BtnRecruitAccept", "BtnRecruitDecline"},
+                                    {"BtnRecruitCost2", "BtnRecruitCost1"}};
+        for (const Row& row : kRows) {
+            GameObject* a = Settled(row.accept, popup);
+            GameObject* d = Settled(row.decline, popup);
+            if (!a || !d) continue;
+            const std::string name = Pick(row.accept, row.decline);
+            Answer(name == row.accept ? a : d, "recruit", name);
+            return;
+        }
+        waitingFor_ = "the recruit offer of day " + std::to_string(day_);
+    }
+
+    // A wheel: spun once per showing, closed once its prize shows. A wheel that offers no spin can
+    // still be closed.
+    void ActInWheel(GameObject* popup) {
+        if (Find("RewardPanel", popup)) {
+            if (GameObject* close = Settled("BtnClose", popup)) Answer(close, "wheel", "Close");
+            waitingFor_ = "the wheel's close button on day " + std::to_string(day_);
+            return;
+        }
+        if (!wheelSpun_) {
+            if (GameObject* spin = Settled("BtnSpin", popup)) {
+                Answer(spin, "wheel", "Spin");
+                wheelSpun_ = true;
+                return;
+            }
+            if (!Find("BtnSpin", popup) && Now() - wheelShown_ > 3.0) {
+                if (GameObject* close = Settled("BtnClose", popup)) Answer(close, "wheel", "Close");
+            }
+        }
+        waitingFor_ = "the wheel's prize on day " + std::to_string(day_);
+    }
+
     // Each battle from its first combat frame to its end: length in simulated seconds, kills (the
     // cleared waves' enemies and the current wave's kills) and the gold the kills brought.
     void TrackBattle(bool ending) {
@@ -322,13 +386,23 @@ class Bot {
         }
         // A level-up's skill choice: the first card.
         if (GameObject* choice = PopupObject("SkillSelect")) {
-            if (GameObject* card = Settled("Card1", choice)) {
-                Tap(card);
-                answers_.push_back("Skill");
-                Progress("the skill choice of day " + std::to_string(day_));
-            }
+            if (GameObject* card = Settled("Card1", choice)) Answer(card, "skill", "Card1");
             return;
         }
+        if (GameObject* recruit = PopupObject("Recruit")) {
+            ActInRecruit(recruit);
+            return;
+        }
+        if (GameObject* wheel = PopupObject("LuckyWheel")) {
+            if (!wheelUp_) {
+                wheelUp_ = true;
+                wheelSpun_ = false;
+                wheelShown_ = Now();
+            }
+            ActInWheel(wheel);
+            return;
+        }
+        wheelUp_ = false;
         auto* popup = Orvik::UIManager::GetVisiblePopup<Vantor::UIBattlePopup>();
         if (popup) runPopup_ = popup;
         auto* days = popup ? popup->_daySystem.Get() : nullptr;
@@ -362,7 +436,7 @@ class Bot {
                 const char* label;
             };
             static const Choice kChoices[] = {
-                {"BtnAccept", "BtnDecline", "accept/decline"},
+                {"BtnAccept", "BtnDecline", "line"},
                 {"BtnRiskyAccept", "BtnRiskyDecline", "risky"},
                 {"BtnStatOption2", "BtnStatOption1", "option"},
                 {"BtnConfirm", nullptr, "confirm"},
@@ -377,9 +451,7 @@ class Bot {
                     name = Pick(c.accept, c.decline);
                 else if (d)
                     name = c.decline;
-                Tap(name == c.accept ? a : d);
-                answers_.push_back(name.substr(3));
-                Progress("the answer to a line of day " + std::to_string(day_));
+                Answer(name == c.accept ? a : d, c.label, name);
                 return;
             }
         }
@@ -411,9 +483,14 @@ class Bot {
         if (auto* battle = Vantor::BattleManager::Instance();
             battle && battle->InCombat() && battle->Shelter())
             hp = static_cast<int>(std::max(0.0, battle->Shelter()->GetRemainHp()));
-        std::fprintf(out_, "day %d %s %s answer=%s hp=%d/%d food=%d gold=%.0f level=%d\n", day_,
+        // The event's kind: a choice day's catalogue entry, else the day's type.
+        std::string kind = "-";
+        if (entry)
+            kind = entry->EventType == Vantor::EventType::ChoiceEvent ? engine::EnumName(entry->Catalog)
+                                                                      : engine::EnumName(entry->EventType);
+        std::fprintf(out_, "day %d %s %s kind=%s answer=%s hp=%d/%d food=%d gold=%.0f level=%d\n", day_,
                      entry ? engine::EnumName(entry->EventType).c_str() : "-",
-                     entry && !entry->EventID.empty() ? entry->EventID.c_str() : "-",
+                     entry && !entry->EventID.empty() ? entry->EventID.c_str() : "-", kind.c_str(),
                      answers.empty() ? "-" : answers.c_str(), hp,
                      sheet ? static_cast<int>(sheet->GetMaxHP()) : 0, sheet ? sheet->Food() : 0,
                      data ? data->Gold->Value() : 0.0, sheet ? sheet->Level() : 0);
@@ -448,6 +525,12 @@ class Bot {
     int battleWave_ = 0;
     int battleWaveTotal_ = 0;
     int battlesWon_ = 0;
+    int64_t frame_ = 0;
+    bool wheelUp_ = false;
+    bool wheelSpun_ = false;
+    double wheelShown_ = 0;
+    double startSimulated_ = 0;
+    std::chrono::steady_clock::time_point startWall_;
 };
 
 }  // namespace
