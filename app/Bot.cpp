@@ -77,6 +77,12 @@ GameObject* PopupObject(const std::string& name) {
     return p ? p->gameObject() : nullptr;
 }
 
+// A popup that takes a choice: visible and not hiding (a hiding popup ignores taps).
+GameObject* ChoicePopup(const std::string& name) {
+    auto* p = Orvik::UIManager::GetVisiblePopup(name);
+    return p && p->VisibilityState.get() != Orvik::VisibilityState::Hiding ? p->gameObject() : nullptr;
+}
+
 class Bot {
   public:
     Bot(const BotOptions& options, std::FILE* out) : o_(options), out_(out) {
@@ -384,16 +390,23 @@ class Bot {
                 return;
             }
         }
+        // A choice popup that hides takes no taps, and nothing under it is tapped until it has gone.
+        for (const char* name : {"SkillSelect", "Recruit", "LuckyWheel"}) {
+            if (PopupObject(name) && !ChoicePopup(name)) {
+                waitingFor_ = std::string("the popup ") + name + " to hide";
+                return;
+            }
+        }
         // A level-up's skill choice: the first card.
-        if (GameObject* choice = PopupObject("SkillSelect")) {
+        if (GameObject* choice = ChoicePopup("SkillSelect")) {
             if (GameObject* card = Settled("Card1", choice)) Answer(card, "skill", "Card1");
             return;
         }
-        if (GameObject* recruit = PopupObject("Recruit")) {
+        if (GameObject* recruit = ChoicePopup("Recruit")) {
             ActInRecruit(recruit);
             return;
         }
-        if (GameObject* wheel = PopupObject("LuckyWheel")) {
+        if (GameObject* wheel = ChoicePopup("LuckyWheel")) {
             if (!wheelUp_) {
                 wheelUp_ = true;
                 wheelSpun_ = false;
