@@ -177,7 +177,7 @@ std::string UsageText(Program program) {
            "  --check-data     load the game tables, check them and print each broken rule\n"
            "  --bot            play a run from the main menu through the UI, one line per day\n"
            "                   (event type, id, kind, each answer as kind:button, hit points,\n"
-           "                   food, gold, level), one per battle, the result and the speed;\n"
+           "                   food, gold, level), one per battle, the result with the speed;\n"
            "                   exits 0 at the result popup, non-zero on an error line or a hang\n"
            "  --chapter N      (bot) start the run at chapter N (earlier chapters are unlocked)\n"
            "  --answers A      (bot) the answer policy for lines, recruit offers and choices:\n"

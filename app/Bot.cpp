@@ -107,10 +107,7 @@ class Bot {
                 std::fprintf(out_, "error: %s\n", firstError_.c_str());
                 return kBotErrorLine;
             }
-            if (done_) {
-                PrintSpeed();
-                return kBotDone;
-            }
+            if (done_) return kBotDone;
             // A hang: no progress for hangSeconds of simulated time, and 5 s of real time at least (the
             // save store's reads take real time while the simulated clock runs on).
             if (Now() - lastProgress_ > o_.hangSeconds &&
@@ -131,14 +128,15 @@ class Bot {
   private:
     static double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
 
-    // The run's simulated time against the wall clock it took.
-    void PrintSpeed() {
+    // The run's simulated time against the wall clock it took, for the result line.
+    std::string Speed() const {
         const double simulated = Now() - startSimulated_;
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall_).count();
-        std::fprintf(out_, "speed simulated=%.0fs wall=%.2fs ratio=%.0f\n", simulated, wall,
-                     wall > 0 ? simulated / wall : 0.0);
-        std::fflush(out_);
+        char text[96];
+        std::snprintf(text, sizeof text, " simulated=%.0fs wall=%.2fs speed=%.0fx", simulated, wall,
+                      wall > 0 ? simulated / wall : 0.0);
+        return text;
     }
     void Progress(std::string next) {
         lastProgress_ = Now();
@@ -371,8 +369,8 @@ class Bot {
         TrackBattle(resultShown);
         if (o_.battles && battlesWon_ >= *o_.battles && !resultShown) {
             auto* data = Vantor::PlayerDataManager::GetReady();
-            std::fprintf(out_, "result Stopped chapter %d day %d gold=%.0f\n", chapter_, day_,
-                         data ? data->Gold->Value() : 0.0);
+            std::fprintf(out_, "result Stopped chapter %d day %d gold=%.0f%s\n", chapter_, day_,
+                         data ? data->Gold->Value() : 0.0, Speed().c_str());
             done_ = true;
             return;
         }
@@ -384,8 +382,8 @@ class Bot {
                 if (auto* days = popup ? popup->_daySystem.Get() : nullptr; days && nextTappedDay_ != day_)
                     PrintDay(*days, popup);
                 auto* data = Vantor::PlayerDataManager::GetReady();
-                std::fprintf(out_, "result %s chapter %d day %d gold=%.0f\n", result, chapter_, day_,
-                             data ? data->Gold->Value() : 0.0);
+                std::fprintf(out_, "result %s chapter %d day %d gold=%.0f%s\n", result, chapter_, day_,
+                             data ? data->Gold->Value() : 0.0, Speed().c_str());
                 done_ = true;
                 return;
             }
