@@ -288,7 +288,7 @@ class Bot {
     }
 
     // The recruit offer, answered by the policy: the one-cost row's accept or decline, or the two-cost
-    // row's second cost (accept) or first cost (decline).
+    // row's second cost (accept) or first cost (decline); a row that offers one button gets that one.
     void ActInRecruit(GameObject* popup) {
         struct Row {
             const char* accept;
@@ -299,8 +299,9 @@ class Bot {
         for (const Row& row : kRows) {
             GameObject* a = Settled(row.accept, popup);
             GameObject* d = Settled(row.decline, popup);
-            if (!a || !d) continue;
-            const std::string name = Pick(row.accept, row.decline);
+            if (!a && !d) continue;
+            std::string name = a ? row.accept : row.decline;
+            if (a && d) name = Pick(row.accept, row.decline);
             Answer(name == row.accept ? a : d, "recruit", name);
             return;
         }
