@@ -53,6 +53,7 @@ using engine::GameObject;
 
 constexpr double kSettleSeconds = 0.4;  // a button is tapped once it has been up this long (slides end)
 constexpr float kFrameStep = 1.f / 60.f;
+constexpr int kActFrames = 6;  // a tenth of a simulated second between looks at the screen
 
 GameObject* FindIn(engine::Transform* t, const std::string& name) {
     if (!t->gameObject()->activeInHierarchy()) return nullptr;
@@ -116,7 +117,9 @@ class Bot {
                              o_.hangSeconds, waitingFor_.c_str());
                 return kBotHang;
             }
-            if (frame_++ % 6 == 0) Act();
+            // The screen is read every kActFrames frames: its searches would otherwise cost a share of
+            // every frame.
+            if (frame_++ % kActFrames == 0) Act();
             if (done_ || !firstError_.empty()) continue;
             engine::Engine::RunFrame();
             // The save store's writer is a real thread: give it time while nothing is on screen to act on.
