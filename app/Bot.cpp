@@ -53,6 +53,7 @@ using engine::GameObject;
 
 constexpr double kSettleSeconds = 0.4;  // a button is tapped once it has been up this long (slides end)
 constexpr float kFrameStep = 1.f / 60.f;
+constexpr int kActFrames = 6;  // a tenth of a simulated second between looks at the screen
 
 GameObject* FindIn(engine::Transform* t, const std::string& name) {
     if (!t->gameObject()->activeInHierarchy()) return nullptr;
@@ -77,6 +78,12 @@ GameObject* PopupObject(const std::string& name) {
     return p ? p->gameObject() : nullptr;
 }
 
+// A popup that takes a choice: visible and not hiding (a hiding popup ignores taps).
+GameObject* ChoicePopup(const std::string& name) {
+    auto* p = Orvik::UIManager::GetVisiblePopup(name);
+    return p && p->VisibilityState.get() != Orvik::VisibilityState::Hiding ? p->gameObject() : nullptr;
+}
+
 class Bot {
   public:
     Bot(const BotOptions& options, std::FILE* out) : o_(options), out_(out) {
@@ -90,6 +97,8 @@ class Bot {
     int Run() {
         input_ = &engine::Input::UseManualSource();
         engine::Time::UseSimulatedClock(kFrameStep);
+        startSimulated_ = Now();
+        startWall_ = std::chrono::steady_clock::now();
         if (o_.chapter || o_.geared) WriteReturningPlayer();
         if (o_.geared) WriteGear();
         if (!engine::SceneManager::LoadSceneNow("scene_main")) return kBotNoScene;
@@ -108,7 +117,9 @@ class Bot {
                              o_.hangSeconds, waitingFor_.c_str());
                 return kBotHang;
             }
-            Act();
+            // The screen is read every kActFrames frames: its searches would otherwise cost a share of
+            // every frame.
+            if (frame_++ % kActFrames == 0) Act();
             if (done_ || !firstError_.empty()) continue;
             engine::Engine::RunFrame();
             // The save store's writer is a real thread: give it time while nothing is on screen to act on.
@@ -119,6 +130,17 @@ class Bot {
 
   private:
     static double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
+
+    // The run's simulated time against the wall clock it took, for the result line.
+    std::string Speed() const {
+        const double simulated = Now() - startSimulated_;
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall_).count();
+        char text[96];
+        std::snprintf(text, sizeof text, " simulated=%.0fs wall=%.2fs speed=%.0fx", simulated, wall,
+                      wall > 0 ? simulated / wall : 0.0);
+        return text;
+    }
     void Progress(std::string next) {
         lastProgress_ = Now();
         lastProgressReal_ = std::chrono::steady_clock::now();
@@ -260,6 +282,56 @@ class Bot {
         return std::uniform_int_distribution<int>(0, 1)(rng_) ? accept : decline;
     }
 
+    // One tap of the day, printed as kind:button (the button's name without "Btn").
+    void Answer(GameObject* button, const char* kind, const std::string& what) {
+        Tap(button);
+        const std::string name = what.rfind("Btn", 0) == 0 ? what.substr(3) : what;
+        answers_.push_back(std::string(kind) + ":" + name);
+        Progress("the " + std::string(kind) + " answer of day " + std::to_string(day_));
+    }
+
+    // The recruit offer, answered by the policy: the one-cost row's accept or decline, or the two-cost
+    // row's second cost (accept) or first cost (decline); a row that offers one button gets that one.
+    void ActInRecruit(GameObject* popup) {
+        struct Row {
+            const char* accept;
+            const char* decline;
+        };
+        static const Row kRows[] = {{"BtnRecruitAccept", "BtnRecruitDecline"},
+                                    {"BtnRecruitCost2", "BtnRecruitCost1"}};
+        for (const Row& row : kRows) {
+            GameObject* a = Settled(row.accept, popup);
+            GameObject* d = Settled(row.decline, popup);
+            if (!a && !d) continue;
+            std::string name = a ? row.accept : row.decline;
+            if (a && d) name = Pick(row.accept, row.decline);
+            Answer(name == row.accept ? a : d, "recruit", name);
+            return;
+        }
+        waitingFor_ = "the recruit offer of day " + std::to_string(day_);
+    }
+
+    // A wheel: spun once per showing, closed once its prize shows. A wheel that offers no spin can
+    // still be closed.
+    void ActInWheel(GameObject* popup) {
+        if (Find("RewardPanel", popup)) {
+            if (GameObject* close = Settled("BtnClose", popup)) Answer(close, "wheel", "Close");
+            waitingFor_ = "the wheel's close button on day " + std::to_string(day_);
+            return;
+        }
+        if (!wheelSpun_) {
+            if (GameObject* spin = Settled("BtnSpin", popup)) {
+                Answer(spin, "wheel", "Spin");
+                wheelSpun_ = true;
+                return;
+            }
+            if (!Find("BtnSpin", popup) && Now() - wheelShown_ > 3.0) {
+                if (GameObject* close = Settled("BtnClose", popup)) Answer(close, "wheel", "Close");
+            }
+        }
+        waitingFor_ = "the wheel's prize on day " + std::to_string(day_);
+    }
+
     // Each battle from its first combat frame to its end: length in simulated seconds, kills (the
     // cleared waves' enemies and the current wave's kills) and the gold the kills brought.
     void TrackBattle(bool ending) {
@@ -301,8 +373,8 @@ class Bot {
         TrackBattle(resultShown);
         if (o_.battles && battlesWon_ >= *o_.battles && !resultShown) {
             auto* data = Vantor::PlayerDataManager::GetReady();
-            std::fprintf(out_, "result Stopped chapter %d day %d gold=%.0f\n", chapter_, day_,
-                         data ? data->Gold->Value() : 0.0);
+            std::fprintf(out_, "result Stopped chapter %d day %d gold=%.0f%s\n", chapter_, day_,
+                         data ? data->Gold->Value() : 0.0, Speed().c_str());
             done_ = true;
             return;
         }
@@ -314,32 +386,38 @@ class Bot {
                 if (auto* days = popup ? popup->_daySystem.Get() : nullptr; days && nextTappedDay_ != day_)
                     PrintDay(*days, popup);
                 auto* data = Vantor::PlayerDataManager::GetReady();
-                std::fprintf(out_, "result %s chapter %d day %d gold=%.0f\n", result, chapter_, day_,
-                             data ? data->Gold->Value() : 0.0);
+                std::fprintf(out_, "result %s chapter %d day %d gold=%.0f%s\n", result, chapter_, day_,
+                             data ? data->Gold->Value() : 0.0, Speed().c_str());
                 done_ = true;
                 return;
             }
         }
-        // A recruit's offer: taken at its only price, or at the second of two.
-        if (GameObject* offer = PopupObject("Recruit")) {
-            GameObject* take = Settled("BtnRecruitAccept", offer);
-            if (!take) take = Settled("BtnRecruitCost2", offer);
-            if (take) {
-                Tap(take);
-                answers_.push_back("Recruit");
-                Progress("the recruit offer of day " + std::to_string(day_));
+        // A choice popup that hides takes no taps, and nothing under it is tapped until it has gone.
+        for (const char* name : {"SkillSelect", "Recruit", "LuckyWheel"}) {
+            if (PopupObject(name) && !ChoicePopup(name)) {
+                waitingFor_ = std::string("the popup ") + name + " to hide";
+                return;
             }
-            return;
         }
         // A level-up's skill choice: the first card.
-        if (GameObject* choice = PopupObject("SkillSelect")) {
-            if (GameObject* card = Settled("Card1", choice)) {
-                Tap(card);
-                answers_.push_back("Skill");
-                Progress("the skill choice of day " + std::to_string(day_));
-            }
+        if (GameObject* choice = ChoicePopup("SkillSelect")) {
+            if (GameObject* card = Settled("Card1", choice)) Answer(card, "skill", "Card1");
             return;
         }
+        if (GameObject* recruit = ChoicePopup("Recruit")) {
+            ActInRecruit(recruit);
+            return;
+        }
+        if (GameObject* wheel = ChoicePopup("LuckyWheel")) {
+            if (!wheelUp_) {
+                wheelUp_ = true;
+                wheelSpun_ = false;
+                wheelShown_ = Now();
+            }
+            ActInWheel(wheel);
+            return;
+        }
+        wheelUp_ = false;
         auto* popup = Orvik::UIManager::GetVisiblePopup<Vantor::UIBattlePopup>();
         if (popup) runPopup_ = popup;
         auto* days = popup ? popup->_daySystem.Get() : nullptr;
@@ -373,7 +451,7 @@ class Bot {
                 const char* label;
             };
             static const Choice kChoices[] = {
-                {"BtnAccept", "BtnDecline", "accept/decline"},
+                {"BtnAccept", "BtnDecline", "line"},
                 {"BtnRiskyAccept", "BtnRiskyDecline", "risky"},
                 {"BtnStatOption2", "BtnStatOption1", "option"},
                 {"BtnConfirm", nullptr, "confirm"},
@@ -388,9 +466,7 @@ class Bot {
                     name = Pick(c.accept, c.decline);
                 else if (d)
                     name = c.decline;
-                Tap(name == c.accept ? a : d);
-                answers_.push_back(name.substr(3));
-                Progress("the answer to a line of day " + std::to_string(day_));
+                Answer(name == c.accept ? a : d, c.label, name);
                 return;
             }
         }
@@ -422,9 +498,14 @@ class Bot {
         if (auto* battle = Vantor::BattleManager::Instance();
             battle && battle->InCombat() && battle->Shelter())
             hp = static_cast<int>(std::max(0.0, battle->Shelter()->GetRemainHp()));
-        std::fprintf(out_, "day %d %s %s answer=%s hp=%d/%d food=%d gold=%.0f level=%d\n", day_,
+        // The event's kind: a choice day's catalogue entry, else the day's type.
+        std::string kind = "-";
+        if (entry)
+            kind = entry->EventType == Vantor::EventType::ChoiceEvent ? engine::EnumName(entry->Catalog)
+                                                                      : engine::EnumName(entry->EventType);
+        std::fprintf(out_, "day %d %s %s kind=%s answer=%s hp=%d/%d food=%d gold=%.0f level=%d\n", day_,
                      entry ? engine::EnumName(entry->EventType).c_str() : "-",
-                     entry && !entry->EventID.empty() ? entry->EventID.c_str() : "-",
+                     entry && !entry->EventID.empty() ? entry->EventID.c_str() : "-", kind.c_str(),
                      answers.empty() ? "-" : answers.c_str(), hp,
                      sheet ? static_cast<int>(sheet->GetMaxHP()) : 0, sheet ? sheet->Food() : 0,
                      data ? data->Gold->Value() : 0.0, sheet ? sheet->Level() : 0);
@@ -459,6 +540,12 @@ class Bot {
     int battleWave_ = 0;
     int battleWaveTotal_ = 0;
     int battlesWon_ = 0;
+    int64_t frame_ = 0;
+    bool wheelUp_ = false;
+    bool wheelSpun_ = false;
+    double wheelShown_ = 0;
+    double startSimulated_ = 0;
+    std::chrono::steady_clock::time_point startWall_;
 };
 
 }  // namespace

@@ -98,8 +98,8 @@ def table(name, header, rows):
 # Enemies: per chapter five zombies, three elites, two bosses. Within a chapter every value rises
 # with the id (zombies, then elites, then bosses), and each slot is stronger in the next chapter.
 
-CH_HP = {1: 1.0, 2: 3.5, 3: 10.0}
-CH_DMG = {1: 1.0, 2: 2.5, 3: 5.0}
+CH_HP = {1: 1.0, 2: 3.0, 3: 7.0}
+CH_DMG = {1: 1.0, 2: 2.2, 3: 3.8}
 CH_SPD = {1: 1.0, 2: 1.1, 3: 1.2}
 CH_EXP = {1: 1.0, 2: 2.0, 3: 3.5}
 CH_GOLD = {1: 1.0, 2: 2.0, 3: 4.0}
