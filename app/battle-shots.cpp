@@ -156,6 +156,8 @@ void TakeBattleSettings(app::ShotProbe& shots, BattleManager* battle) {
     app::RunSeconds(0.4f);
     if (settings) settings->OnCloseClick();
     app::RunSeconds(0.4f);
+}
+
 // A plain wheel's day over the paused battle: the wheel ready, mid-spin, and stopped with its prize
 // shown under its luck's title (the fixed seed draws slot 5).
 void TakeLuckyWheel(app::ShotProbe& shots, BattleManager* battle) {
@@ -186,6 +188,8 @@ void TakeLuckyWheel(app::ShotProbe& shots, BattleManager* battle) {
                                {"prize panel over the spin button's place", 382, 1477, 20, 12, 9}});
     wheel->OnCloseClick();
     app::RunSeconds(0.5f);
+}
+
 // The recruit popup over the battle screen with one price and with two, then a visitor at the shelter:
 // the car driven up to the gate, and a human visitor standing there.
 void TakeVisitors(app::ShotProbe& shots, BattleManager* battle) {
