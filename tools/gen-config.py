@@ -1045,7 +1045,7 @@ EVENT_BUTTONS = {
     "RiskyEncounter_Reward2": ("AcceptDecline", "Go deeper", "Head home"),
     "UpgradeShelter": ("StatOptions", "Work for it", "Pay in food"),
     "LuckyWheel": ("AcceptDecline", "Spin", "No thanks"),
-    "RiskyWheel": ("AcceptDecline", "Spin", "Walk away"),
+    "RiskyWheel": ("RiskyAccept", "Spin", "Walk away"),
 }
 DISCOVER_SECOND = {1: "First-aid kit", 2: "Ammo crate", 3: "Steel plating"}
 for c in CHAPTERS:
