@@ -41,6 +41,8 @@ bool ShotProbe::SetUp() {
     if (!renderer) return false;
     renderer_ = renderer.get();
     engine::Renderer::Install(std::move(renderer));
+    // Only the captured frames are drawn.
+    engine::Renderer::SetFramesSkipped(true);
     Vantor::RegisterGameScenes();
     engine::Debug::AddHook(
         [this](const engine::LogLine& line) { errors_ += line.level >= engine::LogLevel::Error; });
@@ -49,7 +51,9 @@ bool ShotProbe::SetUp() {
 
 void ShotProbe::Take(const std::string& name, const std::vector<Probe>& probes) {
     const fs::path file = out_ / (name + ".png");
+    engine::Renderer::SetFramesSkipped(false);
     engine::Engine::RunFrame();
+    engine::Renderer::SetFramesSkipped(true);
     if (!renderer_ || !renderer_->Screenshot(file)) {
         ++bad_;
         return;

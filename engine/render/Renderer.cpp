@@ -25,6 +25,7 @@ struct State {
     int nextPass = 1;
     bool registered = false;
     bool inputModule = false;
+    bool framesSkipped = false;
 };
 
 State& S() {
@@ -42,7 +43,10 @@ void EnsureRegistered() {
         if (!S().inputModule) r.PumpEvents();
     });
     Engine::AddStepHook(FrameStep::Render, [] { Renderer::RenderFrame(); });
-    Engine::AddResetHook([] { Renderer::Install(nullptr); });
+    Engine::AddResetHook([] {
+        S().framesSkipped = false;
+        Renderer::Install(nullptr);
+    });
 }
 
 std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
@@ -195,7 +199,12 @@ void Renderer::RemovePass(int handle) {
             p.end());
 }
 
+void Renderer::SetFramesSkipped(bool skipped) {
+    S().framesSkipped = skipped;
+}
+
 void Renderer::RenderFrame() {
+    if (S().framesSkipped) return;
     Renderer& r = Current();
     r.stats_ = {};
     std::vector<Camera*> cameras = Camera::allCameras();

@@ -110,6 +110,9 @@ class Renderer {
     static Renderer& Current();
     static void Install(std::unique_ptr<Renderer> renderer);
     static bool IsNull();
+    // While set, frames are not drawn (the render step's layout still runs): for off-screen runs that
+    // only need the frames they capture.
+    static void SetFramesSkipped(bool skipped);
 
     // Frame drawing, run in FrameStep::Render: BeginFrame with the first camera's background,
     // every enabled camera by depth (its sorted world renderers), the passes by `order` (lower first;
