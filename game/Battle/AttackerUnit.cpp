@@ -11,6 +11,7 @@
 #include "game/Battle/Projectile/ProjectileManager.h"
 #include "game/Battle/Renderer/AttackerRenderer.h"
 #include "game/Battle/ShootPosition.h"
+#include "game/Battle/Sound/AttackUnitSound.h"
 #include "game/VantorUtils.h"
 
 namespace Vantor {
@@ -126,7 +127,9 @@ void AttackerUnit::RendererChangeDirection(Direction direction) {
 void AttackerUnit::RendererChangeShotTarget(Unit* enemy) {
     if (AttackerRenderer* look = _renderer.Get()) look->ChangeShotTarget(enemy);
 }
-void AttackerUnit::PlayShotSound() {}
+void AttackerUnit::PlayShotSound() {
+    if (AttackUnitSound* sound = _sound.Get()) sound->PlayShot();
+}
 void AttackerUnit::LaunchProjectile(const ProjectileShot& shot) {
     if (!ProjectileManager::IsInstanceValid()) return;
     ProjectileManager::Instance()->Fire(shot.Id, shot.Start, shot.TargetPoint, shot.Attacker, shot.Target,

@@ -10,6 +10,7 @@
 namespace Vantor {
 
 class AttackRadar;
+class AttackUnitSound;
 class AttackerRenderer;
 class ShootPosition;
 
@@ -38,6 +39,7 @@ class AttackerUnit : public Unit {
     engine::Ref<AttackRadar> _radar;
     engine::Ref<AttackerRenderer> _renderer;
     engine::Ref<ShootPosition> _shootPosition;
+    engine::Ref<AttackUnitSound> _sound;  // may be absent
 
     // The cycle, only with a stat record and while the battle is in combat: Idle waits 1 / attack
     // speed and looks for a target; Attack shoots at _shotTime and ends at _attackTime.
@@ -65,8 +67,8 @@ class AttackerUnit : public Unit {
     // hit of its base element.
     ProjectileShot ShotAt(Unit* enemy);
 
-    // The seams to the renderer (when there is one), the shot sound (silent until the units carry
-    // sounds) and the projectile manager of the scene (nothing without one).
+    // The seams to the renderer (when there is one), the shot sound (when there is one) and the
+    // projectile manager of the scene (nothing without one).
     virtual void RendererChangeState(State state);
     virtual void RendererChangeDirection(Direction direction);
     virtual void RendererChangeShotTarget(Unit* enemy);

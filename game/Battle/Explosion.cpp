@@ -9,6 +9,7 @@
 #include "game/Battle/Enemy.h"
 #include "game/Battle/HeroSkill.h"
 #include "game/Battle/IHeroSkillBuff.h"
+#include "game/Battle/Sound/ExplosionSound.h"
 #include "game/Battle/Unit.h"
 #include "game/Config/ConfigExplosion.h"
 #include "game/Config/ConfigManager.h"
@@ -30,6 +31,7 @@ void Explosion::Init(Orvik::ZunObjectPool<Explosion>* pool, engine::Vector3 pos,
     ApplyHeroSkillBuffs();
     transform()->SetLocalScale({_range, _range, _range});
     _isInit = true;
+    if (ExplosionSound* sound = _sound.Get()) sound->Play();
 }
 
 void Explosion::SetupBaseStat() {

@@ -17,6 +17,7 @@
 namespace Vantor {
 
 class Enemy;
+class ExplosionSound;
 class HeroSkill;
 class Unit;
 
@@ -24,7 +25,8 @@ class Explosion : public BattleObject {
   public:
     // Template-set.
     ExplosionId _id = ExplosionId::MortarExplosion;
-    float _startTime = 0.1f;  // seconds before the instant package; 0 or less never deals it
+    float _startTime = 0.1f;             // seconds before the instant package; 0 or less never deals it
+    engine::Ref<ExplosionSound> _sound;  // may be absent
 
     // A new life from `pool` at `pos`: stats from the table row of the kind, the upgrades of `by`'s
     // skills of `skillId`, the scale set to the range. `damageValue` is the projectile's hit record,

@@ -14,6 +14,7 @@
 #include "game/Battle/Projectile/ProjectileManager.h"
 #include "game/Battle/Renderer/HeroRenderer2.h"
 #include "game/Battle/ShootPosition.h"
+#include "game/Battle/Sound/HeroSound.h"
 #include "game/Config/ConfigHeroSkill.h"
 #include "game/Config/ConfigHeroSkillBuff.h"
 #include "game/Config/ConfigManager.h"
@@ -118,10 +119,13 @@ int32_t Hero::ShotSkill(ProjectileId projectileId, HeroSkillId skillId, DamageEl
                       GetDamageValue(damageElement), skillId, false);
         ++fired;
     }
+    if (fired > 0)
+        if (auto* sound = dynamic_cast<HeroSound*>(_sound.Get())) sound->PlaySkillShot(skillId);
     return fired;
 }
 
 void Hero::Reload() {
+    if (auto* sound = dynamic_cast<HeroSound*>(_sound.Get())) sound->PlayReload();
     if (HeroRenderer2* look = Renderer2()) look->PlayReload();
 }
 

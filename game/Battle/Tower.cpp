@@ -13,6 +13,7 @@
 #include "game/Battle/Projectile/ProjectileMove.h"
 #include "game/Battle/Renderer/TowerRenderer.h"
 #include "game/Battle/ShootPosition.h"
+#include "game/Battle/Sound/TowerSound.h"
 #include "game/Battle/TowerLocation.h"
 #include "game/Config/ConfigManager.h"
 #include "game/Config/ConfigTowerLevel.h"
@@ -83,6 +84,7 @@ engine::Task<void> Tower::Upgrade(int32_t newLevel) {
                                 " to " + std::to_string(newLevel));
         co_return;
     }
+    if (auto* sound = dynamic_cast<TowerSound*>(_sound.Get())) sound->PlayUpgrade();
     engine::Ref<Tower> self(this);
     BattleManager* battle = Battle();
     engine::Ref<BattleManager> battleRef(battle);

@@ -93,7 +93,11 @@ VANTOR_ENUM(VantorSceneName, int32_t, VANTOR_MEMBERS_VantorSceneName)
     X(character_run2, 50)          \
     X(character_walk1, 51)         \
     X(character_walk2, 52)         \
-    X(sfx_spin, 53)
+    X(sfx_spin, 53)                \
+    X(sfx_pistol_shoot, 54)        \
+    X(sfx_small_explode, 55)       \
+    X(sfx_flame_roar, 56)          \
+    X(sfx_cyclone_whoosh, 57)
 VANTOR_ENUM(SFXName, int32_t, VANTOR_MEMBERS_SFXName)
 
 // Save keys of the player stores; None is no key.

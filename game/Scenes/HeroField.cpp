@@ -14,6 +14,7 @@
 #include "game/Battle/Hero.h"
 #include "game/Battle/Renderer/HeroRenderer2.h"
 #include "game/Battle/ShootPositionHero2.h"
+#include "game/Battle/Sound/HeroSound.h"
 #include "game/Scenes/DefenderTemplates.h"
 
 namespace Vantor {
@@ -83,6 +84,14 @@ void BuildHeroField(engine::GameObject* field, BattleManager* battle) {
     muzzle->_transLeft = Child(go, "ShoulderLeft", kShoulderLeft)->transform();
     muzzle->_transRight = Child(go, "ShoulderRight", kShoulderRight)->transform();
     hero->_shootPosition = muzzle;
+    auto* sound = go->AddComponent<HeroSound>();
+    sound->_reload = SFXName::sfx_gun_reload;
+    sound->_gunShot = SFXName::sfx_gun_shoot;
+    sound->_tbShot = SFXName::sfx_mortartower_shoot;
+    sound->_dibShot = SFXName::sfx_icetower_shoot;
+    sound->_emsShot = SFXName::sfx_lightningtower_shoot;
+    sound->_ccShot = SFXName::sfx_cyclone_whoosh;
+    hero->_sound = sound;
 
     if (battle) battle->_hero = hero;
 }

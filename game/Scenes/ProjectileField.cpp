@@ -23,6 +23,8 @@
 #include "game/Battle/Projectile/ProjectileMoveLiner2.h"
 #include "game/Battle/Projectile/ProjectileMoveParabol.h"
 #include "game/Battle/Projectile/ProjectileMoveTele.h"
+#include "game/Battle/Sound/ExplosionSound.h"
+#include "game/Battle/Sound/ProjectileSound.h"
 #include "game/Battle/VantorExplosionManager.h"
 #include "game/ResourceManager.h"
 #include "game/Scenes/BattlefieldTemplates.h"
@@ -109,6 +111,56 @@ ProjectileMoveParabol* Arc(Projectile* projectile, float duration, float height)
     return mover;
 }
 
+// Shots are heard at their launch (the shooter's sound) and their explosions; contact hits tick, and the
+// long-lived flame and cyclone repeat a sparse roar while they fly.
+void AddProjectileSound(Projectile* projectile) {
+    auto* sound = projectile->gameObject()->AddComponent<ProjectileSound>();
+    projectile->_sound = sound;
+    const auto loop = [&](SFXName name, float delay, float every) {
+        SoundLoop l;
+        l.Enable = true;
+        l.Sound = name;
+        l.Delay = delay;
+        l.LoopTime = every;
+        sound->_soundLoop = l;
+    };
+    switch (projectile->_id) {
+        case ProjectileId::Bullet:
+        case ProjectileId::IceBullet:
+            sound->_hit = SFXName::sfx_bullet_hit;
+            break;
+        case ProjectileId::DryIceBomb:
+            sound->_hit = SFXName::sfx_iceball_hit;
+            break;
+        case ProjectileId::Flamethrower:
+            loop(SFXName::sfx_flame_roar, 0.35f, 0.5f);
+            break;
+        case ProjectileId::Cyclone:
+            loop(SFXName::sfx_cyclone_whoosh, 0.6f, 0.9f);
+            break;
+        default:
+            break;
+    }
+}
+
+SFXName ExplosionSfx(ExplosionId id) {
+    switch (id) {
+        case ExplosionId::MortarExplosion:
+            return SFXName::sfx_mortar_hit;
+        case ExplosionId::ThermoBombExplosion:
+            return SFXName::explode;
+        case ExplosionId::LightningStrikeExplosion:
+            return SFXName::sfx_lightningtower_shoot;
+        case ExplosionId::BulletExplosion:
+            return SFXName::sfx_small_explode;
+        case ExplosionId::IceBallExplosion:
+            return SFXName::sfx_iceball_hit;
+        case ExplosionId::None:
+            break;
+    }
+    return SFXName::None;
+}
+
 Projectile* BuildProjectileTemplate(GameObject* root, ProjectileId id) {
     const std::string name = engine::EnumName(id);
     auto* go = Child(root, name);
@@ -178,6 +230,7 @@ Projectile* BuildProjectileTemplate(GameObject* root, ProjectileId id) {
         case ProjectileId::None:
             break;
     }
+    AddProjectileSound(projectile);
     return projectile;
 }
 
@@ -200,6 +253,9 @@ Explosion* BuildExplosionTemplate(GameObject* root, ExplosionId id) {
         skeleton->SetStartingAnimation("explode", false);
     }
     go->AddComponent<ExplosionLook>()->_skeletonAnim = skeleton;
+    auto* sound = go->AddComponent<ExplosionSound>();
+    sound->_sfx = ExplosionSfx(id);
+    explosion->_sound = sound;
     return explosion;
 }
 

@@ -20,6 +20,7 @@
 #include "game/Battle/ShootPositionSimple.h"
 #include "game/Battle/ShootPositionSurvivor.h"
 #include "game/Battle/ShootPositionTower.h"
+#include "game/Battle/Sound/TowerSound.h"
 #include "game/Battle/Survivor.h"
 #include "game/Battle/SurvivorLocation.h"
 #include "game/Battle/Tower.h"
@@ -124,6 +125,34 @@ ShootPositionTower* BuildTowerMuzzles(GameObject* go, Tower* tower, engine::Skel
     return shoot;
 }
 
+// A unit's shot and upgrade sounds on its own object.
+TowerSound* AddSound(AttackerUnit* unit, SFXName shot, SFXName upgrade) {
+    auto* sound = unit->gameObject()->AddComponent<TowerSound>();
+    sound->_shot = shot;
+    sound->_upgrade = upgrade;
+    unit->_sound = sound;
+    return sound;
+}
+
+SFXName TowerShotSound(TowerId id) {
+    switch (id) {
+        case TowerId::TowerLightning:
+            return SFXName::sfx_lightningtower_shoot;
+        case TowerId::TowerFire:
+            return SFXName::sfx_firetower_shoot;
+        case TowerId::TowerMortar:
+            return SFXName::sfx_mortartower_shoot;
+        case TowerId::TowerIce:
+            return SFXName::sfx_icetower_shoot;
+    }
+    return SFXName::None;
+}
+
+// Survivors carry pistols; a called-down strike is heard in its explosion instead.
+SFXName SurvivorShotSound(ProjectileId projectile) {
+    return projectile == ProjectileId::LightningStrike ? SFXName::None : SFXName::sfx_pistol_shoot;
+}
+
 Tower* BuildTowerTemplate(GameObject* root, const TowerKind& kind) {
     const std::string name = engine::EnumName(kind.id);
     auto* go = GameObject::Create(name, root->transform());
@@ -145,6 +174,7 @@ Tower* BuildTowerTemplate(GameObject* root, const TowerKind& kind) {
     look->_unit = tower;
     tower->_renderer = look;
     tower->_shootPosition = BuildTowerMuzzles(go, tower, skeleton);
+    AddSound(tower, TowerShotSound(kind.id), SFXName::sfx_tower_upgrade);
     return tower;
 }
 
@@ -184,6 +214,7 @@ Survivor* BuildSurvivorTemplate(GameObject* root, SurvivorId id) {
     shoot->_transLeft = Child(go, "ArmLeft", {-0.2f, 0.6f, 0})->transform();
     shoot->_transRight = Child(go, "ArmRight", {0.2f, 0.6f, 0})->transform();
     survivor->_shootPosition = shoot;
+    AddSound(survivor, SurvivorShotSound(survivor->_projectileId), SFXName::None);
     return survivor;
 }
 

@@ -11,6 +11,7 @@
 #include "game/Battle/IHeroSkillBuff.h"
 #include "game/Battle/Projectile/ProjectileAttackArea.h"
 #include "game/Battle/Projectile/ProjectileMove.h"
+#include "game/Battle/Sound/ProjectileSound.h"
 #include "game/Battle/Unit.h"
 #include "game/Battle/VantorExplosionManager.h"
 #include "game/Config/ConfigManager.h"
@@ -47,6 +48,7 @@ void Projectile::Init(Orvik::ZunObjectPool<Projectile>* pool, Unit* by, Unit* ta
     _skillId = skillId;
     ApplySkillBuff(isChild);
     _state = State::Moving;
+    if (ProjectileSound* sound = _sound.Get()) sound->PlayStart();
 }
 
 void Projectile::SetupBaseStat() {
@@ -129,6 +131,7 @@ void Projectile::Remove() {
         else if (Unit* target = _target.Get())
             _instantDamage.Apply(_by.Get(), target, *_damageValue, _startPos, _knockBack, _skillId);
     }
+    if (ProjectileSound* sound = _sound.Get()) sound->PlayEnd();
     _state = State::Setup;
     if (_pool != nullptr)
         _pool->Remove(this);
@@ -150,6 +153,7 @@ void Projectile::DamageWhenCollider(Enemy* enemy) {
     if (enemy == nullptr || _state != State::Moving || !_dealWhenCol || !_damageValue) return;
     if (_penetration > 0 && _penetrationCount >= static_cast<float>(_penetration)) return;
     _instantDamage.Apply(_by.Get(), enemy, *_damageValue, _startPos, _knockBack, _skillId);
+    if (ProjectileSound* sound = _sound.Get()) sound->PlayHit();
     if (_penetration > 0) {
         _penetrationCount += 1;
         if (_penetrationCount >= static_cast<float>(_penetration)) _state = State::Remove;

@@ -20,6 +20,7 @@ namespace Vantor {
 class Enemy;
 class ProjectileAttackArea;
 class ProjectileMove;
+class ProjectileSound;
 class Unit;
 
 class Projectile : public BattleObject {
@@ -31,6 +32,7 @@ class Projectile : public BattleObject {
     float _explosionTimeGap = 0;  // seconds: shift of the explosion against the end of life
     engine::Ref<ProjectileMove> _moveComp;
     engine::Ref<ProjectileAttackArea> _attackArea;
+    engine::Ref<ProjectileSound> _sound;  // may be absent
 
     // A new flight from `pool` (the steps in order: place, base stats, clocks, mover, skill upgrades,
     // Moving).

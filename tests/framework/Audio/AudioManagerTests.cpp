@@ -353,7 +353,7 @@ TEST_F(AudioManagerTest, ShippedDatabaseHasAClipForEveryEntry) {
                 EXPECT_TRUE(a->isLooping && !a->playOnAwake) << a->audioName;
             }
         }
-    EXPECT_EQ(names.size(), 54u);  // the 52 named sounds of the game and the framework's two taps
+    EXPECT_EQ(names.size(), 58u);  // the 56 named sounds of the game and the framework's two taps
     for (const char* n :
          {"TapButton", "Tap", "bg_menu", "bg_idle_chapter3", "bg_battle_chapter1", "sfx_spin"})
         EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;

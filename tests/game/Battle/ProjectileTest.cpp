@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "BattlefieldFixture.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "framework/Audio/Scripts/AudioDataManager.h"
+#include "framework/Audio/Scripts/AudioManager.h"
 #include "game/Battle/Explosion.h"
 #include "game/Battle/Projectile/Projectile.h"
 #include "game/Battle/Projectile/ProjectileAttackArea.h"
@@ -24,6 +27,8 @@
 #include "game/Battle/Projectile/ProjectileMoveLiner2.h"
 #include "game/Battle/Projectile/ProjectileMoveParabol.h"
 #include "game/Battle/Projectile/ProjectileMoveTele.h"
+#include "game/Battle/Sound/ExplosionSound.h"
+#include "game/Battle/Sound/ProjectileSound.h"
 #include "game/Battle/VantorExplosionManager.h"
 #include "game/Scenes/BattlefieldTemplates.h"
 #include "game/Scenes/DefenderTemplates.h"
@@ -210,6 +215,43 @@ TEST_F(ProjectileTest, PenetrationLimitsTheContactsAndEndsTheProjectile) {
     Projectile* p = Flying(ProjectileId::IceBullet).at(0);
     Tick(p, 0.5f);
     EXPECT_FALSE(p->gameObject()->activeSelf());
+}
+
+// With an empty sound database every sound asked for is named in a warning.
+TEST_F(ProjectileTest, AProjectileSoundsAtItsLaunchAtEachContactThatDealsAndAtItsEndAndItsExplosionBooms) {
+    engine::Audio::UseNullBackend();
+    Orvik::AudioDataManager::SetInstance(std::make_shared<Orvik::AudioDataManager>());
+    engine::GameObject::Create("AudioManager")->AddComponent<Orvik::AudioManager>();
+    const auto played = [this](const std::string& name) {
+        int n = 0;
+        for (const auto& l : log_) n += l.text == "Sound name" + name + "not found!";
+        return n;
+    };
+    auto* bullet = MakeTemplate<ProjectileMoveLiner2>(ProjectileId::Bullet, 0.25f)->_projectile.Get();
+    auto* sound = bullet->gameObject()->AddComponent<ProjectileSound>();
+    sound->_start = SFXName::sfx_gun_shoot;
+    sound->_hit = SFXName::sfx_bullet_hit;
+    sound->_end = SFXName::sfx_small_explode;
+    bullet->_sound = sound;
+    Projectile* p = Fire(ProjectileId::Bullet, {0, 0, 0}, {0, 5, 0});
+    EXPECT_EQ(played("sfx_gun_shoot"), 1);
+    // Penetration 2: the third contact deals nothing and is silent.
+    for (int i = 0; i < 3; ++i) Enter(p, EnemyAt({0, 1, 0}));
+    EXPECT_EQ(played("sfx_bullet_hit"), 2);
+    EXPECT_EQ(played("sfx_small_explode"), 0);
+    Tick(p, 0.25f);
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    EXPECT_EQ(played("sfx_small_explode"), 1);
+
+    Explosion* boom = resources->_lstExplosionPrefabs.at(0).Get()->GetComponent<Explosion>();
+    auto* boomSound = boom->gameObject()->AddComponent<ExplosionSound>();
+    boomSound->_sfx = SFXName::sfx_mortar_hit;
+    boom->_sound = boomSound;
+    MakeTemplate<ProjectileMoveLiner>(ProjectileId::Mortar)->_speed = 20;
+    Tick(Fire(ProjectileId::Mortar, {0, 0, 0}, {1, 0, 0}), 0.25f, 3);
+    ASSERT_EQ(Exploding().size(), 1u);
+    EXPECT_EQ(played("sfx_mortar_hit"), 1);
+    Orvik::AudioDataManager::SetInstance(nullptr);
 }
 
 TEST_F(ProjectileTest, TheEndEffectsRunOnceOrNotAtAll) {

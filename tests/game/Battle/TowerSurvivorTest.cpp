@@ -14,7 +14,10 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "framework/Audio/Scripts/AudioDataManager.h"
+#include "framework/Audio/Scripts/AudioManager.h"
 #include "framework/Utils/ZunUtils.h"
 #include "game/Battle/Projectile/ProjectileMove.h"
 #include "game/Battle/Renderer/HumanRenderer.h"
@@ -231,6 +234,11 @@ TEST_F(TowerSurvivorTest, AnUpgradePausesTheBattleForItsAnimationThenTakesTheNew
 }
 
 TEST_F(TowerSurvivorTest, UpgradesThatCannotRunDoNothing) {
+    // An empty sound database names every sound asked for in a warning: only a started upgrade whirrs.
+    engine::Audio::UseNullBackend();
+    Orvik::AudioDataManager::SetInstance(std::make_shared<Orvik::AudioDataManager>());
+    engine::GameObject::Create("AudioManager")->AddComponent<Orvik::AudioManager>();
+    const auto whirrs = [this] { return CountLogged(engine::LogLevel::Warning); };
     Bind({3, 0, 0, 0});
     Tower* top = TowerAt(0);
     EXPECT_TRUE(top->Upgrade(4).IsCompleted());  // level 4: no pause, no animation
@@ -244,11 +252,16 @@ TEST_F(TowerSurvivorTest, UpgradesThatCannotRunDoNothing) {
     EXPECT_FALSE(battle->Pause);
     EXPECT_EQ(tower->Level(), 1);
 
+    EXPECT_EQ(whirrs(), 0);
+
     engine::Task<void> first = tower->Upgrade(2);
     EXPECT_TRUE(tower->Upgrade(3).IsCompleted());  // one upgrade at a time
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Sound namesfx_tower_upgradenot found!"));
+    EXPECT_EQ(whirrs(), 1);
     Seconds(1.8f);
     EXPECT_TRUE(first.IsCompleted());
     EXPECT_EQ(tower->Level(), 2);
+    Orvik::AudioDataManager::SetInstance(nullptr);
 }
 
 TEST_F(TowerSurvivorTest, TheBattleResumesWhenTheLastUpgradeEndsUnlessItHasEnded) {

@@ -102,7 +102,7 @@ TEST(GameEnums, EmptyTableCellsReadAsSmallestUnsignedMember) {
 TEST(GameEnums, EveryMemberRoundTrips) {
     CheckRoundTrip<VantorPopupName>(21);
     CheckRoundTrip<VantorSceneName>(3);
-    CheckRoundTrip<SFXName>(53);
+    CheckRoundTrip<SFXName>(57);
     CheckRoundTrip<ModelKey>(9);
     CheckRoundTrip<EquipmentType>(7);
     CheckRoundTrip<EventType>(19);
