@@ -71,8 +71,8 @@ TEST_F(AssetNamesTest, EffectSkeletonsLoopWithEveryPartDrawn) {
         ASSERT_TRUE(anim) << name;
         EXPECT_GT(anim->duration, 0.2f) << name;
         for (const auto& slot : data->Slots()) {
-            if (slot.attachment)
-                EXPECT_TRUE(engine::SkeletonSprites::Get(*slot.attachment)) << *slot.attachment;
+            if (!slot.attachment) continue;
+            EXPECT_TRUE(engine::SkeletonSprites::Get(*slot.attachment)) << *slot.attachment;
         }
     }
 }
