@@ -10,11 +10,14 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonSprites.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Enum.h"
+#include "framework/UI/Scripts/UIPopup/UIPopupDatabase.h"
 #include "game/Battle/BattleManager.h"
 #include "game/ResourceManager.h"
 #include "game/Scenes/BattlefieldTemplates.h"
+#include "game/Scenes/SceneMainBuilder.h"
 #include "game/Scenes/VisualEffectField.h"
 #include "support/Headless.h"
 
@@ -74,6 +77,20 @@ TEST_F(AssetNamesTest, EffectSkeletonsLoopWithEveryPartDrawn) {
             if (!slot.attachment) continue;
             EXPECT_TRUE(engine::SkeletonSprites::Get(*slot.attachment)) << *slot.attachment;
         }
+    }
+}
+
+TEST_F(AssetNamesTest, EveryPopupOfTheDatabaseHasATemplate) {
+    RegisterGameTemplates();
+    const Orvik::UIPopupDatabase popups = Orvik::UIPopupDatabase::Load("data/PopupDatabase");
+    ASSERT_FALSE(popups.database.empty());
+    for (const auto& row : popups.database) EXPECT_TRUE(row.popup) << "no template for popup " << row.name;
+}
+
+TEST_F(AssetNamesTest, EverySoundNameLoads) {
+    for (const auto& entry : engine::EnumEntries<SFXName>()) {
+        if (entry.value == SFXName::None) continue;
+        EXPECT_TRUE(engine::AudioClip::Load(engine::EnumName(entry.value))) << "no sound " << entry.name;
     }
 }
 
