@@ -5736,21 +5736,22 @@ def effect_burning():
     art = "art/effect/Burning/"
     glow_defs = rad_grad("efBurnGlow", [(0, "#ffd27a", 0.75), (0.6, ORANGE, 0.35), (1, ORANGE_D, 0)])
     dpart("effect/Burning/glow", ell(0, 0, 52, 70, "url(#efBurnGlow)"), 72, glow_defs)
-    effect_flame_part("effect/Burning/flame", 1.0, ORANGE, YELLOW)
-    effect_flame_part("effect/Burning/flame_red", 0.8, RED, ORANGE)
+    effect_flame_part("effect/Burning/flame", 0.62, ORANGE, YELLOW)
+    effect_flame_part("effect/Burning/flame_red", 0.5, RED, ORANGE)
     dpart("effect/Burning/ember", circle(0, 0, 4, YELLOW, f' stroke="{ORANGE_D}" stroke-width="1.2"'), 6)
     L = 0.6
     bones = [{"name": "root"}, {"name": "glow", "parent": "root", "y": 0.62}]
     slots = [{"name": "glow", "bone": "glow", "attachment": art + "glow", "color": "ffffffb0"}]
     abones = {"glow": {"scale": k_xy((0, 1, 1), (L / 2, 1.06, 1.1), (L, 1, 1))}}
     aslots = {"glow": {"color": col_keys((0, "ffffffb0"), (L / 2, "ffffffe0"), (L, "ffffffb0"))}}
-    # Flames over the legs, the belly, the chest and the shoulders, each flickering out of step.
-    places = [(-0.2, 0.25, "flame"), (0.18, 0.3, "flame_red"), (-0.05, 0.55, "flame"), (0.2, 0.75, "flame"),
-              (-0.22, 0.85, "flame_red"), (0.02, 1.05, "flame")]
+    # Tongues of flame along the unit's edges (its outline stays readable between them), each flickering
+    # out of step.
+    places = [(-0.24, 0.22, "flame_red"), (0.22, 0.4, "flame"), (-0.2, 0.78, "flame"), (0.18, 0.98, "flame_red"),
+              (0.0, 1.18, "flame_red")]
     for i, (x, y, part) in enumerate(places):
         n = f"flame{i + 1}"
         bones.append({"name": n, "parent": "root", "x": x, "y": y})
-        slots.append({"name": n, "bone": n, "attachment": art + part})
+        slots.append({"name": n, "bone": n, "attachment": art + part, "color": "ffffffe0"})
         o = (i * 0.37) % 1.0
         t1, t2 = r3(L * ((o + 0.33) % 1.0)), r3(L * ((o + 0.66) % 1.0))
         k1, k2 = sorted([(t1, 1.25), (t2, 0.8)])
