@@ -19,11 +19,13 @@ namespace {
 
 using engine::GameObject;
 
-// Seconds an effect shows when its caller gives no duration (a damage-over-time tick, a hit).
+// Seconds an effect shows when its caller gives no duration (a damage-over-time tick, a hit). Every
+// tick shows one more: burning lasts as long as the gap between two burn ticks, so a steady burn shows
+// one set of flames.
 float LifeTimeOf(VisualEffectId id) {
     switch (id) {
         case VisualEffectId::Burning:
-            return 1.2f;
+            return 0.5f;
         case VisualEffectId::Freeze:
             return 1.5f;
         case VisualEffectId::Paralyze:
