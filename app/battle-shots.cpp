@@ -3,7 +3,8 @@
 // buttons; the boss warning banner over the battlefield; a battle under way at the shelter; every defender
 // fighting; a level-up's skill choice; a random survivor's roll; the skill bar, the settings popup and its
 // quit confirmation; the lucky wheel; the recruit popup with one and two prices; the car and a human
-// visitor at the shelter's gate. Exits non-zero when a probe fails or the run wrote an error line.
+// visitor at the shelter's gate; burning, frozen and paralysed zombies under the elite warning. Exits
+// non-zero when a probe fails or the run wrote an error line.
 #include <any>
 #include <cstdio>
 #include <memory>
@@ -235,6 +236,31 @@ void TakeVisitors(app::ShotProbe& shots, BattleManager* battle) {
     shots.Take("visitor-human", {{"the weapon dealer's coat before the gate", 672, 850, 74, 58, 48}});
 }
 
+// Status effects on three zombies before the front wall (burning, frozen, paralysed) with the elite
+// warning banner up; the battle is paused so that they hold their places.
+void TakeStatusEffects(app::ShotProbe& shots, BattleManager* battle, DaySystemManager* days) {
+    SpawnMachine* spawner = battle ? battle->GetSpawnMachine() : nullptr;
+    if (!spawner) return;
+    battle->Pause = false;
+    const VisualEffectId looks[] = {VisualEffectId::Burning, VisualEffectId::Freeze,
+                                    VisualEffectId::Paralyze};
+    for (int i = 0; i < 3; ++i) {
+        Enemy* zombie = spawner->Create(i == 1 ? EnemyId::Zombie3 : EnemyId::Zombie1);
+        if (!zombie) return;
+        zombie->transform()->SetPosition({-1.6f + 1.6f * static_cast<float>(i), -2.6f, 0});
+        zombie->CreateEffect(looks[i], 20);
+    }
+    app::RunSeconds(0.1f);
+    battle->Pause = true;
+    if (days) days->ShowWarning("elite").Forget();
+    app::RunSeconds(1);
+    shots.Take("status-effects", {{"flames on the burning zombie", 338, 875, 230, 163, 49},
+                                  {"an ice spike at the frozen zombie's feet", 500, 930, 143, 227, 245},
+                                  {"frost over the frozen zombie's body", 527, 844, 187, 217, 189},
+                                  {"a spark on the paralysed zombie", 818, 791, 238, 180, 50},
+                                  {"elite warning banner plate", 500, 1490, 129, 67, 187}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -346,6 +372,7 @@ int main(int argc, char** argv) {
     TakeBattleSettings(shots, battle);
     TakeLuckyWheel(shots, battle);
     TakeVisitors(shots, battle);
+    TakeStatusEffects(shots, battle, days);
 
     engine::Engine::Quit();
     return shots.ExitCode();

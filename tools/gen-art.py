@@ -5721,6 +5721,134 @@ def main_visitors():
     write_json("survivor_portrait", survivor_portrait_skeleton())
 
 
+# Status effects on a unit (its feet at the origin, about 1.3 units tall): flames licking the body, an ice
+# crust over it, sparks crackling around it. Each loops its "animation".
+def effect_flame_part(rel, s, outer, inner):
+    d = (f"M0 {24 * s} Q{-20 * s} {22 * s} {-18 * s} {2 * s} Q{-16 * s} {-14 * s} {-6 * s} {-24 * s} "
+         f"Q{-8 * s} {-10 * s} 0 {-6 * s} Q{-2 * s} {-30 * s} {8 * s} {-44 * s} Q{8 * s} {-22 * s} {16 * s} {-8 * s} "
+         f"Q{24 * s} {6 * s} {18 * s} {16 * s} Q{12 * s} {24 * s} 0 {24 * s} Z")
+    di = (f"M0 {22 * s} Q{-11 * s} {21 * s} {-10 * s} {10 * s} Q{-9 * s} {0} {-2 * s} {-6 * s} Q0 {4 * s} "
+          f"{5 * s} {2 * s} Q{12 * s} {10 * s} {9 * s} {17 * s} Q{6 * s} {22 * s} 0 {22 * s} Z")
+    dpart(rel, dk(p(d, outer), 2) + p(di, inner, ' fill-opacity="0.95"'), 46 * s)
+
+
+def effect_burning():
+    art = "art/effect/Burning/"
+    glow_defs = rad_grad("efBurnGlow", [(0, "#ffd27a", 0.75), (0.6, ORANGE, 0.35), (1, ORANGE_D, 0)])
+    dpart("effect/Burning/glow", ell(0, 0, 52, 70, "url(#efBurnGlow)"), 72, glow_defs)
+    effect_flame_part("effect/Burning/flame", 0.62, ORANGE, YELLOW)
+    effect_flame_part("effect/Burning/flame_red", 0.5, RED, ORANGE)
+    dpart("effect/Burning/ember", circle(0, 0, 4, YELLOW, f' stroke="{ORANGE_D}" stroke-width="1.2"'), 6)
+    L = 0.6
+    bones = [{"name": "root"}, {"name": "glow", "parent": "root", "y": 0.62}]
+    slots = [{"name": "glow", "bone": "glow", "attachment": art + "glow", "color": "ffffffb0"}]
+    abones = {"glow": {"scale": k_xy((0, 1, 1), (L / 2, 1.06, 1.1), (L, 1, 1))}}
+    aslots = {"glow": {"color": col_keys((0, "ffffffb0"), (L / 2, "ffffffe0"), (L, "ffffffb0"))}}
+    # Tongues of flame along the unit's edges (its outline stays readable between them), each flickering
+    # out of step.
+    places = [(-0.24, 0.22, "flame_red"), (0.22, 0.4, "flame"), (-0.2, 0.78, "flame"), (0.18, 0.98, "flame_red"),
+              (0.0, 1.18, "flame_red")]
+    for i, (x, y, part) in enumerate(places):
+        n = f"flame{i + 1}"
+        bones.append({"name": n, "parent": "root", "x": x, "y": y})
+        slots.append({"name": n, "bone": n, "attachment": art + part, "color": "ffffffe0"})
+        o = (i * 0.37) % 1.0
+        t1, t2 = r3(L * ((o + 0.33) % 1.0)), r3(L * ((o + 0.66) % 1.0))
+        k1, k2 = sorted([(t1, 1.25), (t2, 0.8)])
+        abones[n] = {"scale": k_xy((0, 1.0, 1.0), (k1[0], 0.9, k1[1]), (k2[0], 1.1, k2[1]), (L, 1.0, 1.0)),
+                     "rotate": k_rot((0, 0), (r3(L / 2), 8 if i % 2 else -8), (L, 0))}
+    for i, x in enumerate((-0.12, 0.1, 0.0)):
+        n = f"ember{i + 1}"
+        bones.append({"name": n, "parent": "root", "x": x, "y": 0.9})
+        slots.append({"name": n, "bone": n, "attachment": art + "ember"})
+        start = r3(L * i / 3)
+        abones[n] = {"translate": k_xy((0, 0, 0), (L, r3(0.08 * (1 if i % 2 else -1)), 0.5))}
+        aslots[n] = {"color": col_keys((0, "ffffffff"), (r3(L * 0.8), "ffffff60"), (L, "ffffff00"))}
+        if start > 0:
+            abones[n]["translate"] = k_xy((0, 0, 0.25 * i / 3), (L, r3(0.08 * (1 if i % 2 else -1)), 0.5))
+    return {"defaultMix": 0, "bones": bones, "slots": slots,
+            "animations": {"animation": {"duration": L, "bones": abones, "slots": aslots}}}
+
+
+def effect_freeze():
+    art = "art/effect/Freeze/"
+    crust_defs = lin_grad("efIce", [(0, ICE_L), (1, ICE)])
+    # A block of ice over the body: translucent, with facets and a bright edge.
+    crust = (p("M-38 62 L-46 10 L-34 -40 L-8 -66 L22 -60 L42 -30 L46 18 L36 62 Z", "url(#efIce)",
+               f' fill-opacity="0.45" stroke="{ICE_D}" stroke-width="3" stroke-linejoin="round"')
+             + line("M-34 -40 L-10 -20 L22 -60 M-10 -20 L-4 30 L36 62 M-4 30 L-38 62 M-10 -20 L42 -30",
+                    "#ffffff", 2, ' stroke-opacity="0.55"')
+             + line("M-30 -30 L-14 -54", "#ffffff", 4, ' stroke-opacity="0.8"'))
+    dpart("effect/Freeze/crust", crust, 70, crust_defs)
+    shard = dk(poly([(-9, 16), (-4, -18), (2, -30), (8, -14), (10, 16)], ICE), 2) + \
+        poly([(-3, 12), (0, -20), (3, 12)], ICE_L, ' fill-opacity="0.9"')
+    dpart("effect/Freeze/shard", shard, 32)
+    dpart("effect/Freeze/flake", snowflake(0, 0, 9), 12)
+    L = 1.6
+    bones = [{"name": "root"}, {"name": "crust", "parent": "root", "y": 0.62}]
+    slots = [{"name": "crust", "bone": "crust", "attachment": art + "crust"}]
+    abones = {"crust": {"scale": k_xy((0, 1, 1), (L / 2, 1.02, 1.01), (L, 1, 1))}}
+    aslots = {}
+    # Spikes of ice around the feet, leaning outwards.
+    for i, (x, y, a, sc) in enumerate(((-0.34, 0.12, 22, 1.0), (-0.14, 0.04, 8, 0.8), (0.1, 0.05, -10, 0.9),
+                                       (0.32, 0.12, -24, 1.1))):
+        n = f"shard{i + 1}"
+        bones.append({"name": n, "parent": "root", "x": x, "y": y, "rotation": a, "scaleX": sc, "scaleY": sc})
+        slots.append({"name": n, "bone": n, "attachment": art + "shard"})
+    for i, (x, y) in enumerate(((-0.3, 1.1), (0.28, 0.8), (0.05, 1.3))):
+        n = f"flake{i + 1}"
+        bones.append({"name": n, "parent": "root", "x": x, "y": y})
+        slots.append({"name": n, "bone": n, "attachment": art + "flake"})
+        t = r3(L * (i + 1) / 4)
+        abones[n] = {"scale": k_xy((0, 0.4, 0.4), (t, 1.1, 1.1), (L, 0.4, 0.4)), "rotate": k_rot((0, 0), (L, 90))}
+        aslots[n] = {"color": col_keys((0, "ffffff20"), (t, "ffffffff"), (L, "ffffff20"))}
+    return {"defaultMix": 0, "bones": bones, "slots": slots,
+            "animations": {"animation": {"duration": L, "bones": abones, "slots": aslots}}}
+
+
+def effect_paralyze():
+    art = "art/effect/Paralyze/"
+    glow_defs = rad_grad("efZap", [(0, "#fff6c0", 0.55), (0.6, "#b98aff", 0.25), (1, "#6e35a6", 0)])
+    dpart("effect/Paralyze/glow", ell(0, 0, 50, 68, "url(#efZap)"), 70, glow_defs)
+    for k in range(3):
+        rnd = Rand(41 + k * 13)
+        d = zigzag(-40, rnd.range(-20, 20), 40, rnd.range(-20, 20), 7, 12, rnd)
+        d2 = zigzag(rnd.range(-20, 0), -30, rnd.range(0, 24), 34, 5, 10, rnd)
+        dpart(f"effect/Paralyze/arc{k + 1}", bolt(d, glow="#f2d04a", w=2.4) + bolt(d2, glow="#b98aff", w=1.8), 46)
+    dpart("effect/Paralyze/spark", burst(0, 0, 9, 4, 8, "#fff3b0", YELLOW), 11)
+    L = 0.45
+    bones = [{"name": "root"}, {"name": "glow", "parent": "root", "y": 0.62}]
+    slots = [{"name": "glow", "bone": "glow", "attachment": art + "glow"}]
+    abones = {}
+    aslots = {"glow": {"color": col_keys((0, "ffffffc0"), (r3(L * 0.3), "ffffff50"), (r3(L * 0.6), "ffffffe0"),
+                                         (L, "ffffffc0"))}}
+    # Arcs jump between three shapes at three places; sparks blink at the ends.
+    for i, (x, y, a) in enumerate(((-0.05, 0.35, 20), (0.08, 0.75, -30), (-0.12, 1.05, 70))):
+        n = f"arc{i + 1}"
+        bones.append({"name": n, "parent": "root", "x": x, "y": y, "rotation": a})
+        slots.append({"name": n, "bone": n})
+        seq = [art + f"arc{(i + j) % 3 + 1}" for j in range(3)]
+        keys = [att(0, seq[0]), att(r3(L * 0.25), None), att(r3(L * 0.35), seq[1]), att(r3(L * 0.6), None),
+                att(r3(L * 0.68), seq[2]), att(r3(L * 0.92), None)]
+        aslots[n] = {"attachment": keys}
+        abones[n] = {"rotate": k_rot((0, 0), (r3(L / 2), 25), (L, 0))}
+    for i, (x, y) in enumerate(((-0.32, 0.5), (0.3, 0.95), (0.25, 0.25), (-0.28, 1.2))):
+        n = f"spark{i + 1}"
+        bones.append({"name": n, "parent": "root", "x": x, "y": y})
+        slots.append({"name": n, "bone": n, "attachment": art + "spark"})
+        t = r3(L * ((i * 0.3) % 1.0))
+        keys = [(0, 0.3, 0.3), (t, 1.2, 1.2), (L, 0.3, 0.3)] if t > 0 else [(0, 1.2, 1.2), (L / 2, 0.3, 0.3), (L, 1.2, 1.2)]
+        abones[n] = {"scale": k_xy(*keys)}
+    return {"defaultMix": 0, "bones": bones, "slots": slots,
+            "animations": {"animation": {"duration": L, "bones": abones, "slots": aslots}}}
+
+
+def main_effects():
+    write_json("effect_Burning", effect_burning())
+    write_json("effect_Freeze", effect_freeze())
+    write_json("effect_Paralyze", effect_paralyze())
+
+
 if __name__ == "__main__":
     main_common()
     main_ui()
@@ -5739,3 +5867,4 @@ if __name__ == "__main__":
     main_battle_icons()
     main_lucky_wheel()
     main_visitors()
+    main_effects()

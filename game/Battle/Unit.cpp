@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/Battle/Buff.h"
 #include "game/Battle/DamageNumberManager.h"
+#include "game/Battle/VisualEffect/VisualEffectManager.h"
 #include "game/VantorUtils.h"
 
 namespace Vantor {
@@ -65,7 +66,10 @@ std::vector<HeroSkill*> Unit::GetLstHeroSkill(HeroSkillId) {
 }
 
 void Unit::ApplySkillsToBuff(HeroSkillId, Buff&) {}
-void Unit::CreateEffect(VisualEffectId, float) {}
+void Unit::CreateEffect(VisualEffectId effect, float duration) {
+    if (VisualEffectManager::IsInstanceValid())
+        VisualEffectManager::Instance()->CreateEffect(effect, this, duration);
+}
 void Unit::ShowDamageNumber(double damage, DamageCritType crit) {
     if (DamageNumberManager::IsInstanceValid()) DamageNumberManager::Instance()->Create(this, damage, crit);
 }

@@ -42,8 +42,8 @@ class Unit : public BattleObject {
     // Lets the unit's skills of that id adjust a buff a damage package made; nothing without skills.
     virtual void ApplySkillsToBuff(HeroSkillId skillId, Buff& buff);
 
-    // A visual effect on the unit (0 or less: as long as the unit lives). Effects join with their
-    // manager; until then a unit shows none.
+    // A visual effect on the unit through the scene's effect manager (none without one): `duration`
+    // seconds, or the effect's own life time when it is 0 or less.
     virtual void CreateEffect(VisualEffectId effect, float duration);
     // The floating number of a hit taken, through the scene's damage-number manager (none without one).
     virtual void ShowDamageNumber(double damage, DamageCritType crit);

@@ -39,6 +39,7 @@
 #include "game/Battle/SpawnPointGroup.h"
 #include "game/ResourceManager.h"
 #include "game/Scenes/DefenderTemplates.h"
+#include "game/Scenes/VisualEffectField.h"
 #include "game/Scenes/VisitorField.h"
 
 namespace Vantor {
@@ -127,6 +128,8 @@ Enemy* BuildEnemyTemplate(GameObject* root, EnemyId id) {
     enemy->_enemyId = id;
     enemy->_attackSpeed = look.attackSpeed;
     enemy->_height = look.height;
+    const float effectScale = look.height / 1.3f;  // effects are drawn for a unit 1.3 units tall
+    enemy->_effectScale = {effectScale, effectScale, 1};
     enemy->_transProjectileTargetPoint = aim->transform();
     auto* renderer = go->AddComponent<ZombieRenderer>();
     renderer->_transRenderer = lookGo->transform();
@@ -349,6 +352,7 @@ void BuildBattlefield(GameObject* world, BattleManager* battle) {
     numbers->AddComponent<DamageNumberManager>()->_container = numbers->transform();
     auto* ambience = Child(field, "ZombieAmbience", {})->AddComponent<ZombieEnvironmentSound>();
     BuildProjectileField(field);
+    BuildVisualEffectField(field);
     BuildHeroField(field, battle);
     BuildTowerAndSurvivorField(field, battle);
     BuildVisitor(field, battle);
