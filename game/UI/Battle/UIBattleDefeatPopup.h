@@ -19,6 +19,9 @@ class ListItemGenerator;
 
 namespace Vantor {
 
+class DaySystemManager;
+class PlayerDataManager;
+
 class UIBattleDefeatPopup : public Orvik::UIPopup {
   public:
     static constexpr VantorPopupName PopupName = VantorPopupName::BattleDefeat;
@@ -31,6 +34,11 @@ class UIBattleDefeatPopup : public Orvik::UIPopup {
     };
 
     UIBattleDefeatPopup() = default;
+
+    // Ends the run as a defeat on the current day: the milestone, the day's battle rewards granted once,
+    // this popup shown, the day system stopped and the saved run closed. `cause` names the ending in
+    // the error line of a day without a reward row.
+    static void SettleRun(DaySystemManager& days, PlayerDataManager& data, const char* cause);
 
     engine::Ref<engine::Text> _tmpChapter;
     engine::Ref<engine::Text> _tmpDaySurvivedDesc;  // authored caption, never changed

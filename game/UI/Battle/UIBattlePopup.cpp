@@ -170,24 +170,7 @@ void UIBattlePopup::Defeat() {
             "UIBattlePopup: a defeat without its day system and player data is not settled");
         return;
     }
-    const int32_t chapter = days->CurrentChapter();
-    const int32_t day = days->CurrentDay();
-    data->MilestoneReward->Update(chapter, day - 1);
-    std::vector<VantorItemInfo> granted;
-    const auto* table = ConfigManager::BattleReward();
-    if (const auto* record = table ? table->GetRecordByDayAndChapter(chapter, day) : nullptr)
-        granted = data->AddListItem(record->GetListStringReward(), SourceReason::BattleReward);
-    else
-        engine::Debug::LogError(engine::Format(
-            "No battle reward row for chapter {0} day {1}: the defeat grants nothing", chapter, day));
-    UIBattleDefeatPopup::Param param;
-    param.Chapter = chapter;
-    param.DayLose = day;
-    param.LongestDay = data->MilestoneReward->GetAdventureDayOfChapter(chapter);
-    param.ListReward = std::move(granted);
-    Orvik::UIManager::ShowPopup<UIBattleDefeatPopup>(std::move(param));
-    days->ForceStop();
-    data->SaveData->SetUseSaveData(false);
+    UIBattleDefeatPopup::SettleRun(*days, *data, "defeat");
 }
 
 void UIBattlePopup::OnExpChange(int32_t exp) {

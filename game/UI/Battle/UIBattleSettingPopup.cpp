@@ -95,24 +95,7 @@ bool UIBattleSettingPopup::OnQuitAnswer(UIMessageBox::MessageBoxAction action) {
         battle->Pause = true;
         battle->BattleLose();
     }
-    const int32_t chapter = days->CurrentChapter();
-    const int32_t day = days->CurrentDay();
-    data->MilestoneReward->Update(chapter, day - 1);
-    std::vector<VantorItemInfo> granted;
-    const auto* table = ConfigManager::BattleReward();
-    if (const auto* record = table ? table->GetRecordByDayAndChapter(chapter, day) : nullptr)
-        granted = data->AddListItem(record->GetListStringReward(), SourceReason::BattleReward);
-    else
-        engine::Debug::LogError(engine::Format(
-            "No battle reward row for chapter {0} day {1}: the quit grants nothing", chapter, day));
-    UIBattleDefeatPopup::Param param;
-    param.Chapter = chapter;
-    param.DayLose = day;
-    param.LongestDay = data->MilestoneReward->GetAdventureDayOfChapter(chapter);
-    param.ListReward = std::move(granted);
-    Orvik::UIManager::ShowPopup<UIBattleDefeatPopup>(std::move(param));
-    days->ForceStop();
-    data->SaveData->SetUseSaveData(false);
+    UIBattleDefeatPopup::SettleRun(*days, *data, "quit");
     return true;
 }
 
