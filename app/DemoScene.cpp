@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DemoPages.h"
 #include "app/DemoPopups.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -400,6 +401,11 @@ void RegisterDemoScene() {
         OpenPopupGalleryOnStart();
         build(scene);
     });
+    RegisterDemoWidgets();
+    RegisterDemoPanels();
+    RegisterDemoStores();
+    RegisterDemoGestures();
+    RegisterDemoTutorial();
 }
 
 }  // namespace app
