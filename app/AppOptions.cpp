@@ -81,16 +81,16 @@ AppOptions ParseOptions(const std::vector<std::string>& args, Program program) {
                 else
                     o.error = "--frames needs a whole number of at least 0";
             }
-        } else if (a == "--bot" && sim) {
+        } else if (a == "--bot") {
             o.bot = true;
-        } else if (a == "--chapter" && sim) {
+        } else if (a == "--chapter") {
             if (auto v = value("--chapter")) {
                 if (auto n = engine::ParseInt32(*v); n && *n >= 1)
                     o.botChapter = *n;
                 else
                     o.error = "--chapter needs a whole number of at least 1";
             }
-        } else if (a == "--answers" && sim) {
+        } else if (a == "--answers") {
             if (auto v = value("--answers")) {
                 if (*v == "accept" || *v == "decline" || *v == "random")
                     o.botAnswers = *v;
@@ -99,9 +99,9 @@ AppOptions ParseOptions(const std::vector<std::string>& args, Program program) {
             }
         } else if (a == "--shots" && sim) {
             if (auto v = value("--shots")) o.botShots = *v;
-        } else if (a == "--geared" && sim) {
+        } else if (a == "--geared") {
             o.botGeared = true;
-        } else if (a == "--battles" && sim) {
+        } else if (a == "--battles") {
             if (auto v = value("--battles")) {
                 if (auto n = engine::ParseInt32(*v); n && *n >= 1)
                     o.botBattles = *n;
@@ -109,7 +109,7 @@ AppOptions ParseOptions(const std::vector<std::string>& args, Program program) {
                     o.error = "--battles needs a whole number of at least 1";
             }
         } else if (!sim && (a == "--frames" || a == "--screenshot" || a == "--seconds" ||
-                            a == "--check-data" || a == "--bot")) {
+                            a == "--check-data" || a == "--shots")) {
             o.error = a + " is an option of vantor-sim (headless runs), not of the game";
         } else if (sim && a == "--fullscreen") {
             o.error = "--fullscreen is an option of the game (vantor); vantor-sim opens no window";
@@ -149,6 +149,10 @@ std::string UsageText(Program program) {
                dataFolder +
                ")\n"
                "  --fullscreen     start fullscreen\n"
+               "  --bot            watch the bot play a run from the main menu in the window, one\n"
+               "                   line per day and per battle (with its frames a second); closing\n"
+               "                   the window ends it; --chapter, --answers, --geared and --battles\n"
+               "                   as in vantor-sim --help\n"
                "  --help           this text\n"
                "\n"
                "keys:\n"

@@ -96,7 +96,7 @@ class Bot {
 
     int Run() {
         input_ = &engine::Input::UseManualSource();
-        engine::Time::UseSimulatedClock(kFrameStep);
+        if (!o_.window) engine::Time::UseSimulatedClock(kFrameStep);
         startSimulated_ = Now();
         startWall_ = std::chrono::steady_clock::now();
         if (o_.chapter || o_.geared) WriteReturningPlayer();
@@ -109,6 +109,10 @@ class Bot {
                 return kBotErrorLine;
             }
             if (done_) return kBotDone;
+            if (o_.window && engine::Renderer::Current().QuitRequested()) {
+                std::fprintf(out_, "result Quit chapter %d day %d%s\n", chapter_, day_, Speed().c_str());
+                return kBotDone;
+            }
             // A hang: no progress for hangSeconds of simulated time, and 5 s of real time at least (the
             // save store's reads take real time while the simulated clock runs on).
             if (Now() - lastProgress_ > o_.hangSeconds &&
@@ -121,7 +125,7 @@ class Bot {
             // every frame.
             if (frame_++ % kActFrames == 0) Act();
             if (done_ || !firstError_.empty()) continue;
-            engine::Engine::RunFrame();
+            Frame();
             // The save store's writer is a real thread: give it time while nothing is on screen to act on.
             if (!Orvik::UIManager::GetVisiblePopup<Vantor::UIBattlePopup>())
                 std::this_thread::sleep_for(std::chrono::microseconds(50));
@@ -130,6 +134,17 @@ class Bot {
 
   private:
     static double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
+
+    // One frame; in the window at most 60 a second, as the game's own loop paces them.
+    void Frame() {
+        const auto begin = std::chrono::steady_clock::now();
+        engine::Engine::RunFrame();
+        if (inBattle_) ++battleFrames_;
+        if (!o_.window) return;
+        const auto spent = std::chrono::steady_clock::now() - begin;
+        if (spent < std::chrono::milliseconds(16))
+            std::this_thread::sleep_for(std::chrono::milliseconds(16) - spent);
+    }
 
     // The run's simulated time against the wall clock it took, for the result line.
     std::string Speed() const {
@@ -205,9 +220,9 @@ class Bot {
         const auto c = rt->GetWorldCorners();
         const engine::Vector2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
         input_->PointerDown(0, p);
-        engine::Engine::RunFrame();
+        Frame();
         input_->PointerUp(0, p);
-        engine::Engine::RunFrame();
+        Frame();
         seen_.clear();
     }
 
@@ -343,6 +358,8 @@ class Bot {
             if (ending || !battle->InCombat()) return;
             inBattle_ = true;
             battleStart_ = Now();
+            battleFrames_ = 0;
+            battleWall_ = std::chrono::steady_clock::now();
             battleGold_ = gold;
             battleKillsDone_ = 0;
             battleWave_ = battle->WaveIndex();
@@ -360,10 +377,18 @@ class Bot {
         const int kills =
             battleKillsDone_ + (battle->WaveIndex() < battle->TotalWave() ? battle->KilledEnemy() : 0);
         const Vantor::Shelter* shelter = battle->Shelter();
-        std::fprintf(out_, "battle day %d %s length=%.1fs kills=%d gold=+%.0f shelter=%.0f/%.0f\n", day_,
+        std::string fps;
+        if (o_.window) {
+            const double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - battleWall_).count();
+            char text[32];
+            std::snprintf(text, sizeof text, " fps=%.1f", wall > 0 ? battleFrames_ / wall : 0.0);
+            fps = text;
+        }
+        std::fprintf(out_, "battle day %d %s length=%.1fs kills=%d gold=+%.0f shelter=%.0f/%.0f%s\n", day_,
                      won ? "won" : "lost", Now() - battleStart_, kills, gold - battleGold_,
                      shelter ? std::max(0.0, shelter->GetRemainHp()) : 0.0,
-                     shelter ? shelter->GetMaxHP() : 0.0);
+                     shelter ? shelter->GetMaxHP() : 0.0, fps.c_str());
         std::fflush(out_);
         if (won) ++battlesWon_;
     }
@@ -535,6 +560,8 @@ class Bot {
     std::vector<std::string> answers_;
     bool inBattle_ = false;
     double battleStart_ = 0;
+    int64_t battleFrames_ = 0;
+    std::chrono::steady_clock::time_point battleWall_;
     double battleGold_ = 0;
     int battleKillsDone_ = 0;
     int battleWave_ = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/Bot.h"
 #include "app/DemoScene.h"
 #include "app/GameLoop.h"
 #include "engine/audio/Audio.h"
@@ -86,6 +87,19 @@ int main(int argc, char** argv) {
     engine::Time::UseRealClock();
     // The sound device opens before the scene sets the log filter, so "sound is off" is seen.
     engine::Audio::Init();
+    // The bot loads the menu itself, after writing the store it plays with.
+    if (options.bot) {
+        app::BotOptions bot;
+        bot.chapter = options.botChapter;
+        bot.answers = options.botAnswers;
+        bot.geared = options.botGeared;
+        bot.battles = options.botBattles;
+        bot.window = true;
+        const int code = app::RunBot(bot, stdout);
+        engine::Engine::Quit();
+        Shutdown();
+        return code;
+    }
     if (!engine::SceneManager::LoadSceneNow(scene)) {
         Shutdown();
         return 1;
