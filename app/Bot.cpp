@@ -51,7 +51,8 @@ namespace {
 
 using engine::GameObject;
 
-constexpr double kSettleSeconds = 0.4;  // a button is tapped once it has been up this long (slides end)
+constexpr double kResultShotSeconds = 2.0;  // a result popup's appear animation has played by then
+constexpr double kSettleSeconds = 0.4;      // a button is tapped once it has been up this long (slides end)
 constexpr float kFrameStep = 1.f / 60.f;
 constexpr int kActFrames = 6;  // a tenth of a simulated second between looks at the screen
 
@@ -405,6 +406,14 @@ class Bot {
         }
         for (const char* result : {"BattleWin", "BattleDefeat"}) {
             if (PopupObject(result)) {
+                // The last day's shot waits until the popup's appear animation has played.
+                if (!o_.shotsDir.empty()) {
+                    if (resultSeen_ < 0) resultSeen_ = Now();
+                    if (Now() - resultSeen_ < kResultShotSeconds) {
+                        waitingFor_ = std::string("the popup ") + result + " to settle";
+                        return;
+                    }
+                }
                 // The last day's line, which no next-day tap printed.
                 // A defeat hides the battle popup first: the one seen last still holds the run.
                 auto* popup = runPopup_.Get();
@@ -413,6 +422,7 @@ class Bot {
                 auto* data = Vantor::PlayerDataManager::GetReady();
                 std::fprintf(out_, "result %s chapter %d day %d gold=%.0f%s\n", result, chapter_, day_,
                              data ? data->Gold->Value() : 0.0, Speed().c_str());
+                Shot();
                 done_ = true;
                 return;
             }
@@ -502,14 +512,23 @@ class Bot {
         GameObject* next = Settled("BtnNextDay", root);
         if (!next) return;
         PrintDay(*days, popup);
-        if (!o_.shotsDir.empty()) {
-            char file[32];
-            std::snprintf(file, sizeof file, "day_%02d.png", day_);
-            engine::Renderer::Current().Screenshot(std::filesystem::path(o_.shotsDir) / file);
-        }
+        Shot();
         Tap(next);
         nextTappedDay_ = day_;
         Progress("day " + std::to_string(day_ + 1));
+    }
+
+    // With --shots: day_NN.png of the screen as it is now, once a day (the last day's is its result).
+    void Shot() {
+        if (o_.shotsDir.empty() || shotDay_ == day_) return;
+        shotDay_ = day_;
+        char file[32];
+        std::snprintf(file, sizeof file, "day_%02d.png", day_);
+        // Only this frame is drawn (the caller skips the others).
+        engine::Renderer::SetFramesSkipped(false);
+        Frame();
+        engine::Renderer::SetFramesSkipped(true);
+        engine::Renderer::Current().Screenshot(std::filesystem::path(o_.shotsDir) / file);
     }
 
     void PrintDay(const Vantor::DaySystemManager& days, Vantor::UIBattlePopup* popup) {
@@ -554,6 +573,8 @@ class Bot {
     int chapter_ = 0;
     int day_ = -1;
     int nextTappedDay_ = -1;
+    int shotDay_ = -1;
+    double resultSeen_ = -1;
     engine::Ref<Vantor::UIBattlePopup> runPopup_;
     double battleHp_ = -1;
     int64_t battleKills_ = -1;

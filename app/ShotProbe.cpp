@@ -21,12 +21,29 @@ namespace app {
 namespace fs = std::filesystem;
 
 bool ShotProbe::ParseArgs(int argc, char** argv, const char* program) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT_DIR [--no-probe]\n", program);
+    auto usage = [program] {
+        std::fprintf(stderr, "usage: %s OUT_DIR [--no-probe] [--size WxH]\n", program);
         return false;
-    }
+    };
+    if (argc < 2) return usage();
     out_ = argv[1];
-    probe_ = !(argc > 2 && std::string(argv[2]) == "--no-probe");
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--no-probe") {
+            probe_ = false;
+        } else if (a == "--size" && i + 1 < argc) {
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &tail) != 2 || w < 360 || h < 640 || w > 4096 ||
+                h > 4096)
+                return usage();
+            width_ = w;
+            height_ = h;
+            if (w != 1080 || h != 1920) probe_ = false;
+        } else {
+            return usage();
+        }
+    }
     return true;
 }
 
@@ -37,7 +54,7 @@ bool ShotProbe::SetUp() {
     engine::Random::SetGlobalSeed(7);
     engine::Time::UseSimulatedClock(1.f / 60.f);
     engine::Audio::UseNullBackend();
-    auto renderer = engine::CreateOffscreenRenderer(1080, 1920);
+    auto renderer = engine::CreateOffscreenRenderer(width_, height_);
     if (!renderer) return false;
     renderer_ = renderer.get();
     engine::Renderer::Install(std::move(renderer));

@@ -21,7 +21,9 @@ struct Probe {
 
 class ShotProbe {
   public:
-    // Parses "OUT_DIR [--no-probe]"; false (with the usage printed) when OUT_DIR is missing.
+    // Parses "OUT_DIR [--no-probe] [--size WxH]"; false (with the usage printed) when OUT_DIR is
+    // missing or the size is not two whole numbers from 360 x 640 up. Shots of another size than
+    // 1080 x 1920 are not probed (the probes are placed on that size).
     bool ParseArgs(int argc, char** argv, const char* program);
     // A fresh data folder under the output folder, seed 7, the simulated clock, no sound, the off-screen
     // renderer and the game's scenes; false when the renderer cannot be made.
@@ -36,6 +38,7 @@ class ShotProbe {
   private:
     std::filesystem::path out_;
     bool probe_ = true;
+    int width_ = 1080, height_ = 1920;
     engine::Renderer* renderer_ = nullptr;
     int errors_ = 0;
     int bad_ = 0;

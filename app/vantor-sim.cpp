@@ -62,7 +62,7 @@ int Screenshot(const app::AppOptions& options) {
     return errors ? 1 : 0;
 }
 
-// The bot's run; with --shots an off-screen renderer draws every frame at the portrait size.
+// The bot's run; with --shots an off-screen renderer at the portrait size draws each day's shot.
 int Bot(const app::AppOptions& options) {
     app::BotOptions bot;
     bot.chapter = options.botChapter;
@@ -76,6 +76,7 @@ int Bot(const app::AppOptions& options) {
         auto renderer = engine::CreateOffscreenRenderer(1080, 1920);
         if (!renderer) return 1;
         engine::Renderer::Install(std::move(renderer));
+        engine::Renderer::SetFramesSkipped(true);
     }
     const int code = app::RunBot(bot, stdout);
     engine::Engine::Quit();

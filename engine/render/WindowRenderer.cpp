@@ -61,7 +61,7 @@ std::unique_ptr<Renderer> CreateWindowRenderer(const WindowOptions& o) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(win, 180, 320);
+    SDL_SetWindowMinimumSize(win, 360, 640);
     Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (o.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* r = SDL_CreateRenderer(win, -1, rflags);

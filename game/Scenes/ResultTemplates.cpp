@@ -23,7 +23,7 @@ namespace {
 using engine::GameObject;
 using namespace Build;
 
-constexpr float kCellSize = 170;
+constexpr float kCellSize = 150;  // five to a row
 
 // The shell's reward cell; a bare cell while the shell's builder gives none.
 UIVantorItem* ItemCell(GameObject* parent, const std::string& name, float size) {
@@ -64,14 +64,15 @@ GameObject* BuildResultPopup(engine::Transform* parent, const std::string& name,
                                           "Longest journey: 0d", {.size = 36, .colour = kGold});
 
     // The granted rewards; the whole box hides when there are none.
-    auto* box = Box(content, "Rewards", 0, -300, 900, 330);
+    auto* box = Box(content, "Rewards", 0, -310, 900, 400);
     AddImage(box, "panel_light");
-    Label(box->gameObject(), "Caption", 0, 130, 860, 56, "Rewards",
+    Label(box->gameObject(), "Caption", 0, 165, 860, 56, "Rewards",
           {.size = 36, .colour = kInk, .bold = true});
-    auto* cells = Box(box->gameObject(), "Cells", 0, -30, 860, 220);
+    // Two rows of five fit; one row sits in the middle.
+    auto* cells = Box(box->gameObject(), "Cells", 0, -25, 860, 320);
     auto* grid = cells->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize({kCellSize, kCellSize});
-    grid->SetSpacing({18, 18});
+    grid->SetSpacing({14, 14});
     grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     auto* gen = box->gameObject()->AddComponent<Tarnel::ListItemGenerator>();
     gen->_container = cells->transform();
