@@ -56,7 +56,10 @@ Tarnel::UIFocusMaskController* BuildFocusMask(GameObject* root) {
         toggle->group = group;
         shapes.emplace_back(toggle);
     }
-    // Added last: it hides its object, and the toggles have sorted themselves out by then.
+    // The circle is current, the rectangle off, until a show picks one.
+    group->current = shapes[0];
+    shapes[1]->gameObject()->SetActive(false);
+    // Added last: it hides its object.
     auto* mask = go->AddComponent<Tarnel::UIFocusMaskController>();
     mask->_rTrans = hole;
     mask->_lstZtgShapes = std::move(shapes);
