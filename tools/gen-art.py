@@ -853,12 +853,12 @@ def tutorial_elements():
     b += rect(9, 88, 142, 23, SAND, 12, ' fill-opacity="0.55"')
     b += line("M32 20 L128 20", "#ffffff", 4, ' stroke-opacity="0.8"')
     nine("tut_tip_bubble", 160, 120, [44, 40, 44, 40], b)
-    tail = "M14 6 L60 6 L6 58 Z"
-    ui("tut_tip_tail", 64, 64, p(tail, CREAM, f' stroke="{INK}" stroke-width="6" stroke-linejoin="round"')
-       + rect(16, 0, 42, 8, CREAM))
+    # Its top edge lies over the bubble's lower outline, so only the two slanted edges are inked.
+    ui("tut_tip_tail", 64, 64, p("M14 8 L60 8 L6 58 Z", CREAM) + line("M14 8 L6 58 L60 8", INK, 6))
     # The focus mask's hole shapes: only their outline matters (they are cut out of the dim).
     ui("tut_hole_circle", 128, 128, circle(64, 64, 64, "#ffffff"))
-    nine("tut_hole_rect", 96, 96, [32, 32, 32, 32], rect(0, 0, 96, 96, "#ffffff", 28))
+    # Not sliced: the hole is scaled as a whole, and slices would leave seams in the cut.
+    ui("tut_hole_rect", 128, 128, rect(0, 0, 128, 128, "#ffffff", 22))
     # The skip button: a dark pill with a double chevron.
     b = rect(2, 2, 196, 80, INK, 40) + rect(7, 7, 186, 70, "#3b2619", 35)
     b += rect(7, 7, 186, 30, "#ffffff", 15, ' fill-opacity="0.10"')

@@ -52,13 +52,11 @@ Tarnel::UIFocusMaskController* BuildFocusMask(GameObject* root) {
     for (const char* sprite : {"tut_hole_circle", "tut_hole_rect"}) {
         auto* shape = Stretch(hole->gameObject(), sprite);
         AddImage(shape, sprite);
+        shape->gameObject()->SetActive(false);  // off until a show picks it through the group
         auto* toggle = shape->gameObject()->AddComponent<Orvik::ZunToggle>();
         toggle->group = group;
         shapes.emplace_back(toggle);
     }
-    // The circle is current, the rectangle off, until a show picks one.
-    group->current = shapes[0];
-    shapes[1]->gameObject()->SetActive(false);
     // Added last: it hides its object.
     auto* mask = go->AddComponent<Tarnel::UIFocusMaskController>();
     mask->_rTrans = hole;

@@ -26,19 +26,24 @@ class UIFocusMaskControllerTest : public testsupport::HeadlessTest {
         auto* holeGo = engine::GameObject::Create<engine::RectTransform>("Hole", screen);
         hole = static_cast<engine::RectTransform*>(holeGo->transform());
         auto* group = holeGo->AddComponent<Orvik::ZunToggleGroup>();
+        // Both shapes off until a show picks one through the group.
         for (auto*& shape : shapes) {
-            shape = engine::GameObject::Create("Shape", hole)->AddComponent<Orvik::ZunToggle>();
+            auto* go = engine::GameObject::Create("Shape", hole);
+            go->SetActive(false);
+            shape = go->AddComponent<Orvik::ZunToggle>();
             shape->group = group;
         }
-        // Authored with the circle current and the rectangle off.
-        group->current = shapes[0];
-        shapes[1]->gameObject()->SetActive(false);
         mask = root->AddComponent<UIFocusMaskController>();
         mask->_rTrans = hole;
         mask->_lstZtgShapes = {shapes[0], shapes[1]};
         mask->_durSecond = 0.3f;
     }
     bool Active() const { return mask->gameObject()->activeSelf(); }
+    void TearDown() override {
+        EXPECT_EQ(CountLogged(engine::LogLevel::Error), expectedErrors);
+        HeadlessTest::TearDown();
+    }
+    int expectedErrors = 0;
     void Await(const engine::Task<void>& t) {
         EXPECT_TRUE(RunUntil([&] { return t.IsCompleted(); }, 600));
         EXPECT_FALSE(t.IsFaulted());
@@ -105,6 +110,7 @@ TEST_F(UIFocusMaskControllerTest, TheNewestShowTakesOverAndKeepsItsOwnCancellati
 
 TEST_F(UIFocusMaskControllerTest, AShapeWithoutAToggleIsReportedAndTheCallCompletes) {
     mask->_lstZtgShapes.pop_back();
+    expectedErrors = 1;
     auto show = mask->Show(UIFocusMaskController::Param{{540, 960}, {2, 2}, Shape::Rectangle}, 0);
     EXPECT_TRUE(show.IsCompleted());
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "UIFocusMaskController has no shape toggle 1"));
