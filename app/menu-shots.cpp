@@ -1,6 +1,7 @@
 // Off-screen screenshots of the main menu's screens on a prepared store, each checked at known places
 // for known colours: the adventure tab, the equipment screen with items, the item info, the merge,
-// the talents and the milestone popup. Exits non-zero when a probe fails or the run wrote an error line.
+// the talents, the milestone popup and the tutorial's focus mask, hand and tip. Exits non-zero when a probe
+// fails or the run wrote an error line.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,15 +13,18 @@
 #include "app/ShotProbe.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTransition.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/UI/Scripts/UIPopup/UIManager.h"
 #include "game/Config/ConfigEquipment.h"
 #include "game/Config/ConfigManager.h"
@@ -28,6 +32,7 @@
 #include "game/PlayerData/Model/TutorialModel.h"
 #include "game/PlayerData/PlayerDataManager.h"
 #include "game/Scenes/SceneMainBuilder.h"
+#include "game/Scenes/TutorialElementTemplates.h"
 #include "game/UI/Equipment/UIEquipmentItemInfoPopup.h"
 #include "game/UI/Equipment/UIEquipmentMergePopup.h"
 #include "game/UI/Main/TabBarGlobalManager.h"
@@ -35,6 +40,9 @@
 #include "game/UI/Main/UIVantorGlobal.h"
 #include "game/UI/Reward/UIMilestoneRewardPopup.h"
 #include "kit/LocalPlayerData/LocalPlayerData.h"
+#include "kit/Tutorial/Basic/TutorialHand.h"
+#include "kit/Tutorial/Basic/TutorialTip.h"
+#include "kit/Util/Utils/UI/InvertMask/UIFocusMaskController.h"
 
 namespace {
 
@@ -91,6 +99,45 @@ void PrepareStore(PlayerDataManager& data) {
     data.Talent->LevelUp(TalentType::Hp);
     data.MilestoneReward->Update(1, 14);
     data.MilestoneReward->Claim(1, 6);  // one claimed milestone, before the current one
+}
+
+// The tutorial's screen elements over the adventure tab: the focus mask framing the start button, the
+// hand tapping it with its rings and a tip above it.
+bool TakeTutorialElementsShot(app::ShotProbe& shots) {
+    if (auto* p = Orvik::UIManager::GetVisiblePopup<UIMilestoneRewardPopup>()) p->OnCloseClick();
+    Seconds(1);
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* start = engine::GameObject::Find("BtnStart");
+    if (!canvas || !start) {
+        std::fprintf(stderr, "the menu has no canvas or start button\n");
+        return false;
+    }
+    TutorialElements elements = BuildTutorialElements(canvas);
+    const engine::Camera* cam =
+        Orvik::UIManager::IsInstanceValid() ? Orvik::UIManager::Instance()->UICamera.Get() : nullptr;
+    const engine::Vector2 target =
+        engine::RectTransformUtility::WorldToScreenPoint(cam, start->transform()->position());
+    const float unitsPerPixel = start->transform()->lossyScale().x;  // canvas units to screen pixels
+    Tarnel::UIFocusMaskController::Param hole;
+    hole.ScreenPoint = target;
+    hole.Scale = engine::Vector2{680, 240} / kTutorialHoleUnit;
+    hole.Shape = Tarnel::UIFocusMaskController::Shape::Rectangle;
+    elements.focusMask->Show(hole, 0).Forget();
+    Tarnel::TutorialHand::TouchParam touch;
+    touch.ScreenPoint = target + engine::Vector2{150, -30} * unitsPerPixel;
+    touch.ShowCircle = true;
+    elements.hand->ShowTouch(touch, 0.2f).Forget();
+    Tarnel::TutorialTip::Param tip;
+    tip.ScreenPoint = target + engine::Vector2{-170, 110} * unitsPerPixel;
+    tip.Message = "Tap Start to set out on your first run";
+    elements.tip->Show(tip, 0.2f).Forget();
+    Seconds(1.2f);
+    // The banner's sky is 191 125 86 undimmed (the adventure shot); the start button keeps its colour.
+    shots.Take("tutorial-elements", {{"dimmed banner sky", 800, 500, 55, 35, 24},
+                                     {"start button in the hole", 330, 1556, 242, 154, 46},
+                                     {"tip bubble", 700, 1260, 244, 230, 200},
+                                     {"hand's glove", 770, 1640, 255, 255, 255}});
+    return true;
 }
 
 }  // namespace
@@ -169,6 +216,7 @@ int main(int argc, char** argv) {
     Orvik::UIManager::ShowPopup<UIMilestoneRewardPopup>();
     Seconds(1);
     take(shots[5]);
+    if (!TakeTutorialElementsShot(shots_)) return 1;
     engine::Engine::Quit();
     return shots_.ExitCode();
 }

@@ -830,6 +830,43 @@ def pointing_hand():
     return b
 
 
+def tutorial_elements():
+    """The tutorial's screen elements: the pointing hand, its tap rings, the tip bubble, the focus
+    mask's hole shapes and the skip button."""
+    # A gloved hand pointing up-left; the fingertip sits at (22, 14) of the 160 x 160 picture.
+    glove = (p("M14 22 Q10 8 24 8 Q36 10 40 24 L62 74 Q70 64 82 70 Q92 62 104 70 Q116 64 126 76 "
+               "L140 112 Q148 140 124 150 L92 156 Q70 158 60 140 L40 104 Q30 92 40 84 L48 86 Z", "#ffffff")
+             + p("M40 84 Q24 78 22 92 Q26 104 46 108 Z", "#ffffff"))
+    cuff = rect(0, 0, 58, 24, TEAL, 6, ' transform="translate(86,136) rotate(-24)"')
+    b = g(p(glove.split('d="')[1].split('"')[0], "#000000", ' fill-opacity="0.3"'), "translate(5,8)")
+    b += ink(glove, 6) + ink(cuff, 5)
+    b += line("M66 82 Q74 90 72 100 M88 76 Q96 84 94 96 M106 78 Q114 86 112 98", INK, 4)
+    b += shine("M20 16 L34 50", 5, 0.5)
+    ui("tut_hand", 160, 160, b)
+    # A tap ring: a sand ring with a soft inner glow, drawn around the fingertip.
+    defs = rad_grad("tr", [(0, "#fff4d6", 0), (0.7, "#ffd17a", 0.25), (1, "#ffd17a", 0)])
+    b = circle(64, 64, 62, "url(#tr)") + circle(64, 64, 50, "none", f' stroke="{INK}" stroke-width="10"')
+    b += circle(64, 64, 50, "none", ' stroke="#ffd17a" stroke-width="5"')
+    ui("tut_tap_ring", 128, 128, b, defs)
+    # The tip bubble (sliced) and its tail, which points down-left at the target.
+    b = rect(3, 3, 154, 114, INK, 30) + rect(9, 9, 142, 102, CREAM, 25)
+    b += rect(9, 88, 142, 23, SAND, 12, ' fill-opacity="0.55"')
+    b += line("M32 20 L128 20", "#ffffff", 4, ' stroke-opacity="0.8"')
+    nine("tut_tip_bubble", 160, 120, [44, 40, 44, 40], b)
+    # Its top edge lies over the bubble's lower outline, so only the two slanted edges are inked.
+    ui("tut_tip_tail", 64, 64, p("M14 8 L60 8 L6 58 Z", CREAM) + line("M14 8 L6 58 L60 8", INK, 6))
+    # The focus mask's hole shapes: only their outline matters (they are cut out of the dim).
+    ui("tut_hole_circle", 128, 128, circle(64, 64, 64, "#ffffff"))
+    # Not sliced: the hole is scaled as a whole, and slices would leave seams in the cut.
+    ui("tut_hole_rect", 128, 128, rect(0, 0, 128, 128, "#ffffff", 22))
+    # The skip button: a dark pill with a double chevron.
+    b = rect(2, 2, 196, 80, INK, 40) + rect(7, 7, 186, 70, "#3b2619", 35)
+    b += rect(7, 7, 186, 30, "#ffffff", 15, ' fill-opacity="0.10"')
+    chev = "M142 26 L158 42 L142 58 M160 26 L176 42 L160 58"
+    b += line(chev, INK, 11) + line(chev, "#ffd17a", 5)
+    nine("btn_skip", 200, 84, [42, 40, 60, 40], b)
+
+
 def main_ui():
     ui_panels()
     ui_buttons()
@@ -839,6 +876,7 @@ def main_ui():
     ui_battle_hud()
     ui_dialog_panel()
     ui_battle_setting()
+    tutorial_elements()
     write_bg_menu()
     entries = []
     names = sorted(os.path.splitext(os.path.basename(r))[0] for r in written if r.startswith("ui/"))
