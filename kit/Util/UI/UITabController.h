@@ -47,7 +47,8 @@ class UITabController : public engine::Behaviour {
     bool InRange(int tabIndex) const {
         bool ok = tabIndex >= 0 && tabIndex < static_cast<int>(_zunTglTabContents.size()) &&
                   tabIndex < static_cast<int>(_tabs.size());
-        if (!ok) engine::Debug::LogError("[UITabController]: tab index out of range " + std::to_string(tabIndex));
+        if (!ok)
+            engine::Debug::LogError("[UITabController]: tab index out of range " + std::to_string(tabIndex));
         return ok;
     }
 };

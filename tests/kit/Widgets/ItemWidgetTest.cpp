@@ -45,10 +45,11 @@ UIItem* NewItem(const char* name, engine::Transform* parent = nullptr) {
     img->SetSprite(NewSprite("authored", 80, 80));
     auto* icon = iconGo->AddComponent<UIIcon>();
     icon->_imgIcon = img;
-    icon->_isInit = false;
     item->_uIIcon = icon;
-    item->_txtName = GameObject::Create<engine::RectTransform>("Name", go->transform())->AddComponent<engine::Text>();
-    item->_txtQuantity = GameObject::Create<engine::RectTransform>("Qty", go->transform())->AddComponent<engine::Text>();
+    item->_txtName =
+        GameObject::Create<engine::RectTransform>("Name", go->transform())->AddComponent<engine::Text>();
+    item->_txtQuantity =
+        GameObject::Create<engine::RectTransform>("Qty", go->transform())->AddComponent<engine::Text>();
     return item;
 }
 
@@ -80,16 +81,11 @@ TEST_F(ItemWidgetTest, QuantityLabelFromARecord) {
         std::string want;
     };
     const Case cases[] = {
-        {1500, true, 1, "", "+1,500"},
-        {1234567.6, true, 1, "", "+1,234,568"},
-        {-3, true, 1, "", "-3"},
-        {2.5, false, 1, "", "+2.5"},
-        {0, false, 1, "", "<hidden>"},
-        {0, false, 0, "", "0"},
-        {-0.5, false, 1, "", "<hidden>"},
-        {-5, false, 1, "", "-5"},
-        {-5, false, 1, "five", "(five)"},
-        {5, false, 1, "five", "+5"},
+        {1500, true, 1, "", "+1,500"},    {1234567.6, true, 1, "", "+1,234,568"},
+        {-3, true, 1, "", "-3"},          {2.5, false, 1, "", "+2.5"},
+        {0, false, 1, "", "<hidden>"},    {0, false, 0, "", "0"},
+        {-0.5, false, 1, "", "<hidden>"}, {-5, false, 1, "", "-5"},
+        {-5, false, 1, "five", "(five)"}, {5, false, 1, "five", "+5"},
     };
     auto* item = NewItem("Item");
     item->_strNegativePrefix = "";
@@ -159,9 +155,8 @@ TEST_F(ItemWidgetTest, IconLoadErrorsLeaveThePictureAndOnlyTheLatestLoadShows) {
 
     // A load that gives nothing falls back to the default sprite.
     auto* other = NewItem("Other");
-    UIIcon::RegisterGetSpriteFunc([](std::string, std::string, std::string) {
-        return LoadAfter(0, nullptr);
-    });
+    UIIcon::RegisterGetSpriteFunc(
+        [](std::string, std::string, std::string) { return LoadAfter(0, nullptr); });
     auto otherAuthored = other->Icon()->ImgIcon()->sprite();
     other->Icon()->Setup("x", "Equip");
     Frames(3);

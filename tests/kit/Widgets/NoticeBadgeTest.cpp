@@ -49,7 +49,8 @@ class NoticeBadgeTest : public testsupport::HeadlessTest {
         b->Trigger = trigger;
         b->_runInAwake = runInAwake;
         b->_imgIcon = go->AddComponent<engine::Image>();
-        b->_txt = GameObject::Create<engine::RectTransform>("Num", go->transform())->AddComponent<engine::Text>();
+        b->_txt =
+            GameObject::Create<engine::RectTransform>("Num", go->transform())->AddComponent<engine::Text>();
         b->_sprGreen = green;
         b->_sprYellow = yellow;
         b->_sprRed = red;
@@ -76,7 +77,7 @@ TEST_F(NoticeBadgeTest, CountedSourcesDriveTheNumberAndStatusTheColour) {
     m.RemoveInfo(P::Shop, NoticeStatus::None, "new");
     EXPECT_FALSE(b->gameObject()->activeSelf());
     EXPECT_EQ(b->_txt->text(), "0");
-    EXPECT_EQ(b->_imgIcon->sprite(), red);  // None leaves the marker
+    EXPECT_EQ(b->_imgIcon->sprite(), red);     // None leaves the marker
     ASSERT_NE(m.GetNotice(P::Shop), nullptr);  // stays stored
 
     m.AddInfo(P::Shop, NoticeStatus::Yellow, "a");

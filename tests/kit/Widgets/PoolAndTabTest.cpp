@@ -90,7 +90,8 @@ class TabControllerTest : public testsupport::HeadlessTest {
         HeadlessTest::SetUp();
         auto* root = GameObject::Create("Tabs");
         auto* tabGroup = root->AddComponent<Orvik::UIZunTabGroup>();
-        auto* panelGroup = GameObject::Create("Panels", root->transform())->AddComponent<Orvik::ZunToggleGroup>();
+        auto* panelGroup =
+            GameObject::Create("Panels", root->transform())->AddComponent<Orvik::ZunToggleGroup>();
         ctrl = root->AddComponent<Tarnel::UITabController<Page>>();
         for (int i = 0; i < 3; ++i) {
             auto* btn = GameObject::Create("Tab" + std::to_string(i), root->transform());

@@ -33,7 +33,8 @@ T* NewTemplate(engine::Transform* parent) {
     auto* icon = iconGo->AddComponent<Tarnel::UIIcon>();
     icon->_imgIcon = iconGo->AddComponent<engine::Image>();
     item->_uiIcon = icon;
-    item->_txtQuatity = GameObject::Create<engine::RectTransform>("Gain", go->transform())->AddComponent<engine::Text>();
+    item->_txtQuatity =
+        GameObject::Create<engine::RectTransform>("Gain", go->transform())->AddComponent<engine::Text>();
     item->_txtNegativeQuatity =
         GameObject::Create<engine::RectTransform>("Loss", go->transform())->AddComponent<engine::Text>();
     return item;
@@ -101,8 +102,8 @@ TEST_F(JumpTest, LabelsPickGainOrLossByTheSign) {
         const char* loss;
     };
     const Case cases[] = {
-        {1500, {}, true, "+1500", ""}, {2.5, {}, true, "+2.5", ""},   {0, {}, true, "", "0"},
-        {-3, {}, true, "", "-3"},      {-3, "x2", true, "x2", ""},    {7, {}, false, "", ""},
+        {1500, {}, true, "+1500", ""}, {2.5, {}, true, "+2.5", ""}, {0, {}, true, "", "0"},
+        {-3, {}, true, "", "-3"},      {-3, "x2", true, "x2", ""},  {7, {}, false, "", ""},
     };
     for (const auto& c : cases) {
         auto p = ItemParam("Coin", c.quantity);

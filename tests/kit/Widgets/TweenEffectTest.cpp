@@ -36,7 +36,8 @@ TEST_F(TweenEffectTest, FadeEndsInvisibleOrResetsRightAfterItsEvent) {
         auto* go = NewUI("Banner");
         auto* fade = go->AddComponent<Tarnel::UIFadeEffect>();
         auto* img = go->AddComponent<engine::Image>();
-        auto* label = GameObject::Create<engine::RectTransform>("T", go->transform())->AddComponent<engine::Text>();
+        auto* label =
+            GameObject::Create<engine::RectTransform>("T", go->transform())->AddComponent<engine::Text>();
         fade->_imageTargets.emplace_back(img);
         fade->_labelTargets.emplace_back(label);
         fade->_resetOnComplete = reset;

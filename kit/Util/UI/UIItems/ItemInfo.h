@@ -8,8 +8,8 @@ namespace Tarnel {
 
 struct ItemInfo {
     std::string Id;
-    std::string ItemType;  // the key of the icon look-ups and of the reward-animation registers
-    double Quantity = 0;   // negative for a loss
+    std::string ItemType;     // the key of the icon look-ups and of the reward-animation registers
+    double Quantity = 0;      // negative for a loss
     std::string QuantityStr;  // replaces the number on the loss form of a quantity label
     // Carried for the host program.
     std::string ShowOption;
@@ -21,8 +21,14 @@ struct ItemInfo {
     ItemInfo() = default;
     // Every field but IsConverted, which starts false in the copy.
     ItemInfo(const ItemInfo& info)
-        : Id(info.Id), ItemType(info.ItemType), Quantity(info.Quantity), QuantityStr(info.QuantityStr),
-          ShowOption(info.ShowOption), CanUseItem(info.CanUseItem), Tag(info.Tag), Param(info.Param) {}
+        : Id(info.Id),
+          ItemType(info.ItemType),
+          Quantity(info.Quantity),
+          QuantityStr(info.QuantityStr),
+          ShowOption(info.ShowOption),
+          CanUseItem(info.CanUseItem),
+          Tag(info.Tag),
+          Param(info.Param) {}
     ItemInfo& operator=(const ItemInfo&) = default;
     ItemInfo(ItemInfo&&) = default;
     ItemInfo& operator=(ItemInfo&&) = default;

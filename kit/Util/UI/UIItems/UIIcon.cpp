@@ -37,14 +37,21 @@ void ShowNamed(std::vector<engine::Ref<engine::GameObject>>& objs, const UIIcon:
 
 }  // namespace
 
-void UIIcon::RegisterGetSpriteFunc(GetSpriteFunc func) { SpriteFunc() = std::move(func); }
-void UIIcon::RegisterGetTagFunc(GetObjectFunc func) { TagFunc() = std::move(func); }
-void UIIcon::RegisterGetBgFunc(GetObjectFunc func) { BgFunc() = std::move(func); }
+void UIIcon::RegisterGetSpriteFunc(GetSpriteFunc func) {
+    SpriteFunc() = std::move(func);
+}
+void UIIcon::RegisterGetTagFunc(GetObjectFunc func) {
+    TagFunc() = std::move(func);
+}
+void UIIcon::RegisterGetBgFunc(GetObjectFunc func) {
+    BgFunc() = std::move(func);
+}
 
 void UIIcon::Init() {
-    if (_isInit) return;
+    auto* img = _imgIcon.Get();
+    if (_isInit || !img) return;  // an icon made before its image is set initialises later
     _isInit = true;
-    if (auto* img = _imgIcon.Get()) {
+    {
         _originImageSize = img->rectTransform()->sizeDelta();
         if (!_sprDefaultIcon) _sprDefaultIcon = img->sprite();
     }
@@ -110,7 +117,11 @@ bool UIIcon::CanNativeSize() const {
     return r.width < _nativeSizeIfLessThan && r.height < _nativeSizeIfLessThan;
 }
 
-void UIIcon::SetupTag(const std::string& id, const std::string& itemType) { ShowNamed(_lstTags, TagFunc(), id, itemType); }
-void UIIcon::SetupBg(const std::string& id, const std::string& itemType) { ShowNamed(_lstBgs, BgFunc(), id, itemType); }
+void UIIcon::SetupTag(const std::string& id, const std::string& itemType) {
+    ShowNamed(_lstTags, TagFunc(), id, itemType);
+}
+void UIIcon::SetupBg(const std::string& id, const std::string& itemType) {
+    ShowNamed(_lstBgs, BgFunc(), id, itemType);
+}
 
 }  // namespace Tarnel

@@ -5,10 +5,8 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/UI/Scripts/UIPopup/UIManager.h"
 #include "kit/Util/UI/UIGlobal/UIGlobal.h"
 #include "kit/Util/UI/UIGlobal/UIItemAnimation/UIGlobalDoJump.h"
 #include "kit/Util/UI/UIItems/ItemNumberFormat.h"
@@ -27,7 +25,9 @@ engine::Task<void> Failed(std::string message) {
 }
 }  // namespace
 
-void UIItem::RegisterItemName(GetItemName func) { NameFunc() = std::move(func); }
+void UIItem::RegisterItemName(GetItemName func) {
+    NameFunc() = std::move(func);
+}
 
 std::string UIItem::FormatNumber() const {
     return _quantityFormatMoney ? ItemNumberFormat::Money(Quantity) : ItemNumberFormat::General(Quantity);
@@ -88,13 +88,8 @@ engine::Task<void> UIItem::PlayJump(bool enableText) {
     p.EnableText = enableText;
     auto* icon = _uIIcon.Get();
     auto* img = icon ? icon->ImgIcon() : nullptr;
-    auto* manager = Orvik::UIManager::Instance();
-    auto* cam = manager ? manager->UICamera.Get() : nullptr;
-    if (img && cam) {
-        auto s = cam->WorldToScreenPoint(img->transform()->position());
-        p.FromScreenPoint = {s.x, s.y};
-    }
-    auto* global = UIGlobal::Instance();
+    if (img) p.FromScreenPoint = UIGlobalObjectAnim::WorldToScreen(img->transform()->position());
+    auto* global = UIGlobal::IsInstanceValid() ? UIGlobal::Instance() : nullptr;
     UIGlobalDoJump* jump = global ? global->JumpComp().Get() : nullptr;
     if (!jump) return Failed("[UIItem]: the scene has no jump animation");
     return jump->PlayCollectItem(std::move(p));

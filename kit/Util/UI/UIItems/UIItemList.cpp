@@ -57,7 +57,8 @@ void UIItemList::Setup(const std::vector<std::shared_ptr<engine::Sprite>>& sprit
 }
 
 void UIItemList::Setup(const std::vector<ItemInfo>& lstItems, bool needNativeSize, bool forceRefresh) {
-    Build(lstItems, needNativeSize, forceRefresh, [](UIItem* row, const ItemInfo& info) { row->Setup(info); });
+    Build(lstItems, needNativeSize, forceRefresh,
+          [](UIItem* row, const ItemInfo& info) { row->Setup(info); });
 }
 
 engine::Task<void> UIItemList::PlayJumpEffect() {

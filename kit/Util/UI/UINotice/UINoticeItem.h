@@ -44,10 +44,17 @@ class UINoticeItem : public engine::Behaviour {
         auto* img = _imgIcon.Get();
         if (!img) return;
         switch (info->Status) {
-            case NoticeStatus::Green: img->SetSprite(_sprGreen); break;
-            case NoticeStatus::Yellow: img->SetSprite(_sprYellow); break;
-            case NoticeStatus::Red: img->SetSprite(_sprRed); break;
-            case NoticeStatus::None: break;
+            case NoticeStatus::Green:
+                img->SetSprite(_sprGreen);
+                break;
+            case NoticeStatus::Yellow:
+                img->SetSprite(_sprYellow);
+                break;
+            case NoticeStatus::Red:
+                img->SetSprite(_sprRed);
+                break;
+            case NoticeStatus::None:
+                break;
         }
     }
 

@@ -37,7 +37,8 @@ void TarnelObjectPool::Disable(TarnelObjectPoolItem* item) {
 void TarnelObjectPool::RemoveAll() {
     auto all = _allObjs;  // deactivation re-enters Disable
     for (auto& r : all)
-        if (auto* item = r.Get(); item && item->gameObject()->activeSelf()) item->gameObject()->SetActive(false);
+        if (auto* item = r.Get(); item && item->gameObject()->activeSelf())
+            item->gameObject()->SetActive(false);
 }
 
 void TarnelObjectPoolItem::OnDisable() {

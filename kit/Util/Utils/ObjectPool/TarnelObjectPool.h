@@ -20,8 +20,8 @@ class TarnelObjectPool : public engine::Behaviour {
     TarnelObjectPool(const TarnelObjectPool&) = default;
 
     engine::Ref<TarnelObjectPoolItem> _templateItem;
-    engine::Ref<engine::Transform> _transContainer;  // parent of clones and of returned objects
-    std::vector<engine::Ref<TarnelObjectPoolItem>> _allObjs;      // every clone, in order of creation
+    engine::Ref<engine::Transform> _transContainer;                // parent of clones and of returned objects
+    std::vector<engine::Ref<TarnelObjectPoolItem>> _allObjs;       // every clone, in order of creation
     std::vector<engine::Ref<TarnelObjectPoolItem>> _inActiveObjs;  // returned objects; back = top
 
     // An active object: the last returned one, else a new clone under the container. None without

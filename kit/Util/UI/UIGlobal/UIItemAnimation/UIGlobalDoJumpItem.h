@@ -1,4 +1,5 @@
-// UIGlobalDoJumpItem: the pooled reward item of UIGlobalDoJump: the pop-up is waited out, then the icon jumps.
+// UIGlobalDoJumpItem: the pooled reward item of UIGlobalDoJump: the pop-up is waited out, then the icon
+// jumps.
 #pragma once
 
 #include "kit/Util/UI/UIGlobal/UIItemAnimation/UIGlobalJumpItemBase.h"

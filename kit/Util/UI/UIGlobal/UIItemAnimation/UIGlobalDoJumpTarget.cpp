@@ -24,7 +24,9 @@ engine::Task<void> UIGlobalDoJumpTarget::Play() {
     if (self && self->punch_ == mine) self->SetRest();
 }
 
-void UIGlobalDoJumpTarget::OnEnable() { SetRest(); }
+void UIGlobalDoJumpTarget::OnEnable() {
+    SetRest();
+}
 
 void UIGlobalDoJumpTarget::OnDisable() {
     _tweener.Kill();

@@ -1,4 +1,5 @@
-// UIGlobalFlyMultiItem: the pooled reward item of UIGlobalFlyMulti: the pop-up and the jump start together; the item is required.
+// UIGlobalFlyMultiItem: the pooled reward item of UIGlobalFlyMulti: the pop-up and the jump start together;
+// the item is required.
 #pragma once
 
 #include "kit/Util/UI/UIGlobal/UIItemAnimation/UIGlobalJumpItemBase.h"

@@ -16,7 +16,8 @@ engine::Task<void> UIGlobalFlyupItem::RunAnim(Param param) {
     auto* t = transform();
     engine::Vector3 at = ScreenToWorld(param.FromScreenPoint);
     t->SetPosition(at);
-    if (auto* icon = _uiIcon.Get(); icon && icon->ImgIcon()) engine::FadeTo(icon->ImgIcon(), 0.1f, _tweenTime);
+    if (auto* icon = _uiIcon.Get(); icon && icon->ImgIcon())
+        engine::FadeTo(icon->ImgIcon(), 0.1f, _tweenTime);
     engine::MoveYTo(t, at.y + _rise, _tweenTime);
     co_await engine::Delay(_tweenTime);
 }

@@ -23,7 +23,7 @@ class UIGlobalJumpItemBase : public UIGlobalObjectAnim {
         engine::Ref<UIGlobalDoJumpTarget> Target;
     };
     struct EffectRegister {
-        std::string ItemName;                // an item type
+        std::string ItemName;                    // an item type
         engine::Ref<engine::GameObject> Effect;  // inactive until its item plays
     };
 

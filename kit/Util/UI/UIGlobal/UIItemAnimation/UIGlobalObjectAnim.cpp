@@ -59,7 +59,8 @@ void UIGlobalObjectAnim::Setup(const Param& param) {
                 const auto& info = NeedInfo(param);
                 icon->Setup(info.Id, info.ItemType);
             }
-            if (auto* img = icon->ImgIcon()) img->transform()->SetLocalScale({param.IconScale, param.IconScale, 1});
+            if (auto* img = icon->ImgIcon())
+                img->transform()->SetLocalScale({param.IconScale, param.IconScale, 1});
             icon->gameObject()->SetActive(true);
         } else {
             icon->gameObject()->SetActive(false);

@@ -25,9 +25,9 @@ class UIGlobalObjectAnim : public engine::Behaviour {
   public:
     // The argument of every play.
     struct Param {
-        std::optional<ItemInfo> Info;     // Id, ItemType and Quantity are used
-        engine::Vector2 FromScreenPoint{};  // where the animation starts
-        engine::Vector2 ToScreenPoint{};    // where a jump ends
+        std::optional<ItemInfo> Info;                  // Id, ItemType and Quantity are used
+        engine::Vector2 FromScreenPoint{};             // where the animation starts
+        engine::Vector2 ToScreenPoint{};               // where a jump ends
         std::shared_ptr<engine::Sprite> CustomSprite;  // instead of the item's looked-up icon
         std::optional<std::string> CustomTxt;          // instead of the quantity
         bool EnableIcon = true;

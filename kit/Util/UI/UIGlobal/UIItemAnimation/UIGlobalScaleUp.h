@@ -1,8 +1,8 @@
 // UIGlobalScaleUp: the scene's controller of UIGlobalScaleUpItem plays.
 #pragma once
 
-#include "kit/Util/UI/UIGlobal/UIItemAnimation/UIGlobalScaleUpItem.h"
 #include "kit/Util/UI/UIGlobal/UIItemAnimation/UIGlobalObjAnimController.h"
+#include "kit/Util/UI/UIGlobal/UIItemAnimation/UIGlobalScaleUpItem.h"
 
 namespace Tarnel {
 

@@ -33,8 +33,12 @@ void UIFadeEffect::Show() {
                    });
 }
 
-void UIFadeEffect::Reset() { SetAlpha(1); }
+void UIFadeEffect::Reset() {
+    SetAlpha(1);
+}
 
-void UIFadeEffect::OnDestroy() { _tweener.Kill(); }
+void UIFadeEffect::OnDestroy() {
+    _tweener.Kill();
+}
 
 }  // namespace Tarnel

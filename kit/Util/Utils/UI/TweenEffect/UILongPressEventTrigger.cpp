@@ -11,9 +11,13 @@ void UILongPressEventTrigger::OnPointerDown(engine::PointerEventData&) {
     longPressTriggered = false;
 }
 
-void UILongPressEventTrigger::OnPointerUp(engine::PointerEventData&) { isPointerDown = false; }
+void UILongPressEventTrigger::OnPointerUp(engine::PointerEventData&) {
+    isPointerDown = false;
+}
 
-void UILongPressEventTrigger::OnPointerExit(engine::PointerEventData&) { isPointerDown = false; }
+void UILongPressEventTrigger::OnPointerExit(engine::PointerEventData&) {
+    isPointerDown = false;
+}
 
 void UILongPressEventTrigger::Update() {
     if (!isPointerDown || longPressTriggered) return;

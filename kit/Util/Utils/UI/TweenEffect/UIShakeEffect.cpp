@@ -13,7 +13,8 @@ void UIShakeEffect::Play() {
     _originAngle = transform()->localEulerAngles();
     _tween.Kill();
     transform()->SetLocalEulerAngles(_originAngle);
-    _tween = engine::ShakeRotation(transform(), _time, _shakePower, 10, 90, true).SetEase(engine::Ease::Linear);
+    _tween =
+        engine::ShakeRotation(transform(), _time, _shakePower, 10, 90, true).SetEase(engine::Ease::Linear);
     if (_isLoop) _tween.SetLoops(-1, engine::LoopType::Yoyo);
 }
 
@@ -26,7 +27,9 @@ void UIShakeEffect::OnEnable() {
     if (_autoPlay) Play();
 }
 
-void UIShakeEffect::OnDisable() { ForceStop(); }
+void UIShakeEffect::OnDisable() {
+    ForceStop();
+}
 
 void UIShakeNormalEffect::Play() {
     auto* t = transform();
@@ -54,7 +57,9 @@ void UIShakeNormalEffect::OnEnable() {
     if (_autoPlay) Play();
 }
 
-void UIShakeNormalEffect::OnDisable() { ForceStop(); }
+void UIShakeNormalEffect::OnDisable() {
+    ForceStop();
+}
 
 void UIShakePosEffect::OnEnable() {
     _tween.Kill();
@@ -63,6 +68,8 @@ void UIShakePosEffect::OnEnable() {
                  .SetEase(engine::Ease::Linear);
 }
 
-void UIShakePosEffect::OnDisable() { _tween.Kill(); }
+void UIShakePosEffect::OnDisable() {
+    _tween.Kill();
+}
 
 }  // namespace Tarnel
