@@ -249,9 +249,11 @@ Controller* RewardController(GameObject* layer, const std::string& name, float s
     return ctrl;
 }
 
-// The screen point of a UI object's centre (the canvas covers the screen at scale 1).
+// The screen point of a UI object's centre.
 Vector2 ScreenOf(RectTransform* rt) {
-    return Tarnel::UIGlobalObjectAnim::WorldToScreen(rt->transform()->position());
+    auto r = rt->rect();
+    auto centre = rt->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+    return Tarnel::UIGlobalObjectAnim::WorldToScreen(centre);
 }
 
 void BuildHud(GameObject* canvas) {
@@ -262,7 +264,7 @@ void BuildHud(GameObject* canvas) {
     for (int i = 0; i < 3; ++i) {
         auto* cell = Box(bar->gameObject(), std::string("Hud") + types[i], 30 + i * 330.f, 10, 300, 80);
         Picture(Box(cell->gameObject(), "Pill", 40, 12, 250, 56), "ui/pill", true);
-        auto* icon = Box(cell->gameObject(), "Icon", 0, 0, 80, 80);
+        auto* icon = Centred(Box(cell->gameObject(), "IconCell", 0, 0, 80, 80)->gameObject(), "Icon", 80, 80);
         Picture(icon, std::string("common/") + types[i]);
         auto* text =
             Outlined(Label(Box(cell->gameObject(), "Count", 90, 12, 190, 56), "", 32, Color::white()));
@@ -282,7 +284,7 @@ template <class Item>
 void Register(Item* tmpl, float scaleTime, float jumpTime) {
     tmpl->_scaleTime = scaleTime;
     tmpl->_jumpTime = jumpTime;
-    tmpl->_jumpPower = 260;  // canvas units: the canvas is the world here
+    tmpl->_jumpPower = 120;  // canvas units: the canvas is the world here
     tmpl->_defaultTarget = State().hud["Gold"].target;
     for (const char* type : {"Gold", "Gem", "Energy"})
         tmpl->_lstRegisters.push_back({type, State().hud[type].target});
