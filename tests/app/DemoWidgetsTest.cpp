@@ -81,4 +81,20 @@ TEST_F(DemoWidgetsTest, RewardsLandOnTheirCountersAndBadgesTabsAndLongPressRespo
     EXPECT_EQ(CountLogged(engine::LogLevel::Warning), 0);
 }
 
+TEST_F(DemoWidgetsTest, LeavingThePageMidFlightEndsEveryAnimationQuietly) {
+    for (const char* b :
+         {"Collect", "Spend", "FlyUp", "ScaleUp", "FlyMany", "SendToHud", "FadeBtn", "WobbleBtn"})
+        Press(b);
+    Wait(20);
+    engine::SceneManager::Register("empty", [](engine::Scene&) { GameObject::Create("Nothing"); });
+    engine::SceneManager::LoadScene("empty");
+    Wait(150);
+    EXPECT_EQ(GameObject::Find("Canvas"), nullptr);
+    EXPECT_EQ(CountLogged(engine::LogLevel::Error), 0);
+    // Back again: the page starts from its own state.
+    engine::SceneManager::LoadScene("demo_widgets");
+    Wait(2);
+    EXPECT_EQ(TextAt("HudBar/HudGold/Count"), "1,250");
+}
+
 }  // namespace

@@ -43,7 +43,10 @@ void UIItemList::Build(const std::vector<Entry>& source, bool needNativeSize, bo
         row->gameObject()->SetActive(true);
         setupRow(row, entry);
         if (needNativeSize)
-            if (auto* icon = row->Icon(); icon && icon->CanNativeSize()) icon->ImgIcon()->SetNativeSize();
+            if (auto* icon = row->Icon(); icon && icon->CanNativeSize()) {
+                auto r = icon->ImgIcon()->sprite()->rect();
+                icon->ImgIcon()->rectTransform()->SetSizeDelta({r.width, r.height});
+            }
         _lstItems.emplace_back(row);
     }
     for (int i = next; i < count; ++i) container->GetChild(i)->gameObject()->SetActive(false);
