@@ -867,7 +867,15 @@ def tutorial_elements():
     nine("btn_skip", 200, 84, [42, 40, 60, 40], b)
 
 
+def ui_notice_badges():
+    """The notice badge in the other two notice colours (the red one is "badge")."""
+    for name, fill in (("badge_green", "#5fae3a"), ("badge_yellow", "#f2b632")):
+        ui(name, 40, 40, circle(20, 20, 18, INK) + circle(20, 20, 14, fill)
+           + circle(15, 15, 4, "#ffffff", ' fill-opacity="0.6"'))
+
+
 def main_ui():
+    ui_notice_badges()
     ui_panels()
     ui_buttons()
     ui_round()

@@ -1,0 +1,34 @@
+// UIGlobalFlyMulti: the scene's controller of UIGlobalFlyMultiItem plays (collects into and spends out of
+// the HUD).
+#pragma once
+
+#include <exception>
+#include <utility>
+
+#include "kit/Util/UI/UIGlobal/UIItemAnimation/UIGlobalFlyMultiItem.h"
+#include "kit/Util/UI/UIGlobal/UIItemAnimation/UIGlobalObjAnimController.h"
+
+namespace Tarnel {
+
+class UIGlobalFlyMulti : public UIGlobalObjAnimController<UIGlobalFlyMultiItem> {
+  public:
+    UIGlobalFlyMulti() = default;
+    UIGlobalFlyMulti(const UIGlobalFlyMulti&) = default;
+
+    engine::Task<void> PlayCollectItem(UIGlobalObjectAnim::Param param) {
+        try {
+            return Take()->PlayCollectItem(std::move(param));
+        } catch (...) {
+            return Fail(std::current_exception());
+        }
+    }
+    engine::Task<void> PlaySpendItem(UIGlobalObjectAnim::Param param) {
+        try {
+            return Take()->PlaySpendItem(std::move(param));
+        } catch (...) {
+            return Fail(std::current_exception());
+        }
+    }
+};
+
+}  // namespace Tarnel
