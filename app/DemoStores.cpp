@@ -208,8 +208,9 @@ class DemoStoresPage : public engine::Behaviour {
         auto inventory = std::make_unique<Tarnel::PlayerInventory<int32_t>>("DemoInventory");
         std::map<std::string, Tarnel::InventoryItem<int32_t>> deposit;
         co_await inventory->Load(deposit);
+        std::string questKey = kQuestKey;
         std::unique_ptr<Tarnel::QuestModel> quests =
-            co_await Tarnel::LocalPlayerData::GetPlayerData<Tarnel::QuestModel>(kQuestKey);
+            co_await Tarnel::LocalPlayerData::GetPlayerData<Tarnel::QuestModel>(questKey);
         if (!self) co_return;
         const bool firstVisit = inventory->GetLocalModel()->IsNew;
         if (firstVisit) {
