@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Task.h"
@@ -191,6 +192,11 @@ class DemoStoresPage : public engine::Behaviour {
     }
     void TakeShot() {
         if (!shooter) return;
+        if (engine::Renderer::IsNull()) {
+            // A run that draws nothing has no pixels to capture.
+            shotCaption->SetText("Lần chạy này không vẽ hình: không có ảnh để chụp");
+            return;
+        }
         shooter->Callback = [self = engine::Ref<DemoStoresPage>(this)](std::shared_ptr<engine::Texture> tex) {
             if (!self || !tex) return;
             self->thumbnail->SetSprite(engine::Sprite::Create("screenshot", tex));
