@@ -102,6 +102,10 @@ TEST_F(BadWordTest, AnOverlongTextIsMaskedWholeWithAnErrorInsteadOfOverflowingTh
 
 TEST_F(BadWordTest, AcceptedAndSpecialCharacterSets) {
     EXPECT_EQ(BadWordExtension::SpecialCharacters.size(), 32u);
+    size_t accepted = 0;  // characters, not bytes
+    for (char c : BadWordExtension::ACCEPT_CHARS) accepted += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    EXPECT_EQ(accepted, 200u);
+    EXPECT_TRUE(BadWordExtension::IsMatchAcceptChars(BadWordExtension::ACCEPT_CHARS));
     EXPECT_TRUE(BadWordExtension::IsMatchAcceptChars("Người Sống Sót 2024 ĐỨC ~ ^_"));
     EXPECT_TRUE(BadWordExtension::IsMatchAcceptChars(""));
     EXPECT_FALSE(BadWordExtension::IsMatchAcceptChars("Hi!"));
