@@ -65,6 +65,7 @@ class Camera : public Behaviour {
 
   private:
     friend class Renderer;
+    friend class CameraCapture;
     PixelMap ComputePixelMap() const;
     mutable std::optional<PixelMap> frameMap_;  // set by Renderer::RenderFrame while it draws
     float orthographicSize_ = 5.f;
