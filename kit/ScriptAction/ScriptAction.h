@@ -14,8 +14,9 @@ namespace Tarnel {
 
 class ScriptActionJson;
 
-// Derived actions declare their stored fields with VANTOR_JSON_FIELDS_WITH_BASE(ScriptAction, ...) and
-// register a type key with ScriptActionJson::Register. The status is not stored.
+// Derived actions store their public fields by overriding WriteJson and ReadJson (the base's first) or
+// with VANTOR_JSON_FIELDS_WITH_BASE(ScriptAction, ...), and register a type key with
+// ScriptActionJson::Register. The status is not stored.
 class ScriptAction {
   public:
     ScriptAction() = default;

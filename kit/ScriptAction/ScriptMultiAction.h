@@ -25,7 +25,14 @@ class ScriptMultiAction : public ScriptAction {
     // Type "MultiActions", JsonData this multi-action's fields.
     ScriptActionJson ExportData() const override;
 
-    VANTOR_JSON_FIELDS_WITH_BASE(ScriptAction, ListActionJsons)
+    void WriteJson(engine::json::Json& j) const override {
+        ScriptAction::WriteJson(j);
+        engine::json::WriteField(j, "ListActionJsons", ListActionJsons);
+    }
+    void ReadJson(const engine::json::Json& j) override {
+        ScriptAction::ReadJson(j);
+        engine::json::ReadField(j, "ListActionJsons", ListActionJsons);
+    }
 };
 
 }  // namespace Tarnel
