@@ -77,7 +77,8 @@ engine::Routine TutorialDialogue::PlayRoutine(DialogueMessage message) {
         co_await setup;
     }
     *_playRoutine = {};
-    if (_doTextMessage) _doTextMessage->Play(message.Content, 0, 0, [self = engine::Ref<TutorialDialogue>(this)] {
+    if (_doTextMessage)
+        _doTextMessage->Play(message.Content, 0, 0, [self = engine::Ref<TutorialDialogue>(this)] {
             if (self) self->CompleteAMessage();
         });
 }

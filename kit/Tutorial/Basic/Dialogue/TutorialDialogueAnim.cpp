@@ -12,7 +12,8 @@ void TutorialDialogueAnim::Hide(bool instant) {
     for (auto& comp : _lstAnimComps) {
         if (!comp) continue;
         const auto state = comp->VisibilityState;
-        if (state == Orvik::VisibilityState::Showing || state == Orvik::VisibilityState::Shown) comp->Hide(instant);
+        if (state == Orvik::VisibilityState::Showing || state == Orvik::VisibilityState::Shown)
+            comp->Hide(instant);
     }
 }
 

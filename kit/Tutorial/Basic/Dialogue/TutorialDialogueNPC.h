@@ -22,7 +22,7 @@ class TutorialDialogueNPC : public engine::Behaviour {
     TutorialDialogueNPC(const TutorialDialogueNPC&) = default;
 
     std::string _key;
-    engine::Ref<engine::Animator> _animator;         // optional: plays the emotion states
+    engine::Ref<engine::Animator> _animator;           // optional: plays the emotion states
     std::vector<engine::Ref<engine::Image>> _lstImgs;  // tinted by the speaking look; empty: colours stay
     float _talkingScale = 1;
     engine::Color _talkingColor{1, 1, 1, 1};

@@ -34,8 +34,8 @@ class TutorialDialogueNPCPosition : public engine::Behaviour {
 
     // Activates the side, writes the name, shows the first figure whose key equals npcKey exactly
     // (none for an unknown key) and shows the name plate only while talking. Completes at once.
-    engine::Task<void> Setup(const std::string& npcKey, const std::string& npcName, const std::string& emotion,
-                             bool isTalking);
+    engine::Task<void> Setup(const std::string& npcKey, const std::string& npcName,
+                             const std::string& emotion, bool isTalking);
     // Hides the shown figure and the name plate and deactivates the side.
     void Hide();
 

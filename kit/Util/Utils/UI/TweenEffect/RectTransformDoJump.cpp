@@ -12,7 +12,8 @@ namespace Tarnel {
 namespace {
 
 // Runs after the caller's frame is gone: everything it needs comes by value.
-engine::Task<void> WaitThenDeactivate(engine::Ref<engine::GameObject> obj, int milliseconds, bool deactivate) {
+engine::Task<void> WaitThenDeactivate(engine::Ref<engine::GameObject> obj, int milliseconds,
+                                      bool deactivate) {
     co_await engine::Delay(milliseconds / 1000.0);
     if (deactivate && obj) obj->SetActive(false);
 }
@@ -28,8 +29,8 @@ engine::Vector3 ThroughCamera(engine::Transform* t, const engine::Camera* seenBy
 }  // namespace
 
 engine::Task<void> RectTransformDoJump::PlayAsync(engine::Vector2 from, engine::Vector2 to, float duration,
-                                                  float delay, int jumpPower, int jumpNumber, engine::Ease ease,
-                                                  bool inactiveWhenComplete) {
+                                                  float delay, int jumpPower, int jumpNumber,
+                                                  engine::Ease ease, bool inactiveWhenComplete) {
     gameObject()->SetActive(true);
     if (engine::RectTransform* rt = _rTrans.Get()) {
         rt->SetPosition({from.x, from.y, 0});

@@ -4,9 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Ease.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Tarnel {
@@ -17,7 +17,7 @@ class RectTransformDoJump : public engine::Behaviour {
     RectTransformDoJump() = default;
     RectTransformDoJump(const RectTransformDoJump&) = default;
 
-    engine::Ref<engine::Camera> _cam;           // the camera the rectangle is seen through
+    engine::Ref<engine::Camera> _cam;            // the camera the rectangle is seen through
     engine::Ref<engine::RectTransform> _rTrans;  // the rectangle that jumps
 
     engine::Camera* Cam() const { return _cam.Get(); }

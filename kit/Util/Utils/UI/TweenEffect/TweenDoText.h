@@ -11,7 +11,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 
-
 namespace Tarnel {
 
 // Types in scaled game time. The component keeps the last message it was given and Stop always

@@ -11,7 +11,9 @@ void UIMoveLoopEffect::OnEnable() {
     engine::RectTransform* rt = _rTrans.Get();
     if (!rt) return;
     rt->SetAnchoredPosition(_fromPos);
-    *_tween = engine::AnchorPosTo(rt, _endPos, _time).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+    *_tween = engine::AnchorPosTo(rt, _endPos, _time)
+                  .SetEase(engine::Ease::Linear)
+                  .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void UIMoveLoopEffect::OnDisable() {
