@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 
 namespace Tarnel {
 

@@ -10,7 +10,7 @@
 
 namespace engine {
 class Animator;
-class Image;
+class Graphic;
 class Transform;
 }  // namespace engine
 
@@ -22,8 +22,8 @@ class TutorialDialogueNPC : public engine::Behaviour {
     TutorialDialogueNPC(const TutorialDialogueNPC&) = default;
 
     std::string _key;
-    engine::Ref<engine::Animator> _animator;           // optional: plays the emotion states
-    std::vector<engine::Ref<engine::Image>> _lstImgs;  // tinted by the speaking look; empty: colours stay
+    engine::Ref<engine::Animator> _animator;             // optional: plays the emotion states
+    std::vector<engine::Ref<engine::Graphic>> _lstImgs;  // tinted (images or skeletons); empty: colours stay
     float _talkingScale = 1;
     engine::Color _talkingColor{1, 1, 1, 1};
     float _noTalkingScale = 0.7f;
