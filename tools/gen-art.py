@@ -5939,14 +5939,14 @@ def tutorial_speaker_skeleton():
         "arm": {"rotate": k_rot((0, -90), (h / 2, -110), (h, -90))},
         "arm_back": {"rotate": k_rot((0, 140), (h / 2, 155), (h, 140))},
         "emote": {"scale": k_xy((0, 0.8, 0.8), (h / 2, 1.15, 1.15), (h, 0.8, 0.8)),
-                  "rotate": k_rot((0, 0), (h, -30))}},
+                  "rotate": k_rot((0, 0), (h / 2, -20), (h, 0))}},
         "slots": face([(0, "mouth_smile")], "emote_happy")}
     w = 2.0
     data["animations"]["worried"] = {"duration": w, "bones": {
         "head": {"rotate": k_rot((0, -8), (w / 2, -11), (w, -8)), "translate": k_xy((0, 0, r3(-1 * u)), (w, 0, r3(-1 * u)))},
         "torso": {"scale": k_xy((0, 1, 0.98), (w / 2, 1, 0.965), (w, 1, 0.98))},
         "arm": {"rotate": k_rot((0, -70), (w / 2, -78), (w, -70))},
-        "emote": {"translate": k_xy((0, 0, 0), (w, 0, r3(-5 * u)))}},
+        "emote": {"translate": k_xy((0, 0, 0), (w / 2, 0, r3(-5 * u)), (w, 0, 0))}},
         "slots": face([(0, "mouth_closed")], "emote_worried")}
     a = 0.6
     data["animations"]["angry"] = {"duration": a, "bones": {

@@ -133,6 +133,7 @@ Tarnel::TutorialDialogue* BuildTutorialDialogueBox(GameObject* canvas) {
     pop.Scale.From = {0.85f, 0.85f, 1};
     pop.Scale.Duration = 0.25f;
     pop.Scale.Ease = engine::Ease::OutBack;
+    FadeIn(panelAnim, 0.15f);
     GameObject* panelGo = panel->gameObject();
 
     auto* npcs = boxGo->AddComponent<Tarnel::TutorialDialogueNPCManager>();
