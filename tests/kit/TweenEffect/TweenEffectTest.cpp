@@ -166,6 +166,17 @@ TEST_F(JumpTest, RectJumpEndsAfterDelayAndDuration) {
         EXPECT_NEAR(Rect(go)->position().x, 300, 1e-3);
         EXPECT_NEAR(Rect(go)->position().y, 40, 1e-3);
         EXPECT_EQ(go->activeSelf(), !inactive);
+        if (inactive) continue;
+        // Without a start or a target nothing jumps.
+        const Vector3 at = Rect(go)->position();
+        engine::Task<void> none =
+            jump->PlayAsync(nullptr, Rect(go), nullptr, nullptr, 1.f, 0, 80, 1, engine::Ease::OutQuad, true);
+        EXPECT_TRUE(none.IsCompletedSuccessfully());
+        EXPECT_TRUE(
+            Logged(engine::LogLevel::Error, "RectTransformDoJump.PlayAsync: no start or target transform"));
+        Seconds(1);
+        EXPECT_EQ(Rect(go)->position(), at);
+        EXPECT_TRUE(go->activeSelf());
     }
 }
 

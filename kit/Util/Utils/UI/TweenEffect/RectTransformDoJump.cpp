@@ -2,6 +2,7 @@
 #include "kit/Util/Utils/UI/TweenEffect/RectTransformDoJump.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/task/Waits.h"
 #include "engine/tween/TransformTweens.h"
@@ -46,11 +47,15 @@ engine::Task<void> RectTransformDoJump::PlayAsync(engine::Transform* from, engin
                                                   engine::Camera* fromCam, engine::Camera* toCam,
                                                   float duration, float delay, int jumpPower, int jumpNumber,
                                                   engine::Ease ease, bool inactiveWhenComplete) {
+    if (!from || !to) {
+        engine::Debug::LogError("RectTransformDoJump.PlayAsync: no start or target transform");
+        return {};
+    }
     const engine::Camera* cam = _cam.Get();
     const engine::Camera* fc = fromCam ? fromCam : cam;
     const engine::Camera* tc = toCam ? toCam : cam;
-    engine::Vector3 a = from ? ThroughCamera(from, fc, _rTrans.Get(), cam) : engine::Vector3{};
-    engine::Vector3 b = to ? ThroughCamera(to, tc, _rTrans.Get(), cam) : engine::Vector3{};
+    const engine::Vector3 a = ThroughCamera(from, fc, _rTrans.Get(), cam);
+    const engine::Vector3 b = ThroughCamera(to, tc, _rTrans.Get(), cam);
     return PlayAsync(engine::Vector2{a.x, a.y}, engine::Vector2{b.x, b.y}, duration, delay, jumpPower,
                      jumpNumber, ease, inactiveWhenComplete);
 }

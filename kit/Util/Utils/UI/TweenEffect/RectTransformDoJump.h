@@ -30,7 +30,8 @@ class RectTransformDoJump : public engine::Behaviour {
     engine::Task<void> PlayAsync(engine::Vector2 from, engine::Vector2 to, float duration, float delay,
                                  int jumpPower, int jumpNumber, engine::Ease ease, bool inactiveWhenComplete);
     // The same between two transforms: each is seen through its camera (none: _cam) and taken to the
-    // point of the rectangle's plane under that screen point, seen through _cam.
+    // point of the rectangle's plane under that screen point, seen through _cam. A missing transform
+    // logs an error and jumps nothing.
     engine::Task<void> PlayAsync(engine::Transform* from, engine::Transform* to, engine::Camera* fromCam,
                                  engine::Camera* toCam, float duration, float delay, int jumpPower,
                                  int jumpNumber, engine::Ease ease, bool inactiveWhenComplete);
