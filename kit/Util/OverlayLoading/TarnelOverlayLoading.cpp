@@ -112,6 +112,8 @@ void TarnelOverlayLoading::EnableSlider(bool value) {
     if (auto* s = _sliderLoad.Get()) s->gameObject()->SetActive(value);
 }
 
-void TarnelOverlayLoading::OnDisable() { _tweener.Kill(); }
+void TarnelOverlayLoading::OnDisable() {
+    _tweener.Kill();
+}
 
 }  // namespace Tarnel

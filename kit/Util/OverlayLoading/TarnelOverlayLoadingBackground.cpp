@@ -5,7 +5,11 @@
 
 namespace Tarnel {
 
-void TarnelOverlayLoadingBackground::Show() { gameObject()->SetActive(true); }
-void TarnelOverlayLoadingBackground::Hide() { gameObject()->SetActive(false); }
+void TarnelOverlayLoadingBackground::Show() {
+    gameObject()->SetActive(true);
+}
+void TarnelOverlayLoadingBackground::Hide() {
+    gameObject()->SetActive(false);
+}
 
 }  // namespace Tarnel

@@ -26,7 +26,7 @@ void TarnelSceneManager::OnDestroy() {
     ManualSingletonMono::OnDestroy();
 }
 
-void TarnelSceneManager::ChangeScene(const std::string& scene, std::any p, std::function<void()> cb) {
+void TarnelSceneManager::ChangeScene(std::string scene, std::any p, std::function<void()> cb) {
     if (!engine::SceneManager::IsRegistered(scene)) {
         engine::Debug::LogError("Scene not found: " + scene);
         return;
@@ -34,7 +34,7 @@ void TarnelSceneManager::ChangeScene(const std::string& scene, std::any p, std::
     _prevScene = _currentScene;
     _prevParam = _currentParam;
     _currentParam = std::move(p);
-    Process(scene, std::move(cb)).Forget();
+    Process(std::move(scene), std::move(cb)).Forget();
 }
 
 void TarnelSceneManager::Back() {
@@ -42,7 +42,9 @@ void TarnelSceneManager::Back() {
     ChangeScene(_prevScene, _prevParam, {});
 }
 
-void TarnelSceneManager::Finish() { _sceneDataLoadded = true; }
+void TarnelSceneManager::Finish() {
+    _sceneDataLoadded = true;
+}
 
 void TarnelSceneManager::SetLoadingDataProcess(int percent) {
     if (auto* o = _overlayLoading.Get()) o->SetPercent(percent);

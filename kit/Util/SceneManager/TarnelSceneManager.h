@@ -47,7 +47,7 @@ class TarnelSceneManager : public Orvik::ManualSingletonMono<TarnelSceneManager>
     // Remembers the current scene and parameter as the previous ones, hands p to the next scene
     // and starts the change; cb runs at the very end. A scene name that is not registered logs
     // "Scene not found: " + name and changes nothing.
-    void ChangeScene(const std::string& scene, std::any p = {}, std::function<void()> cb = {});
+    void ChangeScene(std::string scene, std::any p = {}, std::function<void()> cb = {});
     // Back to the previous scene with its parameter; nothing before any change.
     void Back();
     // Called by the new scene when its own data is ready.

@@ -13,9 +13,15 @@ void UILoadingOverlay::Show(Option opt) {
     _opt = opt;
     Orvik::ZunToggle* t = nullptr;
     switch (opt) {
-        case Option::Empty: t = _ztgEmpty.Get(); break;
-        case Option::LoadingIcon: t = _ztgLoadingIcon.Get(); break;
-        case Option::LoadingProcess: t = _ztgLoadingProcess.Get(); break;
+        case Option::Empty:
+            t = _ztgEmpty.Get();
+            break;
+        case Option::LoadingIcon:
+            t = _ztgLoadingIcon.Get();
+            break;
+        case Option::LoadingProcess:
+            t = _ztgLoadingProcess.Get();
+            break;
     }
     if (t) t->Show();
 }

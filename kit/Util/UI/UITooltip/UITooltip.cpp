@@ -15,8 +15,9 @@ void UITooltip::Start() {
 void UITooltip::Show(Position pos, const PosSetting& setting, const std::string& contentType,
                      const std::any& message) {
     const int index = static_cast<int>(pos);
-    UITooltipPosition* placement =
-        index >= 0 && index < static_cast<int>(_lstPos.size()) ? _lstPos[static_cast<size_t>(index)].Get() : nullptr;
+    UITooltipPosition* placement = index >= 0 && index < static_cast<int>(_lstPos.size())
+                                       ? _lstPos[static_cast<size_t>(index)].Get()
+                                       : nullptr;
     if (!placement) {
         engine::Debug::LogError("Not found tooltip position " + std::to_string(index));
         return;

@@ -52,7 +52,8 @@ class UITooltip : public Orvik::ManualSingletonMono<UITooltip> {
     // Opens the placement at pos with the named content filled from message. A placement that
     // _lstPos lacks logs an error and shows nothing; a content name the database lacks logs
     // "Not found tooltip content " + name and leaves the placement and the overlay up, empty.
-    void Show(Position pos, const PosSetting& setting, const std::string& contentType, const std::any& message);
+    void Show(Position pos, const PosSetting& setting, const std::string& contentType,
+              const std::any& message);
     // Closes: the overlay goes, the placement scales out.
     void OnBtnOverlayClick();
     // The content made for name, else a copy of the database's template (made once, under this

@@ -18,7 +18,9 @@ void UITooltipPosition::Show(const UITooltipPosSetting& setting) {
         auto* parent = engine::RectTransform::Of(rt->parent());
         const engine::Camera* cam = _canvas ? _canvas->worldCamera() : nullptr;
         engine::Vector2 local{0, 0};
-        if (parent) engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, setting.ScreenPoint, cam, local);
+        if (parent)
+            engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, setting.ScreenPoint, cam,
+                                                                             local);
         rt->SetAnchoredPosition(local);
     }
     if (auto* t = _zunToggle.Get()) t->Show();
@@ -53,6 +55,8 @@ void UITooltipPosition::AttachContent(UITooltipContent* content) {
     Orvik::RectTransformExtensions::SetSize(rt, slot->size());
 }
 
-void UITooltipPosition::OnDisable() { _tweener.Kill(); }
+void UITooltipPosition::OnDisable() {
+    _tweener.Kill();
+}
 
 }  // namespace Tarnel

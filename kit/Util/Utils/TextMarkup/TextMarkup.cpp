@@ -20,12 +20,17 @@ std::vector<Replacer>& Replacers() {
     return r;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool Space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 // Word characters: ASCII letters, digits and '_', and every byte of a multi-byte UTF-8 character.
 bool Word(char c) {
     const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 0x80;
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
+           u >= 0x80;
 }
 bool NameAt(const std::string& s, size_t at, const std::string& name) {
     if (at + name.size() > s.size()) return false;
@@ -115,6 +120,8 @@ std::string TextMarkup::Execute(const std::string& input) {
     return text;
 }
 
-void TextMarkup::ResetForTests() { Replacers().clear(); }
+void TextMarkup::ResetForTests() {
+    Replacers().clear();
+}
 
 }  // namespace Tarnel

@@ -13,7 +13,8 @@ class TextMarkupToken {
   public:
     // Attribute names compare ignoring ASCII case. A name given twice (ignoring case) throws
     // std::invalid_argument.
-    TextMarkupToken(std::string innerText, const std::vector<std::pair<std::string, std::string>>& attributes);
+    TextMarkupToken(std::string innerText,
+                    const std::vector<std::pair<std::string, std::string>>& attributes);
 
     // The value of the attribute, ignoring case in the name; none when absent.
     std::optional<std::string> operator[](const std::string& name) const;
