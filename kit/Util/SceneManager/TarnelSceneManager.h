@@ -18,7 +18,8 @@
 namespace Tarnel {
 
 // Stage of a scene change, raised in this order, once each.
-#define TARNEL_MEMBERS_LoadState(X) X(None, 0) X(Reset, 1) X(Unload, 2) X(Loading, 3) X(Loaded, 4) X(Finished, 5)
+#define TARNEL_MEMBERS_LoadState(X) \
+    X(None, 0) X(Reset, 1) X(Unload, 2) X(Loading, 3) X(Loaded, 4) X(Finished, 5)
 VANTOR_ENUM(LoadState, int, TARNEL_MEMBERS_LoadState)
 
 // Lives on a root object that survives scene loads (it is kept across loads at creation), with its
