@@ -56,30 +56,36 @@ void QualityManager::AutoDetectQualityLevel() {
     const int cpus = engine::Platform::ProcessorCount();
     engine::Debug::Log(
         engine::Format("System Info: shaderLevel={0} vram={1} cpus={2}", shaderLevel, vram, cpus));
-
-    int capacity = shaderLevel < 10 ? 1000 : shaderLevel < 20 ? 1300 : shaderLevel < 30 ? 2000 : 3000;
-    if (cpus >= 6) {
-        capacity *= 3;
-    } else if (cpus >= 3) {
-        capacity *= 2;
-    }
-    if (vram <= 128) {
-        capacity /= 2;
-    } else if (vram >= 512) {
-        capacity *= 2;
-    }
-
     const int width = engine::Platform::ScreenWidth();
     const int height = engine::Platform::ScreenHeight();
-    const float need = static_cast<float>(width * height + 120000) * 0.00003f;
-    // Cost factors per level; only the first three entries past Low are ever reached.
+    const Detection d = Detect(shaderLevel, vram, cpus, width, height);
+    engine::Debug::Log(engine::Format("Auto detect quality: {0}x{1} need {2} has {3} = {4} level", width,
+                                      height, d.need, d.capacity, d.level));
+    SetLevel(d.level);
+}
+
+QualityManager::Detection QualityManager::Detect(int shaderLevel, int graphicsMemoryMB, int processors,
+                                                 int screenWidth, int screenHeight) {
+    Detection d;
+    int capacity = shaderLevel < 10 ? 1000 : shaderLevel < 20 ? 1300 : shaderLevel < 30 ? 2000 : 3000;
+    if (processors >= 6) {
+        capacity *= 3;
+    } else if (processors >= 3) {
+        capacity *= 2;
+    }
+    if (graphicsMemoryMB <= 128) {
+        capacity /= 2;
+    } else if (graphicsMemoryMB >= 512) {
+        capacity *= 2;
+    }
+    d.capacity = capacity;
+    d.need = static_cast<float>(screenWidth * screenHeight + 120000) * 0.00003f;
+    // Cost factors per level; only the entries of Medium and High are ever reached.
     constexpr float kFactor[] = {5, 30, 100, 200, 320};
     int level = 0;
-    while (level < 2 && need * kFactor[level + 1] < static_cast<float>(capacity)) ++level;
-    const auto chosen = static_cast<QualityLevel>(level);
-    engine::Debug::Log(engine::Format("Auto detect quality: {0}x{1} need {2} has {3} = {4} level", width,
-                                      height, need, capacity, engine::EnumName(chosen)));
-    SetLevel(chosen);
+    while (level < 2 && d.need * kFactor[level + 1] < static_cast<float>(capacity)) ++level;
+    d.level = static_cast<QualityLevel>(level);
+    return d;
 }
 
 }  // namespace Orvik

@@ -29,6 +29,16 @@ class QualityManager : public Singleton<QualityManager> {
     // From the shader level, graphics memory, processors and screen size; logs what it read and chose.
     void AutoDetectQualityLevel();
 
+    // The choice of AutoDetectQualityLevel for given device facts: the need per unit of the screen,
+    // the device's capacity and the level.
+    struct Detection {
+        float need = 0;
+        int capacity = 0;
+        QualityLevel level = QualityLevel::Low;
+    };
+    static Detection Detect(int shaderLevel, int graphicsMemoryMB, int processors, int screenWidth,
+                            int screenHeight);
+
   private:
     friend class Singleton<QualityManager>;
     QualityManager() = default;
