@@ -1,8 +1,11 @@
 // Window backend: a resizable portrait SDL window with a vsynced renderer and a fullscreen toggle.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/detail/SdlRenderer.h"
 
 namespace engine {
@@ -10,13 +13,29 @@ namespace {
 
 class WindowRenderer final : public detail::SdlRenderer {
   public:
-    WindowRenderer(SDL_Window* w, SDL_Renderer* r) : SdlRenderer(r), window_(w) {}
+    WindowRenderer(SDL_Window* w, SDL_Renderer* r, bool vsync) : SdlRenderer(r), window_(w), vsync_(vsync) {}
     ~WindowRenderer() override {
         DestroyAll();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     const char* Name() const override { return "window"; }
+    // The quality level's settings take effect at a frame's start: the filtering of textures
+    // uploaded from now on, and the vsync of the last level set with its expensive changes.
+    void BeginFrame(Color clear) override {
+        bool linear = QualitySettings::Current().linearFiltering;
+        if (linear != linear_) {
+            linear_ = linear;
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, linear ? "linear" : "nearest");
+        }
+        bool vsync = QualitySettings::AppliedVsync();
+        if (vsync != vsync_) {
+            if (SDL_RenderSetVSync(sdl_, vsync ? 1 : 0) != 0)
+                Debug::LogWarning(std::string("Cannot change vsync: ") + SDL_GetError());
+            vsync_ = vsync;
+        }
+        SdlRenderer::BeginFrame(clear);
+    }
     void EndFrame() override { SDL_RenderPresent(sdl_); }
 
     void SetFullscreen(bool on) override {
@@ -42,6 +61,8 @@ class WindowRenderer final : public detail::SdlRenderer {
   private:
     SDL_Window* window_;
     bool quit_ = false;
+    bool vsync_;
+    bool linear_ = false;  // SDL's default scale quality is nearest
 };
 
 }  // namespace
@@ -77,7 +98,13 @@ std::unique_ptr<Renderer> CreateWindowRenderer(const WindowOptions& o) {
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(win), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
         Platform::SetDpi(ddpi);
-    return std::make_unique<WindowRenderer>(win, r);
+    // SDL reports neither a shader model nor graphics memory: an accelerated renderer counts as shader
+    // level 35 with a quarter of the system memory (integrated graphics share it), a software one as 0.
+    SDL_RendererInfo info{};
+    bool accelerated = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    QualitySettings::SetGraphicsShaderLevel(accelerated ? 35 : 0);
+    QualitySettings::SetGraphicsMemoryMB(accelerated ? std::min(4096, Platform::SystemMemoryMB() / 4) : 0);
+    return std::make_unique<WindowRenderer>(win, r, o.vsync);
 }
 
 }  // namespace engine

@@ -1,0 +1,2 @@
+// FingerEventObjectTrigger: a component of events only.
+#include "kit/Util/Fingers/FingerEventObjectTrigger.h"
