@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/DemoPages.h"
 #include "app/DemoPopups.h"
@@ -128,6 +129,26 @@ void BuildButtons(GameObject* canvas) {
     Solid(offRt, kRust);
     offRt->gameObject()->AddComponent<engine::Button>()->SetInteractable(false);
     LabelIn(offRt->gameObject(), "Đã khóa", 34, kInk);
+}
+
+// The gallery's further pages, each a scene of its own.
+void BuildPageLinks(GameObject* canvas) {
+    Label(Box(canvas, "PagesCaption", 40, 215, 130, 60), "Pages", 28, kSand, engine::TextAnchor::MiddleLeft);
+    const std::pair<const char*, const char*> pages[] = {{"Widgets", "demo_widgets"},
+                                                         {"Panels", "demo_panels"},
+                                                         {"Stores", "demo_stores"},
+                                                         {"Gestures", "demo_gestures"},
+                                                         {"Tutorial", "demo_tutorial"}};
+    float x = 175;
+    for (const auto& [title, scene] : pages) {
+        auto* rt = Box(canvas, std::string("Page") + title, x, 215, 155, 60);
+        Solid(rt, kTeal);
+        std::string name = scene;
+        rt->gameObject()->AddComponent<engine::Button>()->onClick().Subscribe(
+            [name] { engine::SceneManager::LoadScene(name); });
+        LabelIn(rt->gameObject(), title, 26, kInk);
+        x += 165;
+    }
 }
 
 void BuildToggleSliderDropdown(GameObject* canvas) {
@@ -383,6 +404,7 @@ void RegisterDemoScene() {
               "<i>giữ lửa</i> qua đêm. <size=40>Đừng</size> ra ngoài khi trời tối.",
               32, kInk, engine::TextAnchor::UpperLeft);
 
+        BuildPageLinks(canvas);
         BuildButtons(canvas);
         BuildToggleSliderDropdown(canvas);
         BuildTabs(canvas);

@@ -1,9 +1,13 @@
 // GameObject: a named node of a scene with an active flag, children and components.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,12 +18,32 @@ namespace engine {
 
 class Scene;
 
+namespace detail {
+// The component as a T, or null. Whether a class of component is a T, and where its T part lies, is
+// found by one cast search per class and remembered, so lookups of a component by type cost a table
+// read instead of a cast search per component.
+template <class T>
+T* ComponentAs(Component* c) {
+    if (!c) return nullptr;
+    constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const std::type_info* type = &typeid(*c);
+    auto it = offsets.find(type);
+    if (it == offsets.end()) {
+        T* t = dynamic_cast<T*>(c);
+        const std::ptrdiff_t offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA;
+        it = offsets.emplace(type, offset).first;
+    }
+    return it->second == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+}
+}  // namespace detail
+
 class GameObject final : public Object {
-public:
+  public:
     // A new active object under `parent`, or at the root of the active scene. TTransform lets UI
     // objects carry a RectTransform in place of the plain Transform.
     template <class TTransform = Transform>
-        requires std::is_base_of_v<Transform, TTransform>
+    requires std::is_base_of_v<Transform, TTransform>
     static GameObject* Create(std::string name, Transform* parent = nullptr) {
         return CreateWith(std::move(name), parent, std::make_unique<TTransform>(), &CloneAs<TTransform>);
     }
@@ -41,8 +65,7 @@ public:
 
     // Awake (and OnEnable when enabled) run inside AddComponent when the object is active.
     template <class T, class... A>
-        requires std::is_base_of_v<Component, T>
-    T* AddComponent(A&&... args) {
+    requires std::is_base_of_v<Component, T> T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
         Attach(std::move(c), &CloneAs<T>);
@@ -52,14 +75,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -91,7 +114,7 @@ public:
     // Depth-first search of the loaded scenes (roots in order, then the kept-across-loads scene).
     static GameObject* Find(std::string_view name);
 
-private:
+  private:
     friend class Transform;
     friend class Object;
     friend class Engine;
@@ -117,7 +140,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
     void UpdateHierarchyActive(bool parentActive);
@@ -155,8 +178,8 @@ T* Component::GetComponentInParent() const {
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
+requires std::is_base_of_v<Component, T> T* Object::Instantiate(const T* original, Transform* parent,
+                                                                bool worldPositionStays) {
     if (!original || !original->gameObject()) return nullptr;
     const GameObject* go = original->gameObject();
     // The copy's component at the same place as the original's.

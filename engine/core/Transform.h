@@ -10,7 +10,7 @@ namespace engine {
 
 // World placement is a 2D affine map per level (rotation about z, scale in x and y) with z added.
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     Transform(const Transform&) = default;
 
@@ -50,8 +50,10 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
     Transform* root() const;
+    // A RectTransform (set by its constructor; RectTransform::Of reads it without a cast search).
+    bool IsRect() const { return isRect_; }
 
-protected:
+  protected:
     // Raised by every change the UI layout reads: rect values (RectTransform), sibling order and
     // parents. RectTransform::LayoutVersion reads it.
     static inline uint64_t layoutVersion_ = 1;
@@ -59,6 +61,7 @@ protected:
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
+    bool isRect_ = false;
 };
 
 }  // namespace engine

@@ -16,10 +16,13 @@ Rect RectTransform::ParentRectOrZero() const {
 }
 
 Rect RectTransform::rect() const {
+    if (*rectVersion_ == layoutVersion_) return rectCache_;
     Rect pr = ParentRectOrZero();
     Vector2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectCache_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    *rectVersion_ = layoutVersion_;
+    return rectCache_;
 }
 
 Rect RectTransform::RefreshFromParentRect(const Rect& pr, bool recurse) {
@@ -99,10 +102,14 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Rect pr = ParentRectOrZero();
+    Vector2 sd = sizeDelta_;
     if (axis == Axis::Horizontal)
-        sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
+        sd.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
     else
-        sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+        sd.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+    // Unchanged values leave the layout as it is (a parent's change refreshes its children itself).
+    if (sd == sizeDelta_) return;
+    sizeDelta_ = sd;
     RefreshLocal(true);
 }
 
@@ -115,9 +122,12 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     float& sd = vertical ? sizeDelta_.y : sizeDelta_.x;
     float& ap = vertical ? anchoredPosition_.y : anchoredPosition_.x;
     float pv = vertical ? pivot_.y : pivot_.x;
+    const float pos = far ? -inset - size * (1 - pv) : inset + size * pv;
+    // Unchanged values leave the layout as it is (a parent's change refreshes its children itself).
+    if (aMin == anchor && aMax == anchor && sd == size && ap == pos) return;
     aMin = aMax = anchor;
     sd = size;
-    ap = far ? -inset - size * (1 - pv) : inset + size * pv;
+    ap = pos;
     RefreshLocal(true);
 }
 

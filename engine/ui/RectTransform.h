@@ -33,10 +33,12 @@ class RectTransform : public Transform {
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
-    RectTransform() = default;
+    RectTransform() { isRect_ = true; }
 
     // The transform as a rect transform; null for a plain transform.
-    static RectTransform* Of(Transform* t) { return dynamic_cast<RectTransform*>(t); }
+    static RectTransform* Of(Transform* t) {
+        return t && t->IsRect() ? static_cast<RectTransform*>(t) : nullptr;
+    }
     // The parent's rect transform, null when the parent is a plain transform or there is none.
     RectTransform* parentRect() const;
 
@@ -131,6 +133,10 @@ class RectTransform : public Transform {
 
     // A copy keeps the placement; its UI components register again when they are enabled.
     NotCloned<UISlots> slots_;
+    // rect() as of layout version rectVersion_ (0: not computed). Every change rect() reads (this
+    // and the parents' rect values, the parent itself) raises the version.
+    mutable NotCloned<uint64_t> rectVersion_;
+    mutable Rect rectCache_{};
 };
 
 template <class T>
