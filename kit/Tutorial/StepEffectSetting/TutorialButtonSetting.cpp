@@ -12,7 +12,8 @@ void TutorialButtonSetting::Awake() {
     engine::Button* btn = _btn.Get();
     TutorialStep* step = _step.Get();
     if (!btn || !step) {
-        engine::Debug::LogError("TutorialButtonSetting " + gameObject()->name() + " needs its button and step");
+        engine::Debug::LogError("TutorialButtonSetting " + gameObject()->name() +
+                                " needs its button and step");
         return;
     }
     engine::Ref<engine::Button> ref(btn);

@@ -20,7 +20,8 @@ engine::Task<void> TutorialHandMoveSetting::Show() {
     for (const auto& ref : _lstPoints) {
         const engine::RectTransform* point = ref.Get();
         if (!point) {
-            engine::Debug::LogError("TutorialHandMoveSetting " + gameObject()->name() + " has a missing point");
+            engine::Debug::LogError("TutorialHandMoveSetting " + gameObject()->name() +
+                                    " has a missing point");
             continue;
         }
         TutorialHand::MovePoint m;
