@@ -5895,6 +5895,120 @@ def main_effects():
     write_json("effect_Paralyze", effect_paralyze())
 
 
+# The tutorial dialogue's two talking figures (one skeleton, a skin per figure, drawn facing left at
+# the portrait's size): Mara the shelter's guide and Bram the scout. A mouth slot opens and closes while
+# talking and an emote slot shows a mark for each emotion. States: idle, talk, happy, worried, angry.
+SPEAKERS = {
+    "Mara": dict(skin="#e6b48e", shirt=RUST, pants=NAVY, boots=BROWN_D, hat="ponytail", hat_c="#3b2619",
+                 hair="#3b2619", beard=None, extra=["scarf"], prop=None),
+    "Bram": dict(skin="#a8744c", shirt=OLIVE, pants="#4f5636", boots=INK, hat="beanie", hat_c=TEAL,
+                 hair=INK, beard=None, extra=["toolbelt"], prop=None),
+}
+
+
+def speaker_emotes(s):
+    """The shared mouth and emote sprites of the speakers (drawn at the portrait's size)."""
+    sc = lambda body: g(body, f"scale({s})")
+    dpart("speaker/mouth_closed", sc(line("M-2.6 0 Q0 1.2 2.6 0", INK, 1.3)), 4 * s)
+    dpart("speaker/mouth_open", sc(dk(ell(0, 0.6, 2.4, 1.9, "#7a2a22"), 1.1) + ell(0, 1.6, 1.4, 0.7, "#e0706a")),
+          4 * s)
+    dpart("speaker/mouth_smile", sc(dk(p("M-3.2 -0.4 Q0 4 3.2 -0.4 Z", "#7a2a22"), 1.1)), 4.5 * s)
+    dpart("speaker/emote_happy", sc(dk(p(star_d(0, 0, 7.5, 3, 4), YELLOW), 1.4)
+                                    + dk(p(star_d(8, 7, 4, 1.6, 4), "#fff3b0"), 1.2)), 13 * s)
+    drop = "M0 -8 Q6 1 4.5 4.5 Q2.5 8 0 8 Q-2.5 8 -4.5 4.5 Q-6 1 0 -8 Z"
+    dpart("speaker/emote_worried", sc(dk(p(drop, "#8fd0f0"), 1.4) + shine("M-2 2 Q-2.4 4.6 0 5.6", 1.2, 0.8)),
+          10 * s)
+    vein = ("M-7 -2 Q-2 -2 -2 -7 M2 -7 Q2 -2 7 -2 M7 2 Q2 2 2 7 M-2 7 Q-2 2 -7 2")
+    dpart("speaker/emote_angry", sc(line(vein, INK, 4.6) + line(vein, RED, 2.6)), 9 * s)
+
+
+def speaker_parts(c, s, folder):
+    """Writes one speaker's body parts (the visitors' looks with a hanging arm) and returns them by slot."""
+    sc = lambda body: g(body, f"scale({s})")
+    dpart(folder + "/shadow", ell(0, 0, 17 * s, 5 * s, "#000000", ' fill-opacity="0.25"'), 18 * s)
+    dpart(folder + "/leg_back", sc(h_leg(c, False)), (HIP + 6) * s)
+    dpart(folder + "/leg_front", sc(h_leg(c, True)), (HIP + 6) * s)
+    dpart(folder + "/torso", sc(v_torso(c)), (TOR + 26) * s)
+    dpart(folder + "/head", sc(v_head(c)), (HR * 3 + 2) * s)
+    dpart(folder + "/arm_back", sc(h_arm_back(c)), 25 * s)
+    dpart(folder + "/arm", sc(v_arm(c)), 25 * s)
+    art = f"art/{folder}/"
+    return {k: art + k for k in ("shadow", "leg_back", "leg_front", "torso", "head", "arm_back", "arm")}
+
+
+def star_d(cx, cy, r_out, r_in, n):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(-90 + i * 180 / n)
+        pts.append(f"{cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}")
+    return "M" + " L".join(pts) + " Z"
+
+
+def tutorial_speaker_skeleton():
+    s = P_SCALE
+    speaker_emotes(s)
+    skins = {}
+    for name, c in SPEAKERS.items():
+        skins[name] = speaker_parts(c, s, f"speaker/{name}")
+    order = ("shadow", "arm_back", "leg_back", "leg_front", "torso", "head", "arm")
+    u = s / 100
+    data, u = skinned_figure(skins, s, order, None, extra_bones=(
+        {"name": "mouth", "parent": "head", "x": r3(-0.55 * HR * u), "y": r3((HR + 1 - 0.62 * HR) * u)},
+        {"name": "emote", "parent": "head", "x": r3(-1.3 * HR * u), "y": r3((2.4 * HR + 1) * u)}))
+    data["slots"] += [{"name": "mouth", "bone": "mouth", "attachment": "art/speaker/mouth_closed"},
+                      {"name": "emote", "bone": "emote"}]
+    art = "art/speaker/"
+
+    def face(mouth_keys, emote=None):
+        slots = {"mouth": {"attachment": [att(t, art + m) for t, m in mouth_keys]},
+                 "emote": {"attachment": [att(0, art + emote if emote else None)]}}
+        return slots
+
+    d = 2.4
+    idle = {"torso": {"scale": k_xy((0, 1, 1), (d / 2, 1, 1.025), (d, 1, 1))},
+            "head": {"rotate": k_rot((0, 0), (d * 0.3, 3), (d * 0.6, -2), (d, 0))},
+            "arm_back": {"rotate": k_rot((0, 0), (d / 2, 4), (d, 0))},
+            "arm": {"rotate": k_rot((0, 0), (d / 2, -3), (d, 0))}}
+    data["animations"]["idle"] = {"duration": d, "bones": idle, "slots": face([(0, "mouth_closed")])}
+    t = 0.9
+    data["animations"]["talk"] = {"duration": t, "bones": {
+        "torso": {"scale": k_xy((0, 1, 1), (t / 2, 1, 1.02), (t, 1, 1))},
+        "head": {"rotate": k_rot((0, 0), (t * 0.25, -4), (t * 0.5, 2), (t * 0.75, -3), (t, 0))},
+        "arm": {"rotate": k_rot((0, 0), (t * 0.3, -35), (t * 0.6, -25), (t, 0))}},
+        "slots": face([(0, "mouth_open"), (0.15, "mouth_closed"), (0.3, "mouth_open"), (0.48, "mouth_closed"),
+                       (0.6, "mouth_open"), (0.75, "mouth_closed")])}
+    h = 1.0
+    data["animations"]["happy"] = {"duration": h, "bones": {
+        "body": {"translate": k_xy((0, 0, 0), (h * 0.25, 0, r3(6 * u)), (h * 0.5, 0, 0), (h * 0.75, 0, r3(4 * u)),
+                                   (h, 0, 0))},
+        "arm": {"rotate": k_rot((0, -90), (h / 2, -110), (h, -90))},
+        "arm_back": {"rotate": k_rot((0, 140), (h / 2, 155), (h, 140))},
+        "emote": {"scale": k_xy((0, 0.8, 0.8), (h / 2, 1.15, 1.15), (h, 0.8, 0.8)),
+                  "rotate": k_rot((0, 0), (h / 2, -20), (h, 0))}},
+        "slots": face([(0, "mouth_smile")], "emote_happy")}
+    w = 2.0
+    data["animations"]["worried"] = {"duration": w, "bones": {
+        "head": {"rotate": k_rot((0, -8), (w / 2, -11), (w, -8)), "translate": k_xy((0, 0, r3(-1 * u)), (w, 0, r3(-1 * u)))},
+        "torso": {"scale": k_xy((0, 1, 0.98), (w / 2, 1, 0.965), (w, 1, 0.98))},
+        "arm": {"rotate": k_rot((0, -70), (w / 2, -78), (w, -70))},
+        "emote": {"translate": k_xy((0, 0, 0), (w / 2, 0, r3(-5 * u)), (w, 0, 0))}},
+        "slots": face([(0, "mouth_closed")], "emote_worried")}
+    a = 0.6
+    data["animations"]["angry"] = {"duration": a, "bones": {
+        "body": {"translate": k_xy((0, 0, 0), (a * 0.25, r3(-1.5 * u), 0), (a * 0.5, r3(1.5 * u), 0),
+                                   (a * 0.75, r3(-1.5 * u), 0), (a, 0, 0))},
+        "head": {"rotate": k_rot((0, 4), (a / 2, -4), (a, 4))},
+        "arm": {"rotate": k_rot((0, -100), (a / 2, -115), (a, -100))},
+        "emote": {"scale": k_xy((0, 0.9, 0.9), (a / 2, 1.2, 1.2), (a, 0.9, 0.9))}},
+        "slots": face([(0, "mouth_open"), (a / 2, "mouth_closed")], "emote_angry")}
+    return data
+
+
+def main_tutorial_speakers():
+    write_json("tutorial_speaker", tutorial_speaker_skeleton())
+
+
 if __name__ == "__main__":
     main_common()
     main_ui()
@@ -5914,3 +6028,4 @@ if __name__ == "__main__":
     main_lucky_wheel()
     main_visitors()
     main_effects()
+    main_tutorial_speakers()

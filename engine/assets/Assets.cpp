@@ -258,4 +258,31 @@ std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view name) {
     return sprite;
 }
 
+namespace {
+template <class Map>
+size_t DropUnused(Map& cache) {
+    size_t n = 0;
+    for (auto it = cache.begin(); it != cache.end();)
+        if (it->second.use_count() == 1) {
+            it = cache.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    return n;
+}
+}  // namespace
+
+size_t Assets::UnloadUnusedAssets() {
+    State& s = S();
+    size_t total = 0;
+    for (;;) {
+        // Atlases first: dropping one releases its sprites for the next round.
+        const size_t n = DropUnused(s.atlases) + DropUnused(s.sprites) + DropUnused(s.texts) +
+                         DropUnused(s.jsons) + DropUnused(s.skeletons);
+        if (n == 0) return total;
+        total += n;
+    }
+}
+
 }  // namespace engine

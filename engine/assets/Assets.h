@@ -50,6 +50,10 @@ class Assets {
     // Tests: search these folders instead (empty: the defaults). Clears the cache.
     static void SetSearchFolders(std::vector<std::filesystem::path> folders);
     static void ClearCache();
+    // Drops the cached assets that nothing outside the cache holds any more (an atlas's sprites
+    // count as held while the atlas is), repeating until none is left to drop; returns how many
+    // were dropped. Later loads read them again from disk.
+    static size_t UnloadUnusedAssets();
 };
 
 }  // namespace engine
