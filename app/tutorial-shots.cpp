@@ -56,15 +56,25 @@ bool TakeEquipmentTutorial(app::ShotProbe& shots) {
     engine::SceneManager::LoadSceneNow("scene_main");
     if (!WaitStep("Equip_TapMenu")) return false;
     app::RunSeconds(1);
-    shots.Take("equip-tap-menu", {});
+    // The Equip tab in the hole, the other tabs dimmed, the tip above it and the hand on it.
+    shots.Take("equip-tap-menu", {{"equip tab icon in the hole", 405, 1780, 143, 196, 176},
+                                  {"talents tab dimmed", 800, 1850, 20, 12, 8},
+                                  {"tip bubble", 600, 1570, 244, 230, 200},
+                                  {"hand's glove", 512, 1862, 255, 255, 255}});
     Script<TutorialEquipTapMenu>("Equip_TapMenu")->OnBtnTapMenu();
     if (!WaitStep("Equip_TapItem")) return false;
     app::RunSeconds(1);
-    shots.Take("equip-tap-item", {});
+    shots.Take("equip-tap-item", {{"first item in the hole", 165, 1135, 165, 160, 144},
+                                  {"item list dimmed", 900, 1300, 37, 25, 18},
+                                  {"tip bubble", 800, 900, 244, 230, 200},
+                                  {"hand's glove", 272, 1262, 255, 255, 255}});
     Script<TutorialEquipTapItem>("Equip_TapItem")->OnBtnTapItem();
     if (!WaitStep("Equip_TapEquip")) return false;
     app::RunSeconds(1);
-    shots.Take("equip-tap-equip", {});
+    shots.Take("equip-tap-equip", {{"equip button in the hole", 240, 1430, 127, 191, 63},
+                                   {"enhance button dimmed", 900, 1430, 22, 39, 57},
+                                   {"tip bubble", 900, 1180, 244, 230, 200},
+                                   {"hand's glove", 442, 1562, 255, 255, 255}});
     return true;
 }
 
@@ -86,7 +96,11 @@ bool TakeDemoTutorial(app::ShotProbe& shots) {
     }
     if (!WaitStep("Drill_Crate")) return false;
     app::RunSeconds(1);
-    shots.Take("drill-crate", {});
+    // The crate in the focus mask's hole, the shelf dimmed, the tip beside it and the hand on it.
+    shots.Take("drill-crate", {{"crate plank in the hole", 260, 1015, 185, 149, 97},
+                               {"shelf dimmed", 710, 640, 16, 9, 7},
+                               {"tip bubble", 460, 720, 244, 230, 200},
+                               {"hand's glove", 408, 1046, 255, 255, 255}});
     engine::GameObject* tap = engine::GameObject::Find("Tap");
     if (!tap) {
         std::fprintf(stderr, "the crate step has no tap target\n");
@@ -95,10 +109,14 @@ bool TakeDemoTutorial(app::ShotProbe& shots) {
     tap->GetComponent<engine::Button>()->onClick().Invoke();
     if (!WaitStep("Drill_Carry")) return false;
     app::RunSeconds(1.2f);
-    shots.Take("drill-carry", {});
+    // The script put the supplies on the shelf; the hand has moved there under the light overlay.
+    shots.Take("drill-carry", {{"food can on the shelf", 590, 550, 118, 34, 28},
+                               {"hand on the shelf", 788, 626, 255, 255, 255},
+                               {"backdrop under the overlay", 100, 1500, 19, 15, 13}});
     if (!WaitStep("Drill_Done")) return false;
     app::RunSeconds(1.6f);
-    shots.Take("drill-done", {});
+    shots.Take("drill-done", {{"ready seal faded in", 700, 1360, 106, 157, 53},
+                              {"backdrop without the overlay", 100, 1500, 26, 22, 20}});
     return true;
 }
 
