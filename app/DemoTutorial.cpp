@@ -70,6 +70,7 @@ constexpr const char* kLastStep = "Drill_Done";
 // The page's named objects that the scripted actions act on; handed to them as the run's parameter.
 struct DrillStage {
     std::map<std::string, engine::Ref<RectTransform>> objects;
+    engine::CancellationTokenSource leave;  // cancelled when the page goes: a running script stops
 
     RectTransform* Find(const std::string& name) const {
         auto it = objects.find(name);
@@ -85,6 +86,10 @@ RectTransform* StageObject(const std::any& param, const std::string& name) {
     return rt;
 }
 
+engine::CancellationToken TokenOf(const std::optional<engine::CancellationTokenSource>& source) {
+    return source ? source->Token() : engine::CancellationToken{};
+}
+
 // Writes `Text` on the label `Target`; fails when the drill has no such label.
 class DrillCaptionAction : public Tarnel::ScriptAction {
   public:
@@ -95,7 +100,7 @@ class DrillCaptionAction : public Tarnel::ScriptAction {
     engine::Task<void> Run(std::any param,
                            std::optional<engine::CancellationTokenSource> cancelTokenSource) override {
         co_await ScriptAction::Run(param, cancelTokenSource);
-        co_await WaitDelay();
+        co_await WaitDelay(TokenOf(cancelTokenSource));
         RectTransform* rt = StageObject(param, Target);
         engine::Text* label = rt ? rt->gameObject()->GetComponent<engine::Text>() : nullptr;
         if (!label) {
@@ -126,7 +131,8 @@ class DrillMoveAction : public Tarnel::ScriptAction {
     engine::Task<void> Run(std::any param,
                            std::optional<engine::CancellationTokenSource> cancelTokenSource) override {
         co_await ScriptAction::Run(param, cancelTokenSource);
-        co_await WaitDelay();
+        const engine::CancellationToken token = TokenOf(cancelTokenSource);
+        co_await WaitDelay(token);
         RectTransform* rt = StageObject(param, Target);
         if (!rt) {
             Cancel();
@@ -134,7 +140,7 @@ class DrillMoveAction : public Tarnel::ScriptAction {
         }
         if (Show) rt->gameObject()->SetActive(true);
         engine::AnchorPosTo(rt, {X, Y}, Seconds).SetEase(engine::Ease::OutBack);
-        co_await engine::Delay(Seconds);
+        co_await engine::Delay(Seconds, token);
         Complete();
     }
     Tarnel::ScriptActionJson ExportData() const override {
@@ -163,7 +169,13 @@ void RegisterDrillActions() {
 engine::Task<void> OpenCrate(engine::Ref<TutorialStep> step, StagePtr stage) {
     Tarnel::ScriptSequence seq = Tarnel::ScriptSequence::FromStoredText(kOpenCrateScript);
     const std::any param(stage);
-    const Tarnel::ScriptStatus status = co_await seq.Run(param);
+    const std::optional<engine::CancellationTokenSource> leave(stage->leave);
+    Tarnel::ScriptStatus status = Tarnel::ScriptStatus::Processing;
+    try {
+        status = co_await seq.Run(param, leave);
+    } catch (const engine::OperationCanceledException&) {
+        co_return;  // the page went
+    }
     if (status != Tarnel::ScriptStatus::Complete)
         engine::Debug::LogWarning("demo_tutorial: the crate script failed");
     if (auto* s = step.Get()) s->Next();
@@ -238,6 +250,9 @@ class DrillDirector : public engine::Behaviour {
     float _startDelay = 0.4f;
 
     void Start() override { Begin(engine::Ref<DrillDirector>(this), _startDelay).Forget(); }
+    void OnDestroy() override {
+        if (_stage) _stage->leave.Cancel();
+    }
     void Update() override {
         const bool idle = started_ && Tarnel::TutorialManager::IsInstanceValid() &&
                           !Tarnel::TutorialManager::Instance()->CurrentStep();
