@@ -11,6 +11,7 @@
 #include "kit/Tutorial/StepEffectSetting/StepSettingFixture.h"
 #include "kit/Tutorial/StepEffectSetting/TutorialAutoNextSetting.h"
 #include "kit/Tutorial/StepEffectSetting/TutorialButtonSetting.h"
+#include "kit/Tutorial/StepEffectSetting/TutorialDialogueSetting.h"
 #include "kit/Tutorial/StepEffectSetting/TutorialDoTextSetting.h"
 #include "kit/Tutorial/StepEffectSetting/TutorialFadeSetting.h"
 #include "kit/Tutorial/StepEffectSetting/TutorialFocusMaskSetting.h"
@@ -69,6 +70,9 @@ TEST_F(TutorialStepSettingTest, WithoutTheirElementsTheSettingsCompleteAtOnce) {
         {"tip", [&](TutorialStep* s) { AddSetting<TutorialTipSetting>(s)->_rTransPoint = target; }},
         {"fade without a group",
          [&](TutorialStep* s) { AddSetting<TutorialFadeSetting>(s)->_isHide = true; }},
+        // Holds its box and messages only; whoever plays the dialogue reads them.
+        {"dialogue",
+         [&](TutorialStep* s) { AddSetting<TutorialDialogueSetting>(s)->_lstMessages.resize(2); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
