@@ -45,7 +45,6 @@ struct StepSpec {
     const char* tip;
     float delaySecond;    // lets the popup the step points into open first
     bool last;            // takes the chain's tap shield down
-    bool tapOncePerShow;  // the tap always advances, so one per showing is enough
 };
 
 // A point of the step's view: a small rectangle the settings read their screen point from.
@@ -104,16 +103,22 @@ Tarnel::TutorialStep* BuildStep(GameObject* root, const StepSpec& spec, void (S:
     button->onClick().Subscribe([ref, tap] {
         if (auto* s = ref.Get()) (s->*tap)();
     });
-    // A tap whose popup is not up does nothing and must be possible again, so only a tap that always
-    // advances is limited to one per showing. Wired on an inactive holder, activated once set.
-    if (spec.tapOncePerShow) {
-        GameObject* holder = GameObject::Create("TapOncePerShow", stepGo->transform());
-        holder->SetActive(false);
-        auto* once = holder->AddComponent<Tarnel::TutorialButtonSetting>();
-        once->_step = step;
-        once->_btn = button;
-        holder->SetActive(true);
-    }
+    // The tap counts only once the step is shown: a tap during the show would run the handler without
+    // advancing, and the step could then be left with nothing to tap. Wired on an inactive holder and
+    // activated once set, so it turns the button off from the first Showing on.
+    GameObject* holder = GameObject::Create("TapWhenShown", stepGo->transform());
+    holder->SetActive(false);
+    auto* once = holder->AddComponent<Tarnel::TutorialButtonSetting>();
+    once->_step = step;
+    once->_btn = button;
+    holder->SetActive(true);
+    // A tap that found no popup to act on leaves the step shown: the target can be tapped again.
+    engine::Ref<Tarnel::TutorialStep> stepRef(step);
+    engine::Ref<engine::Button> buttonRef(button);
+    button->onClick().Subscribe([stepRef, buttonRef] {
+        if (stepRef && buttonRef && stepRef->State() == Tarnel::TutorialStepState::Shown)
+            buttonRef->SetInteractable(true);
+    });
     return step;
 }
 
@@ -131,8 +136,7 @@ void BuildEquipmentTutorial(GameObject* canvas) {
                         kEquipTabPos + Vector2{35, 110},
                         "Tap Equip to see your gear",
                         0,
-                        false,
-                        true};
+                        false};
     const StepSpec item{"Equip_TapItem",
                         "Equip_TapEquip",
                         kTutorialFirstItemPos,
@@ -141,7 +145,6 @@ void BuildEquipmentTutorial(GameObject* canvas) {
                         kTutorialFirstItemPos + Vector2{75, 115},
                         "Tap an item",
                         0.2f,
-                        false,
                         false};
     const StepSpec equip{"Equip_TapEquip",
                          "",
@@ -151,8 +154,7 @@ void BuildEquipmentTutorial(GameObject* canvas) {
                          kTutorialEquipButtonPos + Vector2{70, 85},
                          "Tap Equip to wear it",
                          0.2f,
-                         true,
-                         false};
+                         true};
     manager->ListSteps = {BuildStep(root, menu, &TutorialEquipTapMenu::OnBtnTapMenu),
                           BuildStep(root, item, &TutorialEquipTapItem::OnBtnTapItem),
                           BuildStep(root, equip, &TutorialEquipTapEquip::OnBtnTapEquip)};
