@@ -112,7 +112,15 @@ bool TakeTutorialElementsShot(app::ShotProbe& shots) {
         std::fprintf(stderr, "the menu has no canvas or start button\n");
         return false;
     }
-    TutorialElements elements = BuildTutorialElements(canvas);
+    // The menu's own elements (built with its equipment tutorial), shown here by hand.
+    TutorialElements elements;
+    elements.focusMask = Tarnel::UIFocusMaskController::Instance();
+    elements.hand = Tarnel::TutorialHand::Instance();
+    elements.tip = Tarnel::TutorialTip::Instance();
+    if (!elements.focusMask || !elements.hand || !elements.tip) {
+        std::fprintf(stderr, "the menu has no tutorial elements\n");
+        return false;
+    }
     const engine::Camera* cam =
         Orvik::UIManager::IsInstanceValid() ? Orvik::UIManager::Instance()->UICamera.Get() : nullptr;
     const engine::Vector2 target =

@@ -867,6 +867,30 @@ def tutorial_elements():
     nine("btn_skip", 200, 84, [42, 40, 60, 40], b)
 
 
+def demo_tutorial_art():
+    """The gallery's tutorial drill: a supply crate with its loose lid and the storeroom shelf."""
+    # The crate: three planks between two dark rails, with nails at the corners.
+    b = ink(rect(6, 6, 188, 148, BROWN, 10), 6)
+    for y in (14, 60, 106):
+        b += rect(14, y, 172, 40, SAND_D, 5) + line(f"M22 {y + 14} L80 {y + 12} M110 {y + 28} L176 {y + 26}",
+                                                    BROWN, 3, ' stroke-opacity="0.5"')
+    b += ink(p("M14 20 L186 140 L186 124 L30 14 Z", RUST_D), 4)
+    for cx, cy in ((22, 22), (178, 22), (22, 138), (178, 138)):
+        b += circle(cx, cy, 5, STEEL_D) + circle(cx - 1, cy - 1, 2, "#ffffff", ' fill-opacity="0.6"')
+    b += shine("M20 16 L180 16", 4, 0.35)
+    ui("tut_crate", 200, 160, b)
+    # The lid: one wide plank with a rope handle.
+    b = ink(rect(6, 14, 208, 40, SAND_D, 8), 6) + line("M20 30 L120 28 M140 40 L200 38", BROWN, 3,
+                                                    ' stroke-opacity="0.5"')
+    b += line("M88 16 Q110 -2 132 16", INK, 9) + line("M88 16 Q110 -2 132 16", SAND, 4)
+    ui("tut_crate_lid", 220, 60, b)
+    # The shelf: a plank on two iron brackets.
+    b = ink(rect(6, 6, 388, 34, SAND_D, 6), 6) + shine("M16 14 L384 14", 4, 0.35)
+    for x in (50, 330):
+        b += ink(p(f"M{x} 40 L{x + 20} 40 L{x + 20} 78 Z", STEEL_D), 4)
+    ui("tut_shelf", 400, 84, b)
+
+
 def ui_notice_badges():
     """The notice badge in the other two notice colours (the red one is "badge")."""
     for name, fill in (("badge_green", "#5fae3a"), ("badge_yellow", "#f2b632")):
@@ -885,6 +909,7 @@ def main_ui():
     ui_dialog_panel()
     ui_battle_setting()
     tutorial_elements()
+    demo_tutorial_art()
     write_bg_menu()
     entries = []
     names = sorted(os.path.splitext(os.path.basename(r))[0] for r in written if r.startswith("ui/"))
