@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/DemoLayout.h"
 #include "app/DemoPages.h"
 #include "app/DemoPopups.h"
 #include "engine/anim/SkeletonData.h"
@@ -57,28 +58,6 @@ constexpr Color kOlive{0.42f, 0.47f, 0.24f, 1};
 constexpr Color kSand{0.82f, 0.72f, 0.50f, 1};
 constexpr Color kTeal{0.20f, 0.45f, 0.47f, 1};
 constexpr Color kInk{0.92f, 0.90f, 0.85f, 1};
-
-// Boxes are placed from the canvas's top-left corner, in canvas units (y down).
-RectTransform* Box(GameObject* parent, const std::string& name, float x, float y, float w, float h) {
-    auto* go = GameObject::Create<RectTransform>(name, parent->transform());
-    auto* rt = RectTransform::Of(go->transform());
-    rt->SetAnchorMin({0, 1});
-    rt->SetAnchorMax({0, 1});
-    rt->SetPivot({0, 1});
-    rt->SetSizeDelta({w, h});
-    rt->SetAnchoredPosition({x, -y});
-    return rt;
-}
-
-// Fills the parent.
-RectTransform* Fill(GameObject* parent, const std::string& name) {
-    auto* go = GameObject::Create<RectTransform>(name, parent->transform());
-    auto* rt = RectTransform::Of(go->transform());
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetSizeDelta({0, 0});
-    return rt;
-}
 
 engine::Image* Solid(RectTransform* rt, Color c) {
     auto* img = rt->gameObject()->AddComponent<engine::Image>();

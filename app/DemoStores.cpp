@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DemoLayout.h"
 #include "app/DemoPages.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -68,26 +69,6 @@ struct QuestDef {
 };
 constexpr std::array<QuestDef, 2> kQuests{
     {{"collect", "collect", "Nhặt 10 món đồ", 10}, {"use", "use", "Dùng 5 món đồ", 5}}};
-
-RectTransform* Box(GameObject* parent, const std::string& name, float x, float y, float w, float h) {
-    auto* go = GameObject::Create<RectTransform>(name, parent->transform());
-    auto* rt = RectTransform::Of(go->transform());
-    rt->SetAnchorMin({0, 1});
-    rt->SetAnchorMax({0, 1});
-    rt->SetPivot({0, 1});
-    rt->SetSizeDelta({w, h});
-    rt->SetAnchoredPosition({x, -y});
-    return rt;
-}
-
-RectTransform* Fill(GameObject* parent, const std::string& name) {
-    auto* go = GameObject::Create<RectTransform>(name, parent->transform());
-    auto* rt = RectTransform::Of(go->transform());
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetSizeDelta({0, 0});
-    return rt;
-}
 
 engine::Image* Solid(RectTransform* rt, Color c) {
     auto* img = rt->gameObject()->AddComponent<engine::Image>();

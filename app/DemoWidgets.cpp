@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DemoLayout.h"
 #include "app/DemoPages.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -73,33 +74,12 @@ constexpr Color kDark{0.16f, 0.11f, 0.08f, 1};
 enum class Place { Shop = 0, Gear = 1, Adventure = 2 };
 enum class StoreTab { Camp = 0, Map = 1, Store = 2 };
 
-// Boxes are placed from the parent's top-left corner, in canvas units (y down).
-RectTransform* Box(GameObject* parent, const std::string& name, float x, float y, float w, float h) {
-    auto* go = GameObject::Create<RectTransform>(name, parent->transform());
-    auto* rt = RectTransform::Of(go->transform());
-    rt->SetAnchorMin({0, 1});
-    rt->SetAnchorMax({0, 1});
-    rt->SetPivot({0, 1});
-    rt->SetSizeDelta({w, h});
-    rt->SetAnchoredPosition({x, -y});
-    return rt;
-}
-
 // Centred on the parent's centre.
 RectTransform* Centred(GameObject* parent, const std::string& name, float w, float h, Vector2 at = {0, 0}) {
     auto* go = GameObject::Create<RectTransform>(name, parent->transform());
     auto* rt = RectTransform::Of(go->transform());
     rt->SetSizeDelta({w, h});
     rt->SetAnchoredPosition(at);
-    return rt;
-}
-
-RectTransform* Fill(GameObject* parent, const std::string& name) {
-    auto* go = GameObject::Create<RectTransform>(name, parent->transform());
-    auto* rt = RectTransform::Of(go->transform());
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetSizeDelta({0, 0});
     return rt;
 }
 
