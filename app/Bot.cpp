@@ -136,15 +136,18 @@ class Bot {
   private:
     static double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
 
-    // One frame; in the window at most 60 a second, as the game's own loop paces them.
+    // One frame; in the window 60 a second: each frame is due 1/60 s after the one before, so a slow
+    // frame is made up by the next ones (after a stall of over 0.1 s the schedule starts afresh).
     void Frame() {
-        const auto begin = std::chrono::steady_clock::now();
         engine::Engine::RunFrame();
         if (inBattle_) ++battleFrames_;
         if (!o_.window) return;
-        const auto spent = std::chrono::steady_clock::now() - begin;
-        if (spent < std::chrono::milliseconds(16))
-            std::this_thread::sleep_for(std::chrono::milliseconds(16) - spent);
+        using Clock = std::chrono::steady_clock;
+        constexpr auto kStep = std::chrono::microseconds(16667);
+        const auto now = Clock::now();
+        nextFrame_ = nextFrame_ == Clock::time_point{} ? now + kStep : nextFrame_ + kStep;
+        if (now > nextFrame_ + std::chrono::milliseconds(100)) nextFrame_ = now;
+        if (now < nextFrame_) std::this_thread::sleep_until(nextFrame_);
     }
 
     // The run's simulated time against the wall clock it took, for the result line.
@@ -582,6 +585,7 @@ class Bot {
     bool inBattle_ = false;
     double battleStart_ = 0;
     int64_t battleFrames_ = 0;
+    std::chrono::steady_clock::time_point nextFrame_{};
     std::chrono::steady_clock::time_point battleWall_;
     double battleGold_ = 0;
     int battleKillsDone_ = 0;

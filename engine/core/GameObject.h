@@ -7,7 +7,6 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,21 +19,33 @@ class Scene;
 
 namespace detail {
 // The component as a T, or null. Whether a class of component is a T, and where its T part lies, is
-// found by one cast search per class and remembered, so lookups of a component by type cost a table
-// read instead of a cast search per component.
+// found by one cast search per class and remembered in a small table, so lookups of a component by
+// type read the table instead of searching casts per component. Classes beyond the table's room are
+// cast each time.
 template <class T>
 T* ComponentAs(Component* c) {
     if (!c) return nullptr;
     constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
-    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    constexpr int kRoom = 96;
+    struct Seen {
+        const std::type_info* types[kRoom];
+        std::ptrdiff_t offsets[kRoom];
+        int count = 0;
+    };
+    thread_local Seen seen;
     const std::type_info* type = &typeid(*c);
-    auto it = offsets.find(type);
-    if (it == offsets.end()) {
-        T* t = dynamic_cast<T*>(c);
-        const std::ptrdiff_t offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA;
-        it = offsets.emplace(type, offset).first;
+    for (int i = 0; i < seen.count; ++i) {
+        if (seen.types[i] != type) continue;
+        const std::ptrdiff_t offset = seen.offsets[i];
+        return offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
     }
-    return it->second == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+    T* t = dynamic_cast<T*>(c);
+    if (seen.count < kRoom) {
+        seen.types[seen.count] = type;
+        seen.offsets[seen.count] = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA;
+        ++seen.count;
+    }
+    return t;
 }
 }  // namespace detail
 

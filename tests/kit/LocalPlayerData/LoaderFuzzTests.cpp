@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FuzzModels.h"
+#include "support/TextMutator.h"
 
 namespace {
 
@@ -23,29 +24,8 @@ const char* kTokens[] = {"{",          "}",          "[",          "]",         
                          "\"Pieces\"", "\"Rarity\"", "\"Epic\"",   "\\u0000",     "\\ud800",
                          "\xC3\x28",   "\xFF"};
 
-std::string Mutate(std::string s, std::mt19937& rng) {
-    int edits = 1 + static_cast<int>(rng() % 4);
-    for (int e = 0; e < edits; ++e) {
-        size_t at = s.empty() ? 0 : rng() % (s.size() + 1);
-        switch (rng() % 5) {
-            case 0:  // truncate
-                s.resize(at);
-                break;
-            case 1:  // flip a byte
-                if (!s.empty()) s[at % s.size()] = static_cast<char>(rng());
-                break;
-            case 2:  // insert a token
-                s.insert(at, kTokens[rng() % std::size(kTokens)]);
-                break;
-            case 3:  // drop a span
-                if (!s.empty()) s.erase(at % s.size(), 1 + rng() % 8);
-                break;
-            default:  // duplicate a span
-                if (!s.empty()) s.insert(at, s.substr(at % s.size(), 1 + rng() % 16));
-                break;
-        }
-    }
-    return s;
+std::string Mutate(const std::string& s, std::mt19937& rng) {
+    return testsupport::MutateText(s, rng, kTokens);
 }
 
 TEST(SaveModelLoaderFuzz, RandomInputNeverCrashesAndWhatReadsRoundTrips) {
