@@ -56,21 +56,21 @@ constexpr double kSettleSeconds = 0.4;      // a button is tapped once it has be
 constexpr float kFrameStep = 1.f / 60.f;
 constexpr int kActFrames = 6;  // a tenth of a simulated second between looks at the screen
 
-GameObject* FindIn(engine::Transform* t, const std::string& name) {
-    if (!t->gameObject()->activeInHierarchy()) return nullptr;
-    if (t->gameObject()->name() == name) return t->gameObject();
-    for (int i = 0; i < t->childCount(); ++i)
-        if (GameObject* g = FindIn(t->GetChild(i), name)) return g;
+GameObject* FindIn(GameObject* go, const std::string& name) {
+    if (!go->activeInHierarchy()) return nullptr;
+    if (go->name() == name) return go;
+    for (const auto& child : go->children())
+        if (GameObject* g = FindIn(child.get(), name)) return g;
     return nullptr;
 }
 
 GameObject* Find(const std::string& name, GameObject* under = nullptr) {
-    if (under) return FindIn(under->transform(), name);
+    if (under) return FindIn(under, name);
     std::vector<engine::Scene*> scenes = engine::SceneManager::LoadedScenes();
     scenes.push_back(&engine::SceneManager::DontDestroyScene());
     for (engine::Scene* s : scenes)
         for (const auto& root : s->roots())
-            if (GameObject* g = FindIn(root->transform(), name)) return g;
+            if (GameObject* g = FindIn(root.get(), name)) return g;
     return nullptr;
 }
 

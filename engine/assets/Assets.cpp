@@ -45,11 +45,7 @@ void Missing(std::string_view name, const char* type) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return Assets::ReadFileBytes(p);
 }
 
 Vector2 Vec2(const nlohmann::json& j, Vector2 def) {
@@ -80,6 +76,17 @@ void Assets::ClearCache() {
     s.atlases.clear();
     s.jsons.clear();
     s.skeletons.clear();
+}
+
+std::optional<std::string> Assets::ReadFileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) return std::nullopt;
+    return bytes;
 }
 
 std::optional<fs::path> Assets::Find(std::string_view name, const std::vector<std::string>& extensions) {

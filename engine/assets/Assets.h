@@ -47,6 +47,8 @@ class Assets {
     static std::optional<std::filesystem::path> Find(std::string_view name,
                                                      const std::vector<std::string>& extensions = {""});
     static std::vector<std::filesystem::path> SearchFolders();
+    // A whole file's bytes in one read; nullopt when it cannot be opened or read.
+    static std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
     // Tests: search these folders instead (empty: the defaults). Clears the cache.
     static void SetSearchFolders(std::vector<std::filesystem::path> folders);
     static void ClearCache();

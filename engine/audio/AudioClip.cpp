@@ -3,10 +3,8 @@
 
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -134,14 +132,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
     auto path = Assets::Find(name, exts);
     if (!path && !key.empty()) path = Assets::Find("sound/" + key, exts);
     std::optional<std::string> bytes;
-    if (path) {
-        std::ifstream in(*path, std::ios::binary);
-        if (in) {
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            bytes = ss.str();
-        }
-    }
+    if (path) bytes = Assets::ReadFileBytes(*path);
     if (!bytes) {
         Debug::LogError("Asset not found: " + key + " (audio clip)");
         return nullptr;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), selfEnabled_(other.selfEnabled_) {}
+Component::Component(const Component& other) : Object(other), selfEnabled_(other.selfEnabled_) {
+    isComponent_ = true;
+}
 
 Component::~Component() { Engine::ForgetComponent(this); }
 

@@ -27,7 +27,7 @@ struct RoutineContainer {
 
 class Component : public Object {
   public:
-    Component() = default;
+    Component() { isComponent_ = true; }
     // The clone: copies the fields, not the engine state (a copy is not awake, not attached).
     Component(const Component& other);
     ~Component() override;

@@ -29,9 +29,15 @@ CloneContext* g_clone = nullptr;
 }  // namespace
 
 namespace detail {
-void RegisterClonedRef(RefBase* ref) { g_clone->refs.insert(ref); }
-void UnregisterClonedRef(RefBase* ref) { g_clone->refs.erase(ref); }
-bool CloneInProgress() { return g_clone != nullptr; }
+void RegisterClonedRef(RefBase* ref) {
+    g_clone->refs.insert(ref);
+}
+void UnregisterClonedRef(RefBase* ref) {
+    g_clone->refs.erase(ref);
+}
+bool CloneInProgress() {
+    return g_clone != nullptr;
+}
 }  // namespace detail
 
 std::vector<Object::Slot>& Object::Table() {
@@ -53,9 +59,13 @@ void Object::Register() {
     t[slot_] = Slot{this, id_};
 }
 
-Object::Object() { Register(); }
+Object::Object() {
+    Register();
+}
 
-Object::Object(const Object& other) : name_(other.name_) { Register(); }
+Object::Object(const Object& other) : name_(other.name_) {
+    Register();
+}
 
 Object::~Object() {
     auto& t = Table();
@@ -66,27 +76,35 @@ Object::~Object() {
 }
 
 const std::string& Object::name() const {
-    if (auto* c = dynamic_cast<const Component*>(this); c && c->gameObject()) return c->gameObject()->name_;
+    if (isComponent_)
+        if (GameObject* go = static_cast<const Component*>(this)->gameObject()) return go->name_;
     return name_;
 }
 
 void Object::SetName(std::string name) {
-    if (auto* c = dynamic_cast<Component*>(this); c && c->gameObject()) {
-        c->gameObject()->name_ = std::move(name);
+    if (GameObject* go = isComponent_ ? static_cast<Component*>(this)->gameObject() : nullptr) {
+        go->name_ = std::move(name);
         return;
     }
     name_ = std::move(name);
 }
 
-const std::string& Object::TypeName() const { return ShortTypeName(typeid(*this)); }
-const std::string& Object::QualifiedTypeName() const { return engine::QualifiedTypeName(typeid(*this)); }
+const std::string& Object::TypeName() const {
+    return ShortTypeName(typeid(*this));
+}
+const std::string& Object::QualifiedTypeName() const {
+    return engine::QualifiedTypeName(typeid(*this));
+}
 
-void Object::Destroy(Object* obj) { Destroy(obj, 0.f); }
+void Object::Destroy(Object* obj) {
+    Destroy(obj, 0.f);
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (!obj) return;
     if (dynamic_cast<Transform*>(obj)) {
-        Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+        Debug::LogError(
+            "Destroying the transform component is not permitted. Destroy the GameObject instead.");
         return;
     }
     Engine::QueueDestroy(obj, delay);
@@ -95,7 +113,8 @@ void Object::Destroy(Object* obj, float delay) {
 void Object::DestroyImmediate(Object* obj) {
     if (!obj) return;
     if (dynamic_cast<Transform*>(obj)) {
-        Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+        Debug::LogError(
+            "Destroying the transform component is not permitted. Destroy the GameObject instead.");
         return;
     }
     Engine::DestroyNow(obj);
@@ -109,7 +128,7 @@ std::unique_ptr<GameObject> CloneTree(const GameObject* src, CloneContext& ctx);
 
 // Copies one object and its subtree; components through their registered cloners.
 class CloneAccess {
-public:
+  public:
     static std::unique_ptr<GameObject> Copy(const GameObject* src, CloneContext& ctx) {
         std::unique_ptr<GameObject> go(new GameObject());
         go->SetName(src->name());
@@ -140,7 +159,9 @@ public:
 };
 
 namespace {
-std::unique_ptr<GameObject> CloneTree(const GameObject* src, CloneContext& ctx) { return CloneAccess::Copy(src, ctx); }
+std::unique_ptr<GameObject> CloneTree(const GameObject* src, CloneContext& ctx) {
+    return CloneAccess::Copy(src, ctx);
+}
 }  // namespace
 
 GameObject* Object::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
@@ -187,7 +208,8 @@ void Object::DontDestroyOnLoad(Object* obj) {
         if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
     if (!go) return;
     if (go->parent()) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        Debug::LogWarning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
     SceneManager::MoveToScene(go, SceneManager::DontDestroyScene());

@@ -78,6 +78,7 @@ private:
     static std::vector<Slot>& Table();
     uint64_t id_ = 0;
     uint32_t slot_ = 0;
+    bool isComponent_ = false;  // set by Component: its name is its game object's
     std::string name_;
 };
 

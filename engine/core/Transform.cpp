@@ -15,12 +15,13 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
 
     static Affine Local(Vector3 p, float rotDeg, Vector3 s) {
+        if (rotDeg == 0) return {s.x, 0, 0, s.y, p.x, p.y, p.z};
         float r = rotDeg * Mathf::Deg2Rad;
         float cs = std::cos(r), sn = std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y, p.z};
     }
     Affine operator*(const Affine& m) const {
-        return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d,
+        return {a * m.a + c * m.b,        b * m.a + d * m.b,        a * m.c + c * m.d, b * m.c + d * m.d,
                 a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty, tz + m.tz};
     }
     Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
@@ -33,20 +34,20 @@ struct Affine {
     }
 };
 
+// The chain's maps multiplied from the root down.
 Affine WorldOf(const Transform* t) {
-    Affine m;
-    std::vector<const Transform*> chain;
-    for (const Transform* p = t; p; p = p->parent()) chain.push_back(p);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        m = m * Affine::Local((*it)->localPosition(), (*it)->localEulerAngles().z, (*it)->localScale());
-    return m;
+    const Affine local = Affine::Local(t->localPosition(), t->localEulerAngles().z, t->localScale());
+    const Transform* p = t->parent();
+    return p ? WorldOf(p) * local : local;
 }
 
 std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject* go);
 
 }  // namespace
 
-Vector3 Transform::position() const { return WorldOf(this).Apply({0, 0, 0}); }
+Vector3 Transform::position() const {
+    return WorldOf(this).Apply({0, 0, 0});
+}
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
@@ -70,14 +71,31 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return WorldOf(this).Apply(local); }
-Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldOf(this).ApplyInverse(world); }
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return WorldOf(this).Apply(local);
+}
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return WorldOf(this).ApplyInverse(world);
+}
+void Transform::TransformPoints(std::array<Vector3, 4>& points) const {
+    const Affine m = WorldOf(this);
+    for (auto& p : points) p = m.Apply(p);
+}
+void Transform::InverseTransformPoints(std::array<Vector3, 4>& points) const {
+    const Affine m = WorldOf(this);
+    for (auto& p : points) p = m.ApplyInverse(p);
+}
 Vector3 Transform::TransformDirection(Vector3 local) const {
     float r = eulerAngles().z * Mathf::Deg2Rad;
-    return {std::cos(r) * local.x - std::sin(r) * local.y, std::sin(r) * local.x + std::cos(r) * local.y, local.z};
+    return {std::cos(r) * local.x - std::sin(r) * local.y, std::sin(r) * local.x + std::cos(r) * local.y,
+            local.z};
 }
-Vector3 Transform::right() const { return TransformDirection({1, 0, 0}); }
-Vector3 Transform::up() const { return TransformDirection({0, 1, 0}); }
+Vector3 Transform::right() const {
+    return TransformDirection({1, 0, 0});
+}
+Vector3 Transform::up() const {
+    return TransformDirection({0, 1, 0});
+}
 
 Transform* Transform::parent() const {
     GameObject* go = gameObject();
@@ -128,7 +146,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     go->UpdateHierarchyActive(parentActive);
 }
 
-int Transform::childCount() const { return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0; }
+int Transform::childCount() const {
+    return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0;
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& ch = gameObject()->children();
@@ -161,8 +181,12 @@ void Transform::SetSiblingIndex(int index) {
     ++layoutVersion_;  // draw and hit order changed
 }
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* cur = this;

@@ -1,6 +1,7 @@
 // Transform: position, rotation (Euler degrees) and scale relative to the parent, and the hierarchy.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,6 +32,9 @@ class Transform : public Component {
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+    // The same for four points, reading the parent chain once.
+    void TransformPoints(std::array<Vector3, 4>& points) const;
+    void InverseTransformPoints(std::array<Vector3, 4>& points) const;
     Vector3 TransformDirection(Vector3 local) const;
     Vector3 right() const;
     Vector3 up() const;

@@ -202,6 +202,9 @@ void Renderer::RemovePass(int handle) {
 void Renderer::SetFramesSkipped(bool skipped) {
     S().framesSkipped = skipped;
 }
+bool Renderer::FramesSkipped() {
+    return S().framesSkipped;
+}
 
 void Renderer::RenderFrame() {
     if (S().framesSkipped) return;

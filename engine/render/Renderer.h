@@ -110,9 +110,11 @@ class Renderer {
     static Renderer& Current();
     static void Install(std::unique_ptr<Renderer> renderer);
     static bool IsNull();
-    // While set, frames are not drawn (the render step's layout still runs): for off-screen runs that
-    // only need the frames they capture.
+    // While set, frames are not drawn: for off-screen and headless runs that only need the frames
+    // they capture. The render step's layout still runs; the UI's draw and hit lists are then built
+    // only when read (a raycast, a drawn frame).
     static void SetFramesSkipped(bool skipped);
+    static bool FramesSkipped();
 
     // Frame drawing, run in FrameStep::Render: BeginFrame with the first camera's background,
     // every enabled camera by depth (its sorted world renderers), the passes by `order` (lower first;

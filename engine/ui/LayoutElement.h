@@ -51,6 +51,8 @@ class LayoutUtility {
     // At least the minimum size.
     static float GetPreferredSize(const RectTransform* rt, int axis);
     static float GetFlexibleSize(const RectTransform* rt, int axis);
+    // The three at once (one pass over the components): the values the calls above return.
+    static void GetSizes(const RectTransform* rt, int axis, float& min, float& preferred, float& flexible);
     static float GetMinWidth(const RectTransform* rt) { return GetMinSize(rt, 0); }
     static float GetMinHeight(const RectTransform* rt) { return GetMinSize(rt, 1); }
     static float GetPreferredWidth(const RectTransform* rt) { return GetPreferredSize(rt, 0); }

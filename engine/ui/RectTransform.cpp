@@ -138,18 +138,18 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 }
 
 void RectTransform::RefreshChain() const {
-    std::vector<RectTransform*> chain;
-    for (RectTransform* p = const_cast<RectTransform*>(this); p; p = p->parentRect()) chain.push_back(p);
-    Rect pr{};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        pr = it == chain.rbegin() ? (*it)->RefreshFromParentRect((*it)->ParentRectOrZero(), false)
-                                  : (*it)->RefreshFromParentRect(pr, false);
+    const_cast<RectTransform*>(this)->RefreshFromRoot();
+}
+
+Rect RectTransform::RefreshFromRoot() {
+    RectTransform* p = parentRect();
+    return RefreshFromParentRect(p ? p->RefreshFromRoot() : Rect{}, false);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     RefreshChain();
     auto c = GetLocalCorners();
-    for (auto& v : c) v = TransformPoint(v);
+    TransformPoints(c);
     return c;
 }
 
@@ -158,13 +158,19 @@ void RectTransform::SetLocalPosition(Vector3 p) {
     Vector2 aMin{pr.x + pr.width * anchorMin_.x, pr.y + pr.height * anchorMin_.y};
     Vector2 aMax{pr.x + pr.width * anchorMax_.x, pr.y + pr.height * anchorMax_.y};
     Vector2 ref{aMin.x + (aMax.x - aMin.x) * pivot_.x, aMin.y + (aMax.y - aMin.y) * pivot_.y};
-    anchoredPosition_ = Vector2{p.x, p.y} - ref;
+    const Vector2 anchored = Vector2{p.x, p.y} - ref;
+    if (anchored == anchoredPosition_ && p == localPosition_) return;  // the canvas roots, every frame
+    anchoredPosition_ = anchored;
     localPosition_ = p;
     ++layoutVersion_;
 }
 
 void RectTransform::OnEnable() {
     RefreshFromParentRect(ParentRectOrZero(), false);
+    ++layoutVersion_;  // a layout group's children changed
+}
+void RectTransform::OnDisable() {
+    ++layoutVersion_;
 }
 
 Canvas* RectTransform::GetCanvas() const {

@@ -86,6 +86,7 @@ class RectTransform : public Transform {
     // Places the local position from the stored values (a copy made under another parent, or an
     // object activated after its parent changed size).
     void OnEnable() override;
+    void OnDisable() override;
 
     // The nearest Canvas on this object or an ancestor (enabled or not); null when none.
     Canvas* GetCanvas() const;
@@ -123,6 +124,8 @@ class RectTransform : public Transform {
 
   private:
     Rect ParentRectOrZero() const;
+    // RefreshChain's walk: the ancestors' rects first; returns the own rect.
+    Rect RefreshFromRoot();
     void RefreshLocal(bool children);
 
     Vector2 anchorMin_{0.5f, 0.5f};

@@ -67,9 +67,9 @@ Rect ScrollRect::contentBounds() const {
     if (!c || !v) return {};
     auto wc = c->GetWorldCorners();
     v->RefreshChain();
+    v->InverseTransformPoints(wc);
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-    for (auto& p : wc) {
-        Vector3 l = v->InverseTransformPoint(p);
+    for (auto& l : wc) {
         x0 = std::min(x0, l.x);
         x1 = std::max(x1, l.x);
         y0 = std::min(y0, l.y);

@@ -11,6 +11,7 @@ namespace engine {
 void Text::Changed() {
     ++revision_;
     cachedPreferredWidth_ = -1;
+    cachedHeightWidth_ = -1;
     SetLayoutDirty();
 }
 
@@ -72,7 +73,13 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
     RectTransform* rt = rectTransform();
     float w = rt ? rt->rect().width : 0;
-    return GetPreferredValues(settings_.horizontalOverflow == HorizontalWrapMode::Wrap ? w : 0).y;
+    if (settings_.horizontalOverflow != HorizontalWrapMode::Wrap) w = 0;
+    // Kept for the width it was measured at; every setting change clears it.
+    if (cachedHeightWidth_ != w) {
+        cachedPreferredHeight_ = GetPreferredValues(w).y;
+        cachedHeightWidth_ = w;
+    }
+    return cachedPreferredHeight_;
 }
 
 Vector2 Text::GetPreferredValues(float width, float height) const {

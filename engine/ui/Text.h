@@ -67,6 +67,8 @@ class Text : public Graphic, public ILayoutElement {
     mutable Vector2 cachedBox_{-1, -1};
     mutable uint64_t cachedRevision_ = 0;
     mutable float cachedPreferredWidth_ = -1;
+    mutable float cachedHeightWidth_ = -1;  // the wrap width cachedPreferredHeight_ holds (-1: none)
+    mutable float cachedPreferredHeight_ = 0;
     mutable Color cachedColor_{-1, -1, -1, -1};
     uint64_t revision_ = 1;
 };

@@ -34,7 +34,10 @@ struct PassState {
     uint64_t runs = 0;
     bool hooked = false;
     bool running = false;
-    bool drawing = false;  // the lists are being walked: a pass now would change them
+    bool drawing = false;     // the lists are being walked: a pass now would change them
+    bool listsStale = false;  // the layout ran without the walk (frames skipped): lists are old
+    bool controllersRan = false;
+    uint64_t controllersVersion = 0;  // the layout version the last controller pass started from
 };
 PassState& S() {
     static PassState s;
@@ -199,6 +202,12 @@ int DepthOf(const Component* c) {
 void RunLayoutControllers() {
     auto& all = Controllers();
     if (all.empty()) return;
+    // Every input of the controllers (rects, activation, sibling order, text and image settings,
+    // layout settings) raises the layout version: with none since the last pass, it would change
+    // nothing. A pass that changed something runs again, so chained layouts settle as before.
+    PassState& s = S();
+    const uint64_t before = RectTransform::LayoutVersion();
+    if (s.controllersRan && before == s.controllersVersion) return;
     struct Entry {
         Component* c;
         int depth;
@@ -208,7 +217,7 @@ void RunLayoutControllers() {
     list.reserve(all.size());
     for (Component* c : all)
         if (c->isActiveAndEnabled())
-            list.push_back({c, DepthOf(c), dynamic_cast<ILayoutSelfController*>(c) != nullptr});
+            list.push_back({c, DepthOf(c), detail::ComponentAs<ILayoutSelfController>(c) != nullptr});
     // Parents first; on one object the self controller before the group.
     std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
         if (a.depth != b.depth) return a.depth < b.depth;
@@ -216,7 +225,7 @@ void RunLayoutControllers() {
     });
     auto calc = [&](bool horizontal) {
         for (auto it = list.rbegin(); it != list.rend(); ++it)
-            if (auto* e = dynamic_cast<ILayoutElement*>(it->c)) {
+            if (auto* e = detail::ComponentAs<ILayoutElement>(it->c)) {
                 Engine::Guard("UI layout", [&] {
                     horizontal ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
                 });
@@ -224,7 +233,7 @@ void RunLayoutControllers() {
     };
     auto set = [&](bool horizontal) {
         for (auto& en : list)
-            if (auto* lc = dynamic_cast<ILayoutController*>(en.c)) {
+            if (auto* lc = detail::ComponentAs<ILayoutController>(en.c)) {
                 Engine::Guard("UI layout",
                               [&] { horizontal ? lc->SetLayoutHorizontal() : lc->SetLayoutVertical(); });
             }
@@ -233,6 +242,8 @@ void RunLayoutControllers() {
     set(true);
     calc(false);
     set(false);
+    s.controllersRan = true;
+    s.controllersVersion = before;
 }
 
 void DriveRoot(Canvas* c, Vector2 screen) {
@@ -286,7 +297,25 @@ void UILayout::DriveRootCanvas(Canvas* c) {
 void UILayout::Update() {
     PassState& s = S();
     if (s.running) return;
-    if (!s.ran || s.version != RectTransform::LayoutVersion() || s.screen != ScreenSize()) Run();
+    if (!s.ran || s.listsStale || s.version != RectTransform::LayoutVersion() || s.screen != ScreenSize())
+        Run();
+}
+
+// The layout half of Run: the root canvases placed and the layout controllers run. The draw and hit
+// lists are left for the next Update or Run.
+void UILayout::RunLayout() {
+    PassState& s = S();
+    if (s.running || s.drawing) return;
+    s.running = true;
+    Vector2 screen = ScreenSize();
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Canvas::AllCanvases())
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    for (Canvas* c : roots) DriveRoot(c, screen);
+    RunLayoutControllers();
+    s.listsStale = true;
+    s.frame = Time::frameCount();
+    s.running = false;
 }
 
 void UILayout::Run() {
@@ -353,6 +382,7 @@ void UILayout::Run() {
     s.frame = Time::frameCount();
     s.screen = screen;
     s.version = RectTransform::LayoutVersion();
+    s.listsStale = false;
     ++s.runs;
     s.running = false;
 }
@@ -429,12 +459,18 @@ void UILayout::EnsureHooks() {
     if (s.hooked) return;
     s.hooked = true;
     Engine::AddStepHook(FrameStep::Render, [] {
-        if (S().frame != Time::frameCount()) Run();
+        if (S().frame == Time::frameCount()) return;
+        // Undrawn frames need only the layout; a raycast builds the lists when it reads them.
+        if (Renderer::FramesSkipped())
+            RunLayout();
+        else
+            Run();
     });
     Renderer::AddPass(kDrawOrder, [](Renderer& r) { Draw(r); });
     Engine::AddResetHook([] {
         S().layers.clear();
         S().ran = false;
+        S().controllersRan = false;
         Controllers().clear();
     });
 }

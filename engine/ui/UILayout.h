@@ -44,10 +44,13 @@ class UILayout {
         std::vector<Item> items;  // back to front
     };
 
-    // Runs the pass when something changed since the last run, or when this frame has not run it.
+    // Runs the pass when something changed since the last run, or when the last run left the lists
+    // unbuilt.
     static void Update();
     // Runs the pass now.
     static void Run();
+    // Runs only the layout (root canvases and layout controllers); the lists wait for Update.
+    static void RunLayout();
     // Layers back to front, as of the last run.
     static const std::vector<Layer>& Layers();
     // Draws the layers through `renderer` (runs Update first).

@@ -1,11 +1,15 @@
 // Layout groups, layout elements and the content size fitter, run by the UI pass.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UITestSupport.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace uitest {
@@ -145,6 +149,102 @@ TEST_F(LayoutGroupTest, GridFillsFromTheStartCorner) {
     // Preferred sizes follow the constraint: one column of five rows.
     EXPECT_NEAR(grid->preferredHeight(), 10 + 5 * 50 + 4 * 5, 1e-3);
     EXPECT_NEAR(grid->preferredWidth(), 10 + 100, 1e-3);
+}
+
+// The three sizes read at once follow the single reads: priority first, the larger on a tie,
+// unset (-1) values ignored, the preferred size at least the minimum.
+TEST_F(LayoutGroupTest, SizesReadTogetherMatchTheSingleReads) {
+    struct Element {
+        int priority;
+        float min, preferred, flexible;
+    };
+    const std::vector<std::vector<Element>> cases = {
+        {},
+        {{0, 10, 40, -1}},
+        {{0, 10, 40, 1}, {0, 20, 30, 2}},   // tie: the larger of each
+        {{1, -1, 25, -1}, {0, 30, 90, 3}},  // priority wins the preferred; min from the lower one
+        {{0, 50, 20, -1}},                  // preferred raised to the minimum
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        RectTransform* rt = MakeRect("Item", {0, 0}, {1, 1});
+        for (const Element& e : cases[i]) {
+            auto* le = rt->gameObject()->AddComponent<LayoutElement>();
+            le->SetLayoutPriority(e.priority);
+            le->SetMinWidth(e.min);
+            le->SetPreferredWidth(e.preferred);
+            le->SetFlexibleWidth(e.flexible);
+        }
+        float min, preferred, flexible;
+        LayoutUtility::GetSizes(rt, 0, min, preferred, flexible);
+        EXPECT_EQ(min, LayoutUtility::GetMinSize(rt, 0));
+        EXPECT_EQ(preferred, LayoutUtility::GetPreferredSize(rt, 0));
+        EXPECT_EQ(flexible, LayoutUtility::GetFlexibleSize(rt, 0));
+        Object::DestroyImmediate(rt->gameObject());
+    }
+}
+
+// The pass skips the controllers while nothing they read has changed: each kind of input must still
+// reach them, on drawn and on skipped frames (where the draw and hit lists are built when read).
+TEST_F(LayoutGroupTest, LayoutFollowsEachInputAfterSettling) {
+    for (bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "frames skipped" : "frames drawn");
+        Renderer::SetFramesSkipped(skipped);
+        RectTransform* g = MakeRect("Column", {0, 0}, {300, 1200});
+        auto* col = g->gameObject()->AddComponent<VerticalLayoutGroup>();
+        col->SetChildForceExpandHeight(false);
+        col->SetChildControlHeight(true);
+        // Heights: the label's wrapped text, the element's preferred 50, the bare rect's 0 (no
+        // component at all) with spacing 10 between each.
+        col->SetSpacing(10);
+        auto* text = MakeRect("Label", {0, 0}, {1, 1}, g)->gameObject()->AddComponent<Text>();
+        text->SetFontSize(40);
+        text->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+        text->SetText("one");
+        auto* element = MakeRect("Element", {0, 0}, {1, 1}, g)->gameObject()->AddComponent<LayoutElement>();
+        element->SetPreferredHeight(50);
+        RectTransform* bare = MakeRect("Bare", {0, 0}, {1, 1}, g);
+        RectTransform* last = MakeRect("Last", {0, 0}, {1, 1}, g);
+        last->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(30);
+        Image* button = last->gameObject()->AddComponent<Image>();
+        Frames(3);
+        auto top = [&](RectTransform* rt) { return FromTopLeft(g, rt).y; };
+        const float line = text->preferredHeight();
+        ASSERT_GT(line, 0);
+        ASSERT_NEAR(top(last), line + 50 + 3 * 10, 1e-3);
+
+        bare->gameObject()->SetActive(false);  // a child with nothing but its rect leaves
+        Frames(1);
+        EXPECT_NEAR(top(last), line + 50 + 2 * 10, 1e-3);
+        bare->gameObject()->SetActive(true);
+        Frames(1);
+        EXPECT_NEAR(top(last), line + 50 + 3 * 10, 1e-3);
+
+        text->SetText("a text long enough to wrap onto several lines in three hundred units");
+        Frames(1);
+        const float lines = text->preferredHeight();
+        EXPECT_GT(lines, 1.5f * line);
+        EXPECT_NEAR(top(last), lines + 50 + 3 * 10, 1e-3);
+
+        element->SetPreferredHeight(80);
+        Frames(1);
+        EXPECT_NEAR(top(last), lines + 80 + 3 * 10, 1e-3);
+
+        last->SetAnchoredPosition({0, -900});  // moved from outside: the group puts it back
+        Frames(1);
+        EXPECT_NEAR(top(last), lines + 80 + 3 * 10, 1e-3);
+
+        // A raycast finds the last child where the group put it, though nothing may have drawn it.
+        auto c = last->GetWorldCorners();
+        Vector2 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        auto hits = EventSystem::RaycastScreenPoint(centre);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().gameObject, button->gameObject());
+
+        Object::Destroy(g->gameObject());
+        Frames(1);
+    }
+    Renderer::SetFramesSkipped(false);
 }
 
 }  // namespace
