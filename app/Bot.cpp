@@ -603,8 +603,14 @@ class Bot {
 }  // namespace
 
 int RunBot(const BotOptions& options, std::FILE* out) {
+    // Off the window nothing is shown: no frame is drawn but the shots (the UI's lists are built
+    // when a tap reads them).
+    const bool wasSkipped = engine::Renderer::FramesSkipped();
+    if (!options.window) engine::Renderer::SetFramesSkipped(true);
     Bot bot(options, out);
-    return bot.Run();
+    const int code = bot.Run();
+    engine::Renderer::SetFramesSkipped(wasSkipped);
+    return code;
 }
 
 }  // namespace app

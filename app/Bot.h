@@ -22,7 +22,8 @@ enum BotExit { kBotDone = 0, kBotErrorLine = 1, kBotHang = 3, kBotNoScene = 4 };
 
 // Runs on the simulated clock until the run's result popup shows. Prints one line per day to `out`,
 // each battle's length, kills and gold, then the result. The caller has registered the scenes and applied
-// seed and data folder; with `shotsDir` set the caller has installed the off-screen renderer. With
+// seed and data folder; with `shotsDir` set the caller has installed the off-screen renderer. Off the
+// window no frame is drawn but the shots. With
 // `window` the caller has installed the window renderer and the real clock: each battle line also gives
 // the frames a second drawn during the battle, and closing the window ends the run (result Quit).
 int RunBot(const BotOptions& options, std::FILE* out);

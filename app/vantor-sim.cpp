@@ -62,8 +62,7 @@ int Screenshot(const app::AppOptions& options) {
     return errors ? 1 : 0;
 }
 
-// The bot's run. No frame is drawn (nobody sees a headless run); with --shots an off-screen renderer
-// at the portrait size draws each day's shot.
+// The bot's run; with --shots an off-screen renderer at the portrait size draws each day's shot.
 int Bot(const app::AppOptions& options) {
     app::BotOptions bot;
     bot.chapter = options.botChapter;
@@ -78,7 +77,6 @@ int Bot(const app::AppOptions& options) {
         if (!renderer) return 1;
         engine::Renderer::Install(std::move(renderer));
     }
-    engine::Renderer::SetFramesSkipped(true);
     const int code = app::RunBot(bot, stdout);
     engine::Engine::Quit();
     return code;

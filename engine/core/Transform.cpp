@@ -81,6 +81,10 @@ void Transform::TransformPoints(std::array<Vector3, 4>& points) const {
     const Affine m = WorldOf(this);
     for (auto& p : points) p = m.Apply(p);
 }
+void Transform::TransformPointsToParent(std::array<Vector3, 4>& points) const {
+    const Affine m = Affine::Local(localPosition_, localEuler_.z, localScale_);
+    for (auto& p : points) p = m.Apply(p);
+}
 void Transform::InverseTransformPoints(std::array<Vector3, 4>& points) const {
     const Affine m = WorldOf(this);
     for (auto& p : points) p = m.ApplyInverse(p);

@@ -35,6 +35,8 @@ class Transform : public Component {
     // The same for four points, reading the parent chain once.
     void TransformPoints(std::array<Vector3, 4>& points) const;
     void InverseTransformPoints(std::array<Vector3, 4>& points) const;
+    // Local points into the parent's space (this transform's own map only).
+    void TransformPointsToParent(std::array<Vector3, 4>& points) const;
     Vector3 TransformDirection(Vector3 local) const;
     Vector3 right() const;
     Vector3 up() const;

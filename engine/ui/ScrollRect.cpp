@@ -65,9 +65,17 @@ Rect ScrollRect::contentBounds() const {
     RectTransform* c = content_.Get();
     RectTransform* v = viewport();
     if (!c || !v) return {};
-    auto wc = c->GetWorldCorners();
-    v->RefreshChain();
-    v->InverseTransformPoints(wc);
+    std::array<Vector3, 4> wc;
+    if (c->parent() == v) {
+        // The usual case, content right under the viewport: its own map is all there is.
+        c->RefreshFromParentRect(v->rect(), false);
+        wc = c->GetLocalCorners();
+        c->TransformPointsToParent(wc);
+    } else {
+        wc = c->GetWorldCorners();
+        v->RefreshChain();
+        v->InverseTransformPoints(wc);
+    }
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
     for (auto& l : wc) {
         x0 = std::min(x0, l.x);
