@@ -31,6 +31,16 @@ Collider2D* ColliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
+// A fixture's filter group holds its collider's layer (our contact filter never reads the group).
+int FixtureLayer(const b2Fixture* f) {
+    return f->GetFilterData().groupIndex & 31;
+}
+b2Filter LayerFilter(int layer) {
+    b2Filter filter;
+    filter.groupIndex = static_cast<int16>(layer & 31);
+    return filter;
+}
+
 b2Vec2 V(Vector2 v) {
     return ToPhys(v);
 }
@@ -135,7 +145,7 @@ bool PhysicsWorld::Meets(int layerA, int layerB) {
 
 void PhysicsWorld::Refilter(ColliderLive& L) {
     if (L.world) L.world->refiltered_ = true;
-    L.fixture->Refilter();
+    L.fixture->SetFilterData(LayerFilter(L.layer));  // refilters the fixture
     // Box2D looks for the new pairs of a refiltered fixture only after a move (or a solver step).
     L.body->SetTransform(L.body->GetPosition(), L.body->GetAngle());
     L.body->SetAwake(true);
@@ -227,6 +237,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
     b2FixtureDef def;
     def.shape = shape;
     def.isSensor = c->isTrigger_;
+    def.filter = LayerFilter(L.layer);
     def.density = 1;
     def.userData.pointer = reinterpret_cast<uintptr_t>(c);
     L.fixture = L.body->CreateFixture(&def);
@@ -527,14 +538,17 @@ bool PhysicsWorld::Looks(const Collider2D* me, const Collider2D* o) {
 
 struct PhysicsWorld::HitQuery final : b2QueryCallback {
     b2Fixture* self = nullptr;
+    Collider2D* me = nullptr;
+    uint32_t row = 0;  // the layers `me` meets
     std::vector<std::pair<uint64_t, Collider2D*>>* hits = nullptr;
     bool ReportFixture(b2Fixture* f) override {
-        if (f->GetBody() == self->GetBody()) return true;
-        Collider2D* me = ColliderOf(self);
+        // The fixture carries its layer, so layers that never meet are passed over without reading
+        // the other collider.
+        if (!((row >> FixtureLayer(f)) & 1u) || f->GetBody() == self->GetBody()) return true;
         Collider2D* o = ColliderOf(f);
         if (!me->isTrigger_ && !o->isTrigger_) return true;
         if (!Looks(me, o)) return true;
-        if (o->gameObject() == me->gameObject() || !Meets(me->live_.layer, o->live_.layer)) return true;
+        if (o->gameObject() == me->gameObject()) return true;
         const b2Shape* sa = self->GetShape();
         const b2Shape* sb = f->GetShape();
         const b2Transform& xa = self->GetBody()->GetTransform();
@@ -582,6 +596,8 @@ void PhysicsWorld::FindTriggerPairs() {
         hits_.clear();
         if (!looksForNothing) {
             query.self = L.fixture;
+            query.me = c;
+            query.row = LayerRow(L.layer);
             world_.QueryAABB(&query, L.fixture->GetAABB(0));
         }
         if (hits_.empty() && told_.empty()) continue;
