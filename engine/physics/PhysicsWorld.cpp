@@ -567,6 +567,96 @@ struct PhysicsWorld::HitQuery final : b2QueryCallback {
     }
 };
 
+namespace {
+
+// Added around each fixture's box in the trigger grid: b2TestOverlap counts shapes a hair apart as
+// touching, and Box2D's tree (with its fat boxes) finds those.
+constexpr float kGridSlack = 1e-3f;
+
+bool CellRange(const b2AABB& box, float inv, int64_t& x0, int64_t& x1, int64_t& y0, int64_t& y1) {
+    const float lx = std::floor((box.lowerBound.x - kGridSlack) * inv);
+    const float hx = std::floor((box.upperBound.x + kGridSlack) * inv);
+    const float ly = std::floor((box.lowerBound.y - kGridSlack) * inv);
+    const float hy = std::floor((box.upperBound.y + kGridSlack) * inv);
+    // Far or broken boxes are looked at by every query instead.
+    constexpr float kFar = 1e9f;
+    if (!(std::fabs(lx) < kFar && std::fabs(hx) < kFar && std::fabs(ly) < kFar && std::fabs(hy) < kFar))
+        return false;
+    x0 = static_cast<int64_t>(lx), x1 = static_cast<int64_t>(hx);
+    y0 = static_cast<int64_t>(ly), y1 = static_cast<int64_t>(hy);
+    return true;
+}
+
+bool BoxesMeet(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x <= b.upperBound.x + 2 * kGridSlack &&
+           b.lowerBound.x <= a.upperBound.x + 2 * kGridSlack &&
+           a.lowerBound.y <= b.upperBound.y + 2 * kGridSlack &&
+           b.lowerBound.y <= a.upperBound.y + 2 * kGridSlack;
+}
+
+}  // namespace
+
+void PhysicsWorld::BuildTriggerGrid() {
+    grid_.clear();
+    big_.clear();
+    float extent = 0;
+    int count = 0;
+    for (Collider2D* c : colliders_) {
+        const ColliderLive& L = c->live_;
+        if (!L.fixture || !L.body->IsEnabled()) continue;
+        const b2AABB& box = L.fixture->GetAABB(0);
+        extent += std::max(box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y);
+        ++count;
+    }
+    // Cells about one average box wide; a box over many cells is looked at by every query.
+    gridInv_ = count > 0 && extent > 0 && std::isfinite(extent) ? count / extent : 1.f;
+    for (Collider2D* c : colliders_) {
+        const ColliderLive& L = c->live_;
+        if (!L.fixture || !L.body->IsEnabled()) continue;
+        int64_t x0, x1, y0, y1;
+        if (!CellRange(L.fixture->GetAABB(0), gridInv_, x0, x1, y0, y1) ||
+            (x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+            big_.push_back(c);
+            continue;
+        }
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t y = y0; y <= y1; ++y) grid_.push_back({CellKey(x, y), c, -1});
+    }
+    size_t buckets = 16;
+    while (buckets < grid_.size() * 2) buckets *= 2;
+    heads_.assign(buckets, -1);
+    for (size_t i = 0; i < grid_.size(); ++i) {
+        int& head = heads_[HashCell(grid_[i].key) & (buckets - 1)];
+        grid_[i].next = head;
+        head = static_cast<int>(i);
+    }
+}
+
+void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
+    // Each fixture whose box meets `box` goes to the query once, as Box2D's tree query would send it.
+    ++sweepStamp_;
+    auto consider = [&](Collider2D* o) {
+        ColliderLive& L = o->live_;
+        if (L.sweepStamp == sweepStamp_) return;
+        L.sweepStamp = sweepStamp_;
+        if (BoxesMeet(box, L.fixture->GetAABB(0))) query.ReportFixture(L.fixture);
+    };
+    int64_t x0, x1, y0, y1;
+    if (!CellRange(box, gridInv_, x0, x1, y0, y1) ||
+        static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) >
+            static_cast<double>(grid_.size())) {
+        for (const CellEntry& e : grid_) consider(e.collider);
+    } else {
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t y = y0; y <= y1; ++y) {
+                const uint64_t key = CellKey(x, y);
+                for (int i = heads_[HashCell(key) & (heads_.size() - 1)]; i >= 0; i = grid_[i].next)
+                    if (grid_[i].key == key) consider(grid_[i].collider);
+            }
+    }
+    for (Collider2D* o : big_) consider(o);
+}
+
 void PhysicsWorld::FindTriggerPairs() {
     entering_.clear();
     // Layers holding something a hidden-body trigger has to look for itself (fixed colliders, other
@@ -578,6 +668,7 @@ void PhysicsWorld::FindTriggerPairs() {
     // layers too: one that meets none of them has nothing to check.
     const bool sameLayers = !refiltered_;
     refiltered_ = false;
+    BuildTriggerGrid();
     HitQuery query;
     query.hits = &hits_;
     for (Collider2D* c : colliders_) {
@@ -598,7 +689,7 @@ void PhysicsWorld::FindTriggerPairs() {
             query.self = L.fixture;
             query.me = c;
             query.row = LayerRow(L.layer);
-            world_.QueryAABB(&query, L.fixture->GetAABB(0));
+            QueryTriggerGrid(query, L.fixture->GetAABB(0));
         }
         if (hits_.empty() && told_.empty()) continue;
         std::sort(hits_.begin(), hits_.end());

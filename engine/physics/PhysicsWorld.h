@@ -118,6 +118,10 @@ class PhysicsWorld final : b2ContactFilter {
     // on a dynamic body looks for what it overlaps; a pair of two dynamic ones belongs to the lower id.
     void FindTriggerPairs();
     struct HitQuery;
+    // The broad phase of the trigger pass: a grid of the fixtures' boxes, made once a step, which
+    // sends a query every fixture whose box meets the query's box.
+    void BuildTriggerGrid();
+    void QueryTriggerGrid(HitQuery& query, const b2AABB& box);
     // A trigger on a hidden body, or a collider on a dynamic rigidbody: what can meet what never moves.
     static bool Mobile(const Collider2D* c);
     // Whether `me` (mobile) looks for its pair with `o`: a fixed one always; of two mobile ones, a
@@ -143,11 +147,12 @@ class PhysicsWorld final : b2ContactFilter {
     std::vector<std::pair<uint64_t, uint64_t>> entering_;
     std::vector<std::pair<uint64_t, Collider2D*>> hits_, told_;
     bool refiltered_ = true;  // a layer or its row changed since the last trigger pass
-    // Swept test scratch, kept between steps so a step does not allocate.
+    // Scratch of the trigger grid and the swept test, kept between steps so a step does not allocate.
     std::vector<Collider2D*> fast_, big_, candidates_;
     std::vector<CellEntry> grid_;
     std::vector<int> heads_;
     uint32_t sweepStamp_ = 0;
+    float gridInv_ = 1;  // cells per world unit of the trigger grid
 };
 
 // Sends OnTriggerEnter2D / OnTriggerExit2D to every enabled behaviour of `self`'s object, about `other`.
