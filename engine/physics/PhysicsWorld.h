@@ -147,12 +147,35 @@ class PhysicsWorld final : b2ContactFilter {
     std::vector<std::pair<uint64_t, uint64_t>> entering_;
     std::vector<std::pair<uint64_t, Collider2D*>> hits_, told_;
     bool refiltered_ = true;  // a layer or its row changed since the last trigger pass
-    // Scratch of the trigger grid and the swept test, kept between steps so a step does not allocate.
+    // Swept test scratch, kept between steps so a step does not allocate.
     std::vector<Collider2D*> fast_, big_, candidates_;
     std::vector<CellEntry> grid_;
     std::vector<int> heads_;
     uint32_t sweepStamp_ = 0;
-    float gridInv_ = 1;  // cells per world unit of the trigger grid
+    // The trigger grid: each enabled fixture's box (and its first cell), the cells holding them,
+    // the boxes too big for cells.
+    struct GridItem {
+        b2AABB box;
+        b2Fixture* fixture = nullptr;
+        b2Body* body = nullptr;
+        Collider2D* collider = nullptr;
+        GameObject* go = nullptr;
+        uint64_t id = 0;
+        b2Vec2 center{0, 0};  // circles: the world centre and radius
+        float radius = 0;
+        int64_t x0 = 0, y0 = 0;
+        int layer = 0;
+        bool circle = false, trigger = false, ownsBody = false, mobile = false;
+    };
+    struct GridCell {
+        uint64_t key;
+        int item;
+        int next;
+    };
+    std::vector<GridItem> triggerItems_;
+    std::vector<GridCell> triggerCells_;
+    std::vector<int> triggerHeads_, triggerBig_, triggerItemOf_;  // item of each collider, or -1
+    float gridInv_ = 1;                                           // cells per Box2D unit
 };
 
 // Sends OnTriggerEnter2D / OnTriggerExit2D to every enabled behaviour of `self`'s object, about `other`.
