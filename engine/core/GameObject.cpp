@@ -87,10 +87,18 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
     activeInHierarchy_ = now;
     // Callbacks may add or destroy components: walk the ones there now, each read again through its
     // Ref; new ones handle themselves in Attach.
-    std::vector<Ref<Component>> comps;
-    comps.reserve(components_.size());
-    for (auto& c : components_) comps.emplace_back(c.get());
-    for (auto& ref : comps) {
+    // The first few on the stack: pooled objects switch on and off every frame.
+    constexpr size_t kFew = 8;
+    Ref<Component> fewComps[kFew];
+    std::vector<Ref<Component>> moreComps;
+    const size_t compCount = components_.size();
+    for (size_t i = 0; i < compCount; ++i)
+        if (i < kFew)
+            fewComps[i] = components_[i].get();
+        else
+            moreComps.emplace_back(components_[i].get());
+    for (size_t i = 0; i < compCount; ++i) {
+        Ref<Component>& ref = i < kFew ? fewComps[i] : moreComps[i - kFew];
         Component* c = ref.Get();
         if (!c || c->gameObject_ != this) continue;
         if (now) {
@@ -113,10 +121,16 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
         }
         if (!Object::IsAlive(selfSlot, selfId)) return;
     }
-    std::vector<Ref<GameObject>> kids;
-    kids.reserve(children_.size());
-    for (auto& ch : children_) kids.emplace_back(ch.get());
-    for (auto& k : kids) {
+    Ref<GameObject> fewKids[kFew];
+    std::vector<Ref<GameObject>> moreKids;
+    const size_t kidCount = children_.size();
+    for (size_t i = 0; i < kidCount; ++i)
+        if (i < kFew)
+            fewKids[i] = children_[i].get();
+        else
+            moreKids.emplace_back(children_[i].get());
+    for (size_t i = 0; i < kidCount; ++i) {
+        Ref<GameObject>& k = i < kFew ? fewKids[i] : moreKids[i - kFew];
         if (activeInHierarchy_ != now) return;
         if (GameObject* ch = k.Get(); ch && ch->parent_ == this) ch->UpdateHierarchyActive(now);
     }

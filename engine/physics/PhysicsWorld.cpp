@@ -525,33 +525,143 @@ bool PhysicsWorld::Looks(const Collider2D* me, const Collider2D* o) {
     return me->GetInstanceID() < o->GetInstanceID();
 }
 
-struct PhysicsWorld::HitQuery final : b2QueryCallback {
-    b2Fixture* self = nullptr;
+// What the trigger pass tests of a pair, read from the grid's copies of the two colliders.
+struct PhysicsWorld::HitQuery {
+    const GridItem* me = nullptr;
+    uint32_t row = 0;  // the layers `me` meets
     std::vector<std::pair<uint64_t, Collider2D*>>* hits = nullptr;
-    bool ReportFixture(b2Fixture* f) override {
-        if (f->GetBody() == self->GetBody()) return true;
-        Collider2D* me = ColliderOf(self);
-        Collider2D* o = ColliderOf(f);
-        if (!me->isTrigger_ && !o->isTrigger_) return true;
-        if (!Looks(me, o)) return true;
-        if (o->gameObject() == me->gameObject() || !Meets(me->live_.layer, o->live_.layer)) return true;
-        const b2Shape* sa = self->GetShape();
-        const b2Shape* sb = f->GetShape();
-        const b2Transform& xa = self->GetBody()->GetTransform();
-        const b2Transform& xb = f->GetBody()->GetTransform();
+    void Report(const GridItem& o) {
+        if (!((row >> o.layer) & 1u) || o.body == me->body) return;
+        if (!me->trigger && !o.trigger) return;
+        // Looks(me, o): a fixed one always; of two mobile ones, a rigidbody's before a hidden body's,
+        // then the lower id.
+        if (o.mobile && (me->ownsBody != o.ownsBody ? !o.ownsBody : me->id >= o.id)) return;
+        if (o.go == me->go) return;
         bool touch;
-        if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
-            const auto* ca = static_cast<const b2CircleShape*>(sa);
-            const auto* cb = static_cast<const b2CircleShape*>(sb);
-            const float r = ca->m_radius + cb->m_radius;
-            touch = b2DistanceSquared(b2Mul(xa, ca->m_p), b2Mul(xb, cb->m_p)) < r * r;
+        if (me->circle && o.circle) {
+            const float r = me->radius + o.radius;
+            touch = b2DistanceSquared(me->center, o.center) < r * r;
         } else {
-            touch = b2TestOverlap(sa, 0, sb, 0, xa, xb);
+            touch = b2TestOverlap(me->fixture->GetShape(), 0, o.fixture->GetShape(), 0,
+                                  me->body->GetTransform(), o.body->GetTransform());
         }
-        if (touch) hits->emplace_back(o->GetInstanceID(), o);
-        return true;
+        if (touch) hits->emplace_back(o.id, o.collider);
     }
 };
+
+namespace {
+
+// Added around each fixture's box in the trigger grid: b2TestOverlap counts shapes a hair apart as
+// touching, and Box2D's tree (with its fat boxes) finds those.
+constexpr float kGridSlack = 1e-3f;
+
+bool CellRange(const b2AABB& box, float inv, int64_t& x0, int64_t& x1, int64_t& y0, int64_t& y1) {
+    const float lx = std::floor((box.lowerBound.x - kGridSlack) * inv);
+    const float hx = std::floor((box.upperBound.x + kGridSlack) * inv);
+    const float ly = std::floor((box.lowerBound.y - kGridSlack) * inv);
+    const float hy = std::floor((box.upperBound.y + kGridSlack) * inv);
+    // Far or broken boxes are looked at by every query instead.
+    constexpr float kFar = 1e9f;
+    if (!(std::fabs(lx) < kFar && std::fabs(hx) < kFar && std::fabs(ly) < kFar && std::fabs(hy) < kFar))
+        return false;
+    x0 = static_cast<int64_t>(lx), x1 = static_cast<int64_t>(hx);
+    y0 = static_cast<int64_t>(ly), y1 = static_cast<int64_t>(hy);
+    return true;
+}
+
+bool BoxesMeet(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x <= b.upperBound.x + 2 * kGridSlack &&
+           b.lowerBound.x <= a.upperBound.x + 2 * kGridSlack &&
+           a.lowerBound.y <= b.upperBound.y + 2 * kGridSlack &&
+           b.lowerBound.y <= a.upperBound.y + 2 * kGridSlack;
+}
+
+}  // namespace
+
+void PhysicsWorld::BuildTriggerGrid() {
+    triggerItems_.clear();
+    triggerBig_.clear();
+    triggerCells_.clear();
+    float extent = 0;
+    triggerItemOf_.assign(colliders_.size(), -1);
+    for (size_t ci = 0; ci < colliders_.size(); ++ci) {
+        Collider2D* c = colliders_[ci];
+        const ColliderLive& L = c->live_;
+        if (!L.fixture || !L.body->IsEnabled()) continue;
+        GridItem item;
+        item.box = L.fixture->GetAABB(0);
+        item.fixture = L.fixture;
+        item.body = L.body;
+        item.collider = c;
+        item.go = c->gameObject();
+        item.id = c->GetInstanceID();
+        const b2Shape* shape = L.fixture->GetShape();
+        item.circle = shape->GetType() == b2Shape::e_circle;
+        if (item.circle) {
+            const auto* circle = static_cast<const b2CircleShape*>(shape);
+            item.center = b2Mul(L.body->GetTransform(), circle->m_p);
+            item.radius = circle->m_radius;
+        }
+        item.layer = L.layer;
+        item.trigger = c->isTrigger_;
+        item.ownsBody = L.ownsBody;
+        item.mobile = Mobile(c);
+        extent += std::max(item.box.upperBound.x - item.box.lowerBound.x,
+                           item.box.upperBound.y - item.box.lowerBound.y);
+        triggerItemOf_[ci] = static_cast<int>(triggerItems_.size());
+        triggerItems_.push_back(item);
+    }
+    // Cells about two average boxes wide; a box over many cells is looked at by every query.
+    const float count = static_cast<float>(triggerItems_.size());
+    gridInv_ = count > 0 && extent > 0 && std::isfinite(extent) ? count / (2 * extent) : 1.f;
+    for (size_t i = 0; i < triggerItems_.size(); ++i) {
+        GridItem& item = triggerItems_[i];
+        int64_t x0, x1, y0, y1;
+        if (!CellRange(item.box, gridInv_, x0, x1, y0, y1) || (x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+            triggerBig_.push_back(static_cast<int>(i));
+            continue;
+        }
+        item.x0 = x0;
+        item.y0 = y0;
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t y = y0; y <= y1; ++y)
+                triggerCells_.push_back({CellKey(x, y), static_cast<int>(i), -1});
+    }
+    size_t buckets = 16;
+    while (buckets < triggerCells_.size() * 2) buckets *= 2;
+    triggerHeads_.assign(buckets, -1);
+    for (size_t i = 0; i < triggerCells_.size(); ++i) {
+        int& head = triggerHeads_[HashCell(triggerCells_[i].key) & (buckets - 1)];
+        triggerCells_[i].next = head;
+        head = static_cast<int>(i);
+    }
+}
+
+void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
+    // Each fixture whose box meets `box` goes to the query once, as Box2D's tree query would send it.
+    int64_t x0, x1, y0, y1;
+    if (!CellRange(box, gridInv_, x0, x1, y0, y1) ||
+        static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) >
+            static_cast<double>(triggerItems_.size())) {
+        for (const GridItem& item : triggerItems_)
+            if (BoxesMeet(box, item.box)) query.Report(item);
+        return;
+    }
+    for (int64_t x = x0; x <= x1; ++x)
+        for (int64_t y = y0; y <= y1; ++y) {
+            const uint64_t key = CellKey(x, y);
+            for (int i = triggerHeads_[HashCell(key) & (triggerHeads_.size() - 1)]; i >= 0;
+                 i = triggerCells_[i].next) {
+                if (triggerCells_[i].key != key) continue;
+                const GridItem& item = triggerItems_[triggerCells_[i].item];
+                // A box over several cells is taken in the first cell the query shares with it.
+                if (x != std::max(x0, item.x0) || y != std::max(y0, item.y0)) continue;
+                if (BoxesMeet(box, item.box)) query.Report(item);
+            }
+        }
+    for (int i : triggerBig_)
+        if (BoxesMeet(box, triggerItems_[i].box)) query.Report(triggerItems_[i]);
+}
 
 void PhysicsWorld::FindTriggerPairs() {
     entering_.clear();
@@ -564,9 +674,11 @@ void PhysicsWorld::FindTriggerPairs() {
     // layers too: one that meets none of them has nothing to check.
     const bool sameLayers = !refiltered_;
     refiltered_ = false;
+    BuildTriggerGrid();
     HitQuery query;
     query.hits = &hits_;
-    for (Collider2D* c : colliders_) {
+    for (size_t ci = 0; ci < colliders_.size(); ++ci) {
+        Collider2D* c = colliders_[ci];
         ColliderLive& L = c->live_;
         if (!L.fixture || !L.body->IsEnabled() || !Mobile(c)) continue;
         const bool looksForNothing = L.ownsBody && !(LayerRow(L.layer) & forHidden);
@@ -581,8 +693,9 @@ void PhysicsWorld::FindTriggerPairs() {
         }
         hits_.clear();
         if (!looksForNothing) {
-            query.self = L.fixture;
-            world_.QueryAABB(&query, L.fixture->GetAABB(0));
+            query.me = &triggerItems_[triggerItemOf_[ci]];
+            query.row = LayerRow(L.layer);
+            QueryTriggerGrid(query, L.fixture->GetAABB(0));
         }
         if (hits_.empty() && told_.empty()) continue;
         std::sort(hits_.begin(), hits_.end());

@@ -118,6 +118,10 @@ class PhysicsWorld final : b2ContactFilter {
     // on a dynamic body looks for what it overlaps; a pair of two dynamic ones belongs to the lower id.
     void FindTriggerPairs();
     struct HitQuery;
+    // The broad phase of the trigger pass: a grid of the fixtures' boxes, made once a step, which
+    // sends a query every fixture whose box meets the query's box.
+    void BuildTriggerGrid();
+    void QueryTriggerGrid(HitQuery& query, const b2AABB& box);
     // A trigger on a hidden body, or a collider on a dynamic rigidbody: what can meet what never moves.
     static bool Mobile(const Collider2D* c);
     // Whether `me` (mobile) looks for its pair with `o`: a fixed one always; of two mobile ones, a
@@ -148,6 +152,30 @@ class PhysicsWorld final : b2ContactFilter {
     std::vector<CellEntry> grid_;
     std::vector<int> heads_;
     uint32_t sweepStamp_ = 0;
+    // The trigger grid: each enabled fixture's box (and its first cell), the cells holding them,
+    // the boxes too big for cells.
+    struct GridItem {
+        b2AABB box;
+        b2Fixture* fixture = nullptr;
+        b2Body* body = nullptr;
+        Collider2D* collider = nullptr;
+        GameObject* go = nullptr;
+        uint64_t id = 0;
+        b2Vec2 center{0, 0};  // circles: the world centre and radius
+        float radius = 0;
+        int64_t x0 = 0, y0 = 0;
+        int layer = 0;
+        bool circle = false, trigger = false, ownsBody = false, mobile = false;
+    };
+    struct GridCell {
+        uint64_t key;
+        int item;
+        int next;
+    };
+    std::vector<GridItem> triggerItems_;
+    std::vector<GridCell> triggerCells_;
+    std::vector<int> triggerHeads_, triggerBig_, triggerItemOf_;  // item of each collider, or -1
+    float gridInv_ = 1;                                           // cells per Box2D unit
 };
 
 // Sends OnTriggerEnter2D / OnTriggerExit2D to every enabled behaviour of `self`'s object, about `other`.

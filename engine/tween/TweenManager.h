@@ -49,43 +49,44 @@ struct SeqItem {
     TweenCallback callback;
 };
 
+// Fields read by every frame's advance of a running tweener come first, so a step over thousands of
+// tweens touches a few cache lines of each.
 struct TweenCore {
     uint32_t generation = 1;
     bool alive = false;
     bool isSequence = false;
-
-    // Settings.
-    double duration = 0, delay = 0;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
-    float overshoot = kDefaultOvershoot, period = 0;
-    bool independent = false, relative = false;
-    bool hasId = false;
-    std::string id;
-    uint64_t idObject = 0;
-    RefBase target;   // target operations; liveness
-    RefBase subject;  // the transform written to; liveness
-    bool hasTarget = false, hasSubject = false;
-
     // State.
     bool playing = true, startupDone = false, playedOnce = false, delayComplete = true, complete = false;
     bool nested = false;
     bool freed = false;  // slot released; its stale list entries are dropped
-    double elapsedDelay = 0, position = 0;
-    int completedLoops = 0;
-    uint32_t parent = kNoTween;
-
-    TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
-
+    bool independent = false, relative = false;
+    bool hasTarget = false, hasSubject = false;
+    bool rotation = false;  // Euler channel: Fast mode writes the exact end angles at the end
+    bool intRounding = false;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
     // Tweener.
     Channel channel = Channel::Accessor;
     PathType path = PathType::Linear;
     uint8_t axisMask = 0xf;
-    bool rotation = false;  // Euler channel: Fast mode writes the exact end angles at the end
     RotateMode rotateMode = RotateMode::Fast;
-    bool intRounding = false;
-    Lanes start{}, end{}, change{};
+    int loops = 1;
+    int completedLoops = 0;
+    uint32_t parent = kNoTween;
+    float overshoot = kDefaultOvershoot, period = 0;
+    double duration = 0, delay = 0;
+    double elapsedDelay = 0, position = 0;
+    RefBase target;   // target operations; liveness
+    RefBase subject;  // the transform written to; liveness
+    Lanes start{}, change{};
+    TweenCallback onUpdate, onStepComplete, onComplete;
+
+    // Settings and values read at start-up or rarely.
+    Lanes end{};
+    bool hasId = false;
+    std::string id;
+    uint64_t idObject = 0;
+    TweenCallback onStart, onKill;
     std::unique_ptr<Accessor> accessor;
     std::vector<Vector3> waypoints;  // offsets from the start value; the last is zero
     std::vector<double> segments;    // seconds of each waypoint segment

@@ -35,7 +35,7 @@ class ZunObjectPool {
         while (!_inActiveObjs.empty() && !obj) {
             engine::Ref<T> top = _inActiveObjs.back();
             _inActiveObjs.pop_back();
-            free_.erase(top.InstanceId());
+            if (auto node = free_.extract(top.InstanceId())) spareFree_.push_back(std::move(node));
             obj = top.Get();  // skips objects destroyed while the pool held them
         }
         if (obj) {
@@ -92,13 +92,22 @@ class ZunObjectPool {
         auto it = index_.find(oldId);
         if (it == index_.end()) return;
         const size_t at = it->second;
-        index_.erase(it);
-        index_[obj->GetInstanceID()] = at;
+        // The entry is moved to the new id without freeing and allocating a node.
+        auto node = index_.extract(it);
+        node.key() = obj->GetInstanceID();
+        index_.insert(std::move(node));
         _allObjs[at] = obj;
     }
     void PushFree(T* obj) {
         _inActiveObjs.emplace_back(obj);
-        free_.insert(obj->GetInstanceID());
+        if (spareFree_.empty()) {
+            free_.insert(obj->GetInstanceID());
+            return;
+        }
+        auto node = std::move(spareFree_.back());
+        spareFree_.pop_back();
+        node.value() = obj->GetInstanceID();
+        free_.insert(std::move(node));
     }
 
     engine::Ref<T> _template;
@@ -107,6 +116,8 @@ class ZunObjectPool {
     std::vector<engine::Ref<T>> _inActiveObjs;    // stack: back is the top
     std::unordered_set<uint64_t> free_;           // instance ids of the free objects
     std::unordered_map<uint64_t, size_t> index_;  // instance id -> place in _allObjs
+    // Nodes taken out of free_, kept for the next object freed: a busy pool does not allocate.
+    std::vector<typename std::unordered_set<uint64_t>::node_type> spareFree_;
 };
 
 }  // namespace Orvik
