@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -29,7 +30,9 @@ uint16_t U16(const std::string& b, size_t at) {
                                                                          << 8);
 }
 
-std::optional<Format> ReadWav(const std::string& b) {
+// `b` is the file or its first bytes, `fileSize` the whole file's size; with only the first bytes
+// the chunks past them are not read (a format chunk there is not found: the caller reads it all).
+std::optional<Format> ReadWav(const std::string& b, uint64_t fileSize) {
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return std::nullopt;
     Format f;
     int blockAlign = 0;
@@ -42,7 +45,7 @@ std::optional<Format> ReadWav(const std::string& b) {
             blockAlign = U16(b, at + 20);
         } else if (b.compare(at, 4, "data") == 0) {
             // A truncated data chunk plays what is there.
-            dataSize = std::min<uint64_t>(size, b.size() - (at + 8));
+            dataSize = std::min<uint64_t>(size, fileSize - (at + 8));
         }
         at += 8 + static_cast<uint64_t>(size) + (size & 1);
     }
@@ -67,6 +70,25 @@ std::optional<Format> ReadOgg(const std::string& b) {
     return f;
 }
 
+// A file's first bytes (enough for a WAV header) and its size.
+struct Head {
+    std::string bytes;
+    uint64_t fileSize = 0;
+};
+std::optional<Head> HeadOf(const std::filesystem::path& path) {
+    constexpr std::streamsize kHead = 4096;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    Head h;
+    h.fileSize = static_cast<uint64_t>(size);
+    h.bytes.resize(static_cast<size_t>(std::min<std::streamoff>(size, kHead)));
+    in.seekg(0);
+    if (!in.read(h.bytes.data(), static_cast<std::streamsize>(h.bytes.size()))) return std::nullopt;
+    return h;
+}
+
 std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
     static auto* cache = new std::map<std::string, std::shared_ptr<AudioClip>>;
     return *cache;
@@ -77,7 +99,7 @@ std::atomic<uint64_t> nextId{1};
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {
-    std::optional<Format> f = ReadWav(bytes);
+    std::optional<Format> f = ReadWav(bytes, bytes.size());
     if (!f) f = ReadOgg(bytes);
     if (!f) {
         Debug::LogError("Audio clip is not a WAV or OGG file: " + name);
@@ -131,16 +153,45 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
     const std::vector<std::string> exts{"", ".wav", ".ogg"};
     auto path = Assets::Find(name, exts);
     if (!path && !key.empty()) path = Assets::Find("sound/" + key, exts);
-    std::optional<std::string> bytes;
-    if (path) bytes = Assets::ReadFileBytes(*path);
-    if (!bytes) {
+    if (!path) {
         Debug::LogError("Asset not found: " + key + " (audio clip)");
         return nullptr;
     }
     std::string stem = path->stem().string();
+    // A WAV file's format and length come from its header; the samples wait until a backend asks.
+    if (auto head = HeadOf(*path)) {
+        if (auto f = ReadWav(head->bytes, head->fileSize)) {
+            std::shared_ptr<AudioClip> clip(new AudioClip);
+            clip->name_ = std::move(stem);
+            clip->unreadPath_ = path->string();
+            clip->frequency_ = f->frequency;
+            clip->channels_ = f->channels;
+            clip->length_ = f->length;
+            clip->id_ = nextId++;
+            cache[key] = clip;
+            return clip;
+        }
+    }
+    std::optional<std::string> bytes = Assets::ReadFileBytes(*path);
+    if (!bytes) {
+        Debug::LogError("Asset not found: " + key + " (audio clip)");
+        return nullptr;
+    }
     auto clip = FromBytes(stem, std::move(*bytes));
     if (clip) cache[key] = clip;
     return clip;
+}
+
+const std::string& AudioClip::bytes() const {
+    if (!unreadPath_.empty()) {
+        std::optional<std::string> read = Assets::ReadFileBytes(unreadPath_);
+        if (read)
+            bytes_ = std::move(*read);
+        else
+            Debug::LogError("Audio clip " + name_ + ": cannot read " + unreadPath_);
+        unreadPath_.clear();
+    }
+    return bytes_;
 }
 
 void AudioClip::ClearCache() {

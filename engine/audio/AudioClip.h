@@ -33,13 +33,16 @@ class AudioClip {
     int channels() const { return channels_; }
     // Never reused in a process; backends key their decoded copies by it.
     uint64_t id() const { return id_; }
-    // The file bytes (the backend decodes them to its device format).
-    const std::string& bytes() const { return bytes_; }
+    // The file bytes (the backend decodes them to its device format). A WAV file loaded by name is
+    // read whole here, on first use (its header alone gives the format and length); a file that can
+    // no longer be read gives no bytes and an error line.
+    const std::string& bytes() const;
 
   private:
     AudioClip() = default;
     std::string name_;
-    std::string bytes_;
+    mutable std::string bytes_;
+    mutable std::string unreadPath_;  // the file bytes_ still has to be read from; empty: read
     float length_ = 0;
     int frequency_ = 0;
     int channels_ = 0;

@@ -1,8 +1,11 @@
 // Engine audio: clips, source play state and timing on the null backend, roll-off, priorities, SDL dummy.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/assets/Assets.h"
@@ -198,6 +201,50 @@ TEST_F(AudioTest, ClipsReadTheirLengthAndRefuseOtherBytes) {
     EXPECT_FALSE(AudioClip::Load("no_such_sound"));
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "Asset not found: no_such_sound (audio clip)"));
     EXPECT_FALSE(AudioClip::Load("../secret"));
+}
+
+// A WAV file by name: format and length from its header, its samples read when first asked for.
+TEST_F(AudioTest, WavFilesReadTheirSamplesOnFirstUse) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vantor-audio-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string tone = Tone(0.5f)->bytes();  // RIFF, fmt, data
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    };
+    // The same tone with a 6,000-byte chunk before its format: the header is past the first read.
+    std::string padded = tone.substr(0, 12) + "LIST";
+    for (uint32_t v = 6000, i = 0; i < 4; ++i) padded += static_cast<char>(v >> (8 * i) & 0xff);
+    padded += std::string(6000, 'x') + tone.substr(12);
+    // Cut short: the data chunk says more than the file has, so it plays what is there.
+    const std::string cut = tone.substr(0, tone.size() / 2);
+    write("plain.wav", tone);
+    write("padded.wav", padded);
+    write("cut.wav", cut);
+    write("gone.wav", tone);
+    engine::Assets::SetSearchFolders({dir});
+    struct Case {
+        const char* name;
+        const std::string& bytes;
+        float length;
+    };
+    for (const Case& c : {Case{"plain", tone, 0.5f}, Case{"padded", padded, 0.5f}, Case{"cut", cut, 0.25f}}) {
+        SCOPED_TRACE(c.name);
+        auto clip = AudioClip::Load(c.name);
+        ASSERT_TRUE(clip);
+        EXPECT_NEAR(clip->length(), c.length, 2e-3f);
+        EXPECT_EQ(clip->frequency(), 22050);
+        EXPECT_EQ(clip->bytes(), c.bytes);
+    }
+    auto gone = AudioClip::Load("gone");
+    ASSERT_TRUE(gone);
+    fs::remove(dir / "gone.wav");
+    EXPECT_TRUE(gone->bytes().empty());
+    EXPECT_TRUE(
+        Logged(engine::LogLevel::Error, "Audio clip gone: cannot read " + (dir / "gone.wav").string()));
+    engine::Assets::SetSearchFolders({});
+    AudioClip::ClearCache();
+    fs::remove_all(dir);
 }
 
 TEST_F(AudioTest, BuiltSoundsLoadByName) {
