@@ -103,6 +103,12 @@ Canvas* Canvas::parentCanvas() const {
     return nullptr;
 }
 
+void Canvas::SetReferencePixelsPerUnit(float v) {
+    if (v == referencePixelsPerUnit_) return;
+    referencePixelsPerUnit_ = v;
+    RectTransform::MarkLayoutDirty();  // images' preferred sizes
+}
+
 bool Canvas::isRootCanvas() const {
     return parentCanvas() == nullptr;
 }

@@ -52,7 +52,7 @@ class Canvas : public Behaviour {
     float scaleFactor() const;
     void SetScaleFactor(float s);
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v; }
+    void SetReferencePixelsPerUnit(float v);
 
     bool isRootCanvas() const;
     // The outermost canvas above (or this one).

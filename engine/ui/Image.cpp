@@ -16,6 +16,11 @@ void Image::SetSprite(std::shared_ptr<Sprite> s) {
 }
 void Image::SetOverrideSprite(std::shared_ptr<Sprite> s) {
     overrideSprite_ = std::move(s);
+    SetLayoutDirty();  // the preferred size follows the sprite shown
+}
+void Image::SetPixelsPerUnitMultiplier(float v) {
+    ppuMultiplier_ = v > 0.01f ? v : 0.01f;
+    SetLayoutDirty();
 }
 
 void Image::SetFillAmount(float f) {

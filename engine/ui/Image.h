@@ -46,7 +46,7 @@ class Image : public Graphic, public ILayoutElement {
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool v) { preserveAspect_ = v; }
     float pixelsPerUnitMultiplier() const { return ppuMultiplier_; }
-    void SetPixelsPerUnitMultiplier(float v) { ppuMultiplier_ = v > 0.01f ? v : 0.01f; }
+    void SetPixelsPerUnitMultiplier(float v);
 
     // Sprite texels per canvas unit (the sprite's pixels per unit over the canvas's reference).
     float pixelsPerUnit() const;
