@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DemoLayout.h"
 #include "app/DemoPages.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -53,33 +54,10 @@ constexpr Color kMuted{0.62f, 0.60f, 0.56f, 1};
 constexpr int kUILayer = 5;  // the layer FingerEventSystem counts as UI
 
 // Boxes are placed from the canvas's top-left corner, in canvas units (y down), on the UI layer.
-RectTransform* Box(GameObject* parent, const std::string& name, float x, float y, float w, float h) {
-    auto* go = GameObject::Create<RectTransform>(name, parent->transform());
-    go->SetLayer(kUILayer);
-    auto* rt = RectTransform::Of(go->transform());
-    rt->SetAnchorMin({0, 1});
-    rt->SetAnchorMax({0, 1});
-    rt->SetPivot({0, 1});
-    rt->SetSizeDelta({w, h});
-    rt->SetAnchoredPosition({x, -y});
+RectTransform* UiBox(GameObject* parent, const std::string& name, float x, float y, float w, float h) {
+    RectTransform* rt = Box(parent, name, x, y, w, h);
+    rt->gameObject()->SetLayer(kUILayer);
     return rt;
-}
-
-engine::Image* Solid(RectTransform* rt, Color c) {
-    auto* img = rt->gameObject()->AddComponent<engine::Image>();
-    img->SetColor(c);
-    return img;
-}
-
-engine::Text* Label(RectTransform* rt, const std::string& text, int size, Color c,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleLeft) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(c);
-    t->SetAlignment(align);
-    t->SetRaycastTarget(false);
-    return t;
 }
 
 std::string Point(Vector2 p) {
@@ -210,20 +188,22 @@ void BuildWorld(engine::Camera* cam, GesturePage* page) {
 }
 
 void BuildQualitySwitch(GameObject* canvas, GesturePage* page) {
-    Solid(Box(canvas, "BottomBar", 0, 1600, 1080, 320), kBar);
-    Label(Box(canvas, "QualityTitle", 40, 1620, 1000, 50), "Graphics quality", 32, kSand);
+    Solid(UiBox(canvas, "BottomBar", 0, 1600, 1080, 320), kBar);
+    Label(UiBox(canvas, "QualityTitle", 40, 1620, 1000, 50), "Graphics quality", 32, kSand,
+          engine::TextAnchor::MiddleLeft);
     const auto names = engine::QualitySettings::Names();
     for (size_t i = 0; i < names.size(); ++i) {
-        auto* rt = Box(canvas, "Quality" + names[i], 40 + i * 340.f, 1690, 320, 110);
+        auto* rt = UiBox(canvas, "Quality" + names[i], 40 + i * 340.f, 1690, 320, 110);
         auto* img = Solid(rt, kButton);
         auto* button = rt->gameObject()->AddComponent<engine::Button>();
         const auto level = static_cast<Orvik::QualityLevel>(i);
         button->onClick().Subscribe([level] { Orvik::QualityManager::Instance().SetLevel(level); });
-        Label(Box(rt->gameObject(), "Label", 0, 0, 320, 110), names[i], 36, kInk,
+        Label(UiBox(rt->gameObject(), "Label", 0, 0, 320, 110), names[i], 36, kInk,
               engine::TextAnchor::MiddleCenter);
         page->levelButtons.emplace_back(img);
     }
-    page->quality = Label(Box(canvas, "QualityLine", 40, 1830, 1000, 50), "", 28, kMuted);
+    page->quality = Label(UiBox(canvas, "QualityLine", 40, 1830, 1000, 50), "", 28, kMuted,
+                          engine::TextAnchor::MiddleLeft);
 }
 
 }  // namespace
@@ -248,15 +228,18 @@ void RegisterDemoGestures() {
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();
         canvas->AddComponent<engine::GraphicRaycaster>();
-        Solid(Box(canvas, "TopBar", 0, 0, 1080, 290), kBar);
-        Label(Box(canvas, "Title", 40, 24, 1000, 70), "<b>Gestures and camera</b>", 46, kInk);
-        page->gesture = Label(Box(canvas, "Gesture", 40, 100, 1000, 56), "", 34, kSand);
+        Solid(UiBox(canvas, "TopBar", 0, 0, 1080, 290), kBar);
+        Label(UiBox(canvas, "Title", 40, 24, 1000, 70), "<b>Gestures and camera</b>", 46, kInk,
+              engine::TextAnchor::MiddleLeft);
+        page->gesture =
+            Label(UiBox(canvas, "Gesture", 40, 100, 1000, 56), "", 34, kSand, engine::TextAnchor::MiddleLeft);
         page->Report("none yet");
-        page->view = Label(Box(canvas, "View", 40, 160, 1000, 46), "", 28, kInk);
-        Label(Box(canvas, "Hint", 40, 212, 1000, 60),
+        page->view =
+            Label(UiBox(canvas, "View", 40, 160, 1000, 46), "", 28, kInk, engine::TextAnchor::MiddleLeft);
+        Label(UiBox(canvas, "Hint", 40, 212, 1000, 60),
               "Drag to pan, pinch or turn the wheel to zoom, tap or hold a figure, right click for a "
               "two-finger tap.",
-              24, kMuted);
+              24, kMuted, engine::TextAnchor::MiddleLeft);
         BuildQualitySwitch(canvas, page);
     });
 }

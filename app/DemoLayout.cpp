@@ -1,4 +1,4 @@
-// The gallery pages' placement helpers.
+// The gallery pages' helpers.
 #include "app/DemoLayout.h"
 
 namespace app {
@@ -22,6 +22,23 @@ engine::RectTransform* Fill(engine::GameObject* parent, const std::string& name)
     rt->SetAnchorMax({1, 1});
     rt->SetSizeDelta({0, 0});
     return rt;
+}
+
+engine::Image* Solid(engine::RectTransform* rt, engine::Color c) {
+    auto* img = rt->gameObject()->AddComponent<engine::Image>();
+    img->SetColor(c);
+    return img;
+}
+
+engine::Text* Label(engine::RectTransform* rt, const std::string& text, int size, engine::Color c,
+                    engine::TextAnchor align) {
+    auto* t = rt->gameObject()->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(c);
+    t->SetAlignment(align);
+    t->SetRaycastTarget(false);
+    return t;
 }
 
 }  // namespace app

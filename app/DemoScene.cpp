@@ -59,23 +59,6 @@ constexpr Color kSand{0.82f, 0.72f, 0.50f, 1};
 constexpr Color kTeal{0.20f, 0.45f, 0.47f, 1};
 constexpr Color kInk{0.92f, 0.90f, 0.85f, 1};
 
-engine::Image* Solid(RectTransform* rt, Color c) {
-    auto* img = rt->gameObject()->AddComponent<engine::Image>();
-    img->SetColor(c);
-    return img;
-}
-
-engine::Text* Label(RectTransform* rt, const std::string& text, int size, Color c,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(c);
-    t->SetAlignment(align);
-    t->SetRaycastTarget(false);
-    return t;
-}
-
 engine::Text* LabelIn(GameObject* parent, const std::string& text, int size, Color c) {
     return Label(Fill(parent, "Label"), text, size, c);
 }

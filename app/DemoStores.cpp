@@ -70,23 +70,6 @@ struct QuestDef {
 constexpr std::array<QuestDef, 2> kQuests{
     {{"collect", "collect", "Nhặt 10 món đồ", 10}, {"use", "use", "Dùng 5 món đồ", 5}}};
 
-engine::Image* Solid(RectTransform* rt, Color c) {
-    auto* img = rt->gameObject()->AddComponent<engine::Image>();
-    img->SetColor(c);
-    return img;
-}
-
-engine::Text* Label(RectTransform* rt, const std::string& text, int size, Color c,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(c);
-    t->SetAlignment(align);
-    t->SetRaycastTarget(false);
-    return t;
-}
-
 engine::Button* MakeButton(GameObject* parent, const std::string& name, float x, float y, float w, float h,
                            const std::string& text, Color c, int size = 30) {
     auto* rt = Box(parent, name, x, y, w, h);

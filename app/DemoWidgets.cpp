@@ -83,7 +83,8 @@ RectTransform* Centred(GameObject* parent, const std::string& name, float w, flo
     return rt;
 }
 
-engine::Image* Solid(RectTransform* rt, Color c) {
+// A flat colour that lets taps through to what lies under it.
+engine::Image* Flat(RectTransform* rt, Color c) {
     auto* img = rt->gameObject()->AddComponent<engine::Image>();
     img->SetColor(c);
     img->SetRaycastTarget(false);
@@ -99,17 +100,6 @@ engine::Image* Picture(RectTransform* rt, const std::string& sprite, bool sliced
         img->SetPreserveAspect(true);
     img->SetRaycastTarget(false);
     return img;
-}
-
-engine::Text* Label(RectTransform* rt, const std::string& text, int size, Color c,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(c);
-    t->SetAlignment(align);
-    t->SetRaycastTarget(false);
-    return t;
 }
 
 engine::Text* Outlined(engine::Text* t) {
@@ -499,7 +489,7 @@ void BuildTabController(GameObject* canvas) {
     const Color colours[] = {kOlive, kTeal, kRust};
     for (int i = 0; i < 3; ++i) {
         auto* page = Fill(pages->gameObject(), std::string("Page") + titles[i]);
-        Solid(page, colours[i]);
+        Flat(page, colours[i]);
         Picture(Box(page->gameObject(), "Art", 30, 15, 120, 120), art[i]);
         Label(Box(page->gameObject(), "Text", 180, 0, 800, 150), lines[i], 30, kInk,
               engine::TextAnchor::MiddleLeft);
@@ -508,7 +498,7 @@ void BuildTabController(GameObject* canvas) {
         toggle->group = pageGroup;
 
         auto* tabRt = Box(root->gameObject(), titles[i], i * 340.f, 0, 320, 85);
-        auto* bg = Solid(tabRt, kPanel);
+        auto* bg = Flat(tabRt, kPanel);
         bg->SetRaycastTarget(true);
         auto* btn = tabRt->gameObject()->AddComponent<engine::Button>();
         btn->SetTransition(engine::Selectable::Transition::None);
@@ -606,7 +596,7 @@ void BuildEffects(GameObject* canvas) {
 
     // Slide-and-fade: a note slides out to a side and back.
     auto* lane = Box(canvas, "SlideLane", 40, 1670, 620, 120);
-    Solid(lane, kPanel);
+    Flat(lane, kPanel);
     auto* note = Centred(lane->gameObject(), "Note", 280, 96);
     Picture(note, "ui/panel_light", true);
     Outlined(Label(Fill(note->gameObject(), "Text"), "Water +2", 30, kInk));
@@ -670,7 +660,7 @@ void RegisterDemoWidgets() {
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();
         canvas->AddComponent<engine::GraphicRaycaster>();
-        Solid(Fill(canvas, "Background"), kBackground);
+        Flat(Fill(canvas, "Background"), kBackground);
         Outlined(Label(Box(canvas, "Title", 40, 25, 1000, 70), "<b>Widgets and effects</b>", 46, kInk));
 
         BuildHud(canvas);
