@@ -555,11 +555,12 @@ bool AnimationState::Apply(Skeleton& skeleton) {
     bool applied = false;
     for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) {
         Track& t = tracks_[i];
-        auto e = t.current;
+        // Posing calls no handler, so the entries stay put: no reference counting per frame.
+        const TrackEntry* e = t.current.get();
         if (!e || e->Delay > 0 || !e->animation_) continue;
         bool zero = i == 0;
         float mix = 1;
-        auto from = e->mixingFrom_;
+        const TrackEntry* from = e->mixingFrom_.get();
         if (from && from->animation_) {
             mix = e->MixDuration > 0 ? std::clamp(e->MixTime / e->MixDuration, 0.f, 1.f) : 1.f;
             ApplyMode fm;

@@ -59,6 +59,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     for (size_t i = 0; i < bones.size(); ++i) {
         bones_[i].data_ = &bones[i];
         bones_[i].index_ = static_cast<int>(i);
+        bones_[i].parent_ = bones[i].parent;
     }
     const auto& slots = data_->Slots();
     slots_.resize(slots.size());
@@ -113,8 +114,13 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::UpdateBoneWorld(Bone& b) {
-    float r = b.Rotation * kDegToRad;
-    float cs = std::cos(r), sn = std::sin(r);
+    const float r = b.Rotation * kDegToRad;
+    if (r != b.trigRotation_) {
+        b.trigRotation_ = r;
+        b.cos_ = std::cos(r);
+        b.sin_ = std::sin(r);
+    }
+    const float cs = b.cos_, sn = b.sin_;
     // local = T(x, y) · R(r) · S(sx, sy)
     float la = cs * b.ScaleX, lb = -sn * b.ScaleY, lc = sn * b.ScaleX, ld = cs * b.ScaleY;
     int p = b.ParentIndex();

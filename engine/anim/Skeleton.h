@@ -21,7 +21,7 @@ class Bone {
     const BoneData& Data() const { return *data_; }
     const std::string& Name() const { return data_->name; }
     int Index() const { return index_; }
-    int ParentIndex() const { return data_->parent; }
+    int ParentIndex() const { return parent_; }
 
     float X = 0, Y = 0, Rotation = 0, ScaleX = 1, ScaleY = 1;
 
@@ -54,7 +54,10 @@ class Bone {
     friend class Skeleton;
     const BoneData* data_ = nullptr;
     int index_ = 0;
+    int parent_ = -1;
     float a_ = 1, b_ = 0, c_ = 0, d_ = 1, worldX_ = 0, worldY_ = 0;
+    // Cosine and sine of trigRotation_ (radians), kept while the bone does not turn.
+    float trigRotation_ = 0, cos_ = 1, sin_ = 0;
 };
 
 class Slot {
