@@ -7,8 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 
+#include "bench/FullStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -73,12 +75,15 @@ void TopUp(int& next) {
     }
 }
 
+std::filesystem::path StoreDir() {
+    return std::filesystem::current_path() / "defender-bench";
+}
+
 void BuildBattle() {
+    // The player's stores, as in a run: the battle's gold goes to them.
+    benchsupport::SetUpPlayerData(StoreDir());
     engine::Time::UseSimulatedClock(kStep);
-    engine::Engine::ResetForTests();
     engine::Time::SetFixedDeltaTime(kStep);
-    engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
-    ConfigManager::Init();
     engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
     auto* world = engine::GameObject::Create("World");
     auto* battle = engine::GameObject::Create("BattleManager")->AddComponent<BattleManager>();
@@ -136,6 +141,7 @@ void Measure(benchmark::State& state, std::unique_ptr<engine::Renderer> backend)
     state.counters["enemies"] = static_cast<double>(EnemyManager::Instance()->LstEnemies().size());
     state.counters["projectiles"] = static_cast<double>(LiveProjectiles());
     state.counters["explosions_per_frame"] = frames ? static_cast<double>(explosions) / frames : 0;
+    benchsupport::TearDownPlayerData(StoreDir());
 }
 
 void BM_HeaviestBattle_UpdatePhysics(benchmark::State& state) {
