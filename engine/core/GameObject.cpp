@@ -7,6 +7,32 @@
 
 namespace engine {
 
+namespace {
+
+// Refs to a list's items as it is now, for walks whose callbacks may change the list: the first few
+// on the stack (pooled objects switch on and off every frame), the rest on the heap.
+template <class T>
+class RefsNow {
+  public:
+    explicit RefsNow(const std::vector<std::unique_ptr<T>>& list) : count_(list.size()) {
+        for (size_t i = 0; i < count_; ++i)
+            if (i < kFew)
+                few_[i] = list[i].get();
+            else
+                more_.emplace_back(list[i].get());
+    }
+    size_t size() const { return count_; }
+    Ref<T>& operator[](size_t i) { return i < kFew ? few_[i] : more_[i - kFew]; }
+
+  private:
+    static constexpr size_t kFew = 8;
+    Ref<T> few_[kFew];
+    std::vector<Ref<T>> more_;
+    size_t count_;
+};
+
+}  // namespace
+
 GameObject::~GameObject() {
     // Children first, then components; destructors only (the destroy sequence ran before).
     children_.clear();
@@ -87,18 +113,9 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
     activeInHierarchy_ = now;
     // Callbacks may add or destroy components: walk the ones there now, each read again through its
     // Ref; new ones handle themselves in Attach.
-    // The first few on the stack: pooled objects switch on and off every frame.
-    constexpr size_t kFew = 8;
-    Ref<Component> fewComps[kFew];
-    std::vector<Ref<Component>> moreComps;
-    const size_t compCount = components_.size();
-    for (size_t i = 0; i < compCount; ++i)
-        if (i < kFew)
-            fewComps[i] = components_[i].get();
-        else
-            moreComps.emplace_back(components_[i].get());
-    for (size_t i = 0; i < compCount; ++i) {
-        Ref<Component>& ref = i < kFew ? fewComps[i] : moreComps[i - kFew];
+    RefsNow<Component> comps(components_);
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Ref<Component>& ref = comps[i];
         Component* c = ref.Get();
         if (!c || c->gameObject_ != this) continue;
         if (now) {
@@ -121,16 +138,9 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
         }
         if (!Object::IsAlive(selfSlot, selfId)) return;
     }
-    Ref<GameObject> fewKids[kFew];
-    std::vector<Ref<GameObject>> moreKids;
-    const size_t kidCount = children_.size();
-    for (size_t i = 0; i < kidCount; ++i)
-        if (i < kFew)
-            fewKids[i] = children_[i].get();
-        else
-            moreKids.emplace_back(children_[i].get());
-    for (size_t i = 0; i < kidCount; ++i) {
-        Ref<GameObject>& k = i < kFew ? fewKids[i] : moreKids[i - kFew];
+    RefsNow<GameObject> kids(children_);
+    for (size_t i = 0; i < kids.size(); ++i) {
+        Ref<GameObject>& k = kids[i];
         if (activeInHierarchy_ != now) return;
         if (GameObject* ch = k.Get(); ch && ch->parent_ == this) ch->UpdateHierarchyActive(now);
     }

@@ -513,6 +513,19 @@ size_t HashCell(uint64_t key) {
     return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 29);
 }
 
+// Chained hash of grid cells: heads by hash (a power of two of them), entries linked in place.
+template <class Cell>
+void LinkCells(std::vector<Cell>& cells, std::vector<int>& heads) {
+    size_t buckets = 16;
+    while (buckets < cells.size() * 2) buckets *= 2;
+    heads.assign(buckets, -1);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        int& head = heads[HashCell(cells[i].key) & (buckets - 1)];
+        cells[i].next = head;
+        head = static_cast<int>(i);
+    }
+}
+
 }  // namespace
 
 bool PhysicsWorld::Mobile(const Collider2D* c) {
@@ -627,14 +640,7 @@ void PhysicsWorld::BuildTriggerGrid() {
             for (int64_t y = y0; y <= y1; ++y)
                 triggerCells_.push_back({CellKey(x, y), static_cast<int>(i), -1});
     }
-    size_t buckets = 16;
-    while (buckets < triggerCells_.size() * 2) buckets *= 2;
-    triggerHeads_.assign(buckets, -1);
-    for (size_t i = 0; i < triggerCells_.size(); ++i) {
-        int& head = triggerHeads_[HashCell(triggerCells_[i].key) & (buckets - 1)];
-        triggerCells_[i].next = head;
-        head = static_cast<int>(i);
-    }
+    LinkCells(triggerCells_, triggerHeads_);
 }
 
 void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
@@ -798,15 +804,7 @@ void PhysicsWorld::SweepFastMovers() {
         for (int64_t x = x0; x <= x1; ++x)
             for (int64_t y = y0; y <= y1; ++y) grid_.push_back({CellKey(x, y), o, -1});
     }
-    // Chained hash of the cells: heads by hash, entries linked in place.
-    size_t buckets = 16;
-    while (buckets < grid_.size() * 2) buckets *= 2;
-    heads_.assign(buckets, -1);
-    for (size_t i = 0; i < grid_.size(); ++i) {
-        int& head = heads_[HashCell(grid_[i].key) & (buckets - 1)];
-        grid_[i].next = head;
-        head = static_cast<int>(i);
-    }
+    LinkCells(grid_, heads_);
 
     for (Collider2D* c : fast_) {
         ColliderLive& L = c->live_;

@@ -213,19 +213,21 @@ TEST_F(LayoutGroupTest, LayoutFollowsEachInputAfterSettling) {
         auto top = [&](RectTransform* rt) { return FromTopLeft(g, rt).y; };
         // Two frames with no change leave the controllers at rest: each change below must wake them.
         auto idle = [&] { Frames(2); };
+        // One frame after a change the last child's top is `want`; then the controllers rest again.
+        auto settlesAt = [&](float want) {
+            Frames(1);
+            EXPECT_NEAR(top(last), want, 1e-3);
+            idle();
+        };
         const float line = text->preferredHeight();
         ASSERT_GT(line, 0);
         ASSERT_NEAR(top(last), line + 50 + 3 * 10, 1e-3);
         idle();
 
         bare->gameObject()->SetActive(false);  // a child with nothing but its rect leaves
-        Frames(1);
-        EXPECT_NEAR(top(last), line + 50 + 2 * 10, 1e-3);
-        idle();
+        settlesAt(line + 50 + 2 * 10);
         bare->gameObject()->SetActive(true);
-        Frames(1);
-        EXPECT_NEAR(top(last), line + 50 + 3 * 10, 1e-3);
-        idle();
+        settlesAt(line + 50 + 3 * 10);
 
         text->SetText("a text long enough to wrap onto several lines in three hundred units");
         Frames(1);
@@ -235,35 +237,23 @@ TEST_F(LayoutGroupTest, LayoutFollowsEachInputAfterSettling) {
         idle();
 
         element->SetPreferredHeight(80);
-        Frames(1);
-        EXPECT_NEAR(top(last), lines + 80 + 3 * 10, 1e-3);
-        idle();
+        settlesAt(lines + 80 + 3 * 10);
 
         // An image's preferred height follows the sprite it shows: 20, then its override's 60.
         auto* picture = element->gameObject()->AddComponent<Image>();
         element->SetPreferredHeight(-1);
         picture->SetSprite(Sprite::Create("short", Texture::CreateSolid(8, 20, {255, 255, 255, 255})));
-        Frames(1);
-        EXPECT_NEAR(top(last), lines + 20 + 3 * 10, 1e-3);
-        idle();
+        settlesAt(lines + 20 + 3 * 10);
         picture->SetOverrideSprite(Sprite::Create("tall", Texture::CreateSolid(8, 60, {255, 255, 255, 255})));
-        Frames(1);
-        EXPECT_NEAR(top(last), lines + 60 + 3 * 10, 1e-3);
-        idle();
+        settlesAt(lines + 60 + 3 * 10);
         picture->SetPixelsPerUnitMultiplier(2);
-        Frames(1);
-        EXPECT_NEAR(top(last), lines + 30 + 3 * 10, 1e-3);
-        idle();
+        settlesAt(lines + 30 + 3 * 10);
         element->SetPreferredHeight(80);
         picture->SetOverrideSprite(nullptr);
-        Frames(1);
-        EXPECT_NEAR(top(last), lines + 80 + 3 * 10, 1e-3);
-        idle();
+        settlesAt(lines + 80 + 3 * 10);
 
         last->SetAnchoredPosition({0, -900});  // moved from outside: the group puts it back
-        Frames(1);
-        EXPECT_NEAR(top(last), lines + 80 + 3 * 10, 1e-3);
-        idle();
+        settlesAt(lines + 80 + 3 * 10);
 
         // A raycast finds the last child where the group put it, though nothing may have drawn it.
         auto c = last->GetWorldCorners();
