@@ -356,6 +356,8 @@ void AnimationState::Drain() {
 namespace {
 
 float WrapDegrees(float a) {
+    // fmod returns a value already in [0, 360) as it is.
+    if (const float s = a + 180.f; s >= 0.f && s < 360.f) return s - 180.f;
     a = std::fmod(a + 180.f, 360.f);
     if (a < 0) a += 360.f;
     return a - 180.f;

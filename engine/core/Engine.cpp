@@ -2,6 +2,9 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <stdexcept>
@@ -108,13 +111,33 @@ struct Engine::Impl {
         }
     }
 
+    // The first entry from `i` on whose bits are free of `mask` (one the pass calls), or n. A frame's
+    // update list is mostly entries without the pass's callback: they are skipped eight at a time.
+    static size_t NextCalled(const uint8_t* bits, size_t i, size_t n, uint8_t mask) {
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr uint64_t kOnes = 0x0101010101010101ull;
+            for (; i + 8 <= n; i += 8) {
+                uint64_t word;
+                std::memcpy(&word, bits + i, sizeof word);
+                const uint64_t left = word & (kOnes * mask);  // a zero byte is an entry to call
+                // The lowest flagged byte is the first zero byte.
+                const uint64_t zero = (left - kOnes) & ~left & (kOnes << 7);
+                if (zero) return i + static_cast<size_t>(std::countr_zero(zero) >> 3);
+            }
+        }
+        while (i < n && (bits[i] & mask)) ++i;
+        return i;
+    }
+
     template <class F>
     static void UpdatePass(uint8_t unused, F call) {
         auto& s = S();
         FlushUpdateList();
-        size_t n = s.updateList.size();
-        for (size_t i = 0; i < n; ++i) {
-            if (s.updateBits[i] & (kOff | unused)) continue;
+        const uint8_t mask = kOff | unused;
+        const size_t n = s.updateList.size();
+        // The bits are read as the walk reaches them: a call may change those of later entries.
+        for (size_t i = NextCalled(s.updateBits.data(), 0, n, mask); i < n;
+             i = NextCalled(s.updateBits.data(), i + 1, n, mask)) {
             Component* c = s.updateList[i];
             if (!c || !c->HasStarted() || !c->enabledInWorld_) continue;
             try {

@@ -117,6 +117,41 @@ TEST_F(Reentry, ABehaviourSwitchedOffAndOnDuringUpdateKeepsItsUpdate) {
     EXPECT_EQ(engine::Engine::UpdateListSize(), 2u);
 }
 
+// A long update list, mostly of behaviours without an Update: the pass calls exactly the others, in
+// order, and sees what an earlier call switches off, or off and on again, further down the list.
+TEST_F(Reentry, APassOverAMostlyQuietListCallsEachUpdateInOrder) {
+    struct Quiet : Behaviour {};
+    Lines log;
+    std::vector<Hook*> hooks(40, nullptr);  // by place in the list; none for a quiet one
+    for (int i = 0; i < 40; ++i) {
+        auto* go = GameObject::Create("o" + std::to_string(i));
+        // Quiet runs of 2, 7, 16, 8 and 1 between the callers; two callers side by side.
+        if (i == 0 || i == 3 || i == 11 || i == 12 || i == 29 || i == 38)
+            hooks[i] = AddHook(go, &Hook::update, [&log, i](Hook*) { log.push_back(std::to_string(i)); });
+        else
+            go->AddComponent<Quiet>();
+    }
+    Frames(2);  // started, and the quiet ones known to have no Update
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (Lines{"0", "3", "11", "12", "29", "38"}));
+
+    hooks[0]->update = [&](Hook*) {
+        log.push_back("0");
+        hooks[3]->SetEnabled(false);  // in the first's own eight
+        hooks[29]->SetEnabled(false);
+        hooks[12]->SetEnabled(false);
+        hooks[12]->SetEnabled(true);
+    };
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (Lines{"0", "11", "12", "38"}));
+    hooks[0]->update = [&](Hook*) { log.push_back("0"); };
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (Lines{"0", "11", "12", "38"}));
+}
+
 TEST_F(Reentry, OnDestroyRunsOnceWhenAChildDestroysASiblingAtOnce) {
     auto* parent = GameObject::Create("p");
     auto* first = GameObject::Create("first", parent->transform());
