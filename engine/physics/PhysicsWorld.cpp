@@ -624,6 +624,9 @@ void PhysicsWorld::BuildTriggerGrid() {
         triggerItemOf_[ci] = static_cast<int>(triggerItems_.size());
         triggerItems_.push_back(item);
     }
+    // A few fixtures are compared with each query directly: their cells would cost more to build.
+    triggerLinear_ = triggerItems_.size() < kTriggerGridFrom;
+    if (triggerLinear_) return;
     // Cells about two average boxes wide; a box over many cells is looked at by every query.
     const float count = static_cast<float>(triggerItems_.size());
     gridInv_ = count > 0 && extent > 0 && std::isfinite(extent) ? count / (2 * extent) : 1.f;
@@ -646,7 +649,7 @@ void PhysicsWorld::BuildTriggerGrid() {
 void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
     // Each fixture whose box meets `box` goes to the query once, as Box2D's tree query would send it.
     int64_t x0, x1, y0, y1;
-    if (!CellRange(box, gridInv_, x0, x1, y0, y1) ||
+    if (triggerLinear_ || !CellRange(box, gridInv_, x0, x1, y0, y1) ||
         static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) >
             static_cast<double>(triggerItems_.size())) {
         for (const GridItem& item : triggerItems_)

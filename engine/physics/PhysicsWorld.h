@@ -176,6 +176,8 @@ class PhysicsWorld final : b2ContactFilter {
     std::vector<GridCell> triggerCells_;
     std::vector<int> triggerHeads_, triggerBig_, triggerItemOf_;  // item of each collider, or -1
     float gridInv_ = 1;                                           // cells per Box2D unit
+    bool triggerLinear_ = false;  // too few fixtures for cells: each query looks at every one
+    static constexpr size_t kTriggerGridFrom = 128;
 };
 
 // Sends OnTriggerEnter2D / OnTriggerExit2D to every enabled behaviour of `self`'s object, about `other`.

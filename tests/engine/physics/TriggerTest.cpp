@@ -289,70 +289,75 @@ TEST_F(Triggers, TheLayerMatrixDecidesWhichPairsAreTested) {
 // holds, beyond any cell) on hidden bodies and rigidbodies, moved over several steps: after each step
 // every object has heard exactly the pairs that overlap, each enter once.
 TEST_F(Triggers, ACrowdHearsExactlyThePairsThatOverlapAfterEveryStep) {
-    struct Member {
-        GameObject* go;
-        float radius;
-    };
-    std::vector<Member> crowd;
-    constexpr float kRadii[] = {0.2f, 0.3f, 0.5f, 1.5f, 6.f, 40.f};
-    uint32_t seed = 14;
-    auto next = [&seed](float lo, float hi) {
-        seed = seed * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
-    for (int i = 0; i < 60; ++i) {
-        const float radius = i == 59 ? 1.f : kRadii[i % 6 == 5 && i > 10 ? 3 : i % 6];
-        GameObject* go = Circle("c" + std::to_string(i), {next(-20, 20), next(-20, 20)}, radius);
-        if (i % 4 == 1) {
-            auto* body = go->AddComponent<engine::Rigidbody2D>();
-            body->SetBodyType(engine::RigidbodyType2D::Dynamic);
-            body->SetGravityScale(0);
+    // Sixty are compared pair by pair; two hundred go through the grid of cells.
+    for (const int size : {60, 200}) {
+        SCOPED_TRACE(size);
+        struct Member {
+            GameObject* go;
+            float radius;
+        };
+        std::vector<Member> crowd;
+        constexpr float kRadii[] = {0.2f, 0.3f, 0.5f, 1.5f, 6.f, 40.f};
+        uint32_t seed = 14;
+        auto next = [&seed](float lo, float hi) {
+            seed = seed * 1664525u + 1013904223u;
+            return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        };
+        for (int i = 0; i < size; ++i) {
+            const float radius = i == size - 1 ? 1.f : kRadii[i % 6 == 5 && i > 10 ? 3 : i % 6];
+            GameObject* go = Circle("c" + std::to_string(i), {next(-20, 20), next(-20, 20)}, radius);
+            if (i % 4 == 1) {
+                auto* body = go->AddComponent<engine::Rigidbody2D>();
+                body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+                body->SetGravityScale(0);
+            }
+            crowd.push_back({go, radius});
         }
-        crowd.push_back({go, radius});
-    }
-    MoveTo(crowd.back().go, {1e11f, 0});  // far beyond any cell
-    std::map<std::string, std::set<std::string>> heard;
-    for (int step = 0; step < 6; ++step) {
-        // Clear of every boundary by far more than float error, so the expected pairs are certain.
-        for (size_t j = 0; j + 1 < crowd.size(); ++j)
-            for (int tries = 0; tries < 100; ++tries) {
-                bool clear = true;
-                const Vector2 pj = crowd[j].go->transform()->position();
-                for (size_t i = 0; i < j && clear; ++i) {
-                    const Vector2 pi = crowd[i].go->transform()->position();
-                    clear = std::fabs((pj - pi).magnitude() - crowd[i].radius - crowd[j].radius) > 1e-2f;
+        MoveTo(crowd.back().go, {1e11f, 0});  // far beyond any cell
+        std::map<std::string, std::set<std::string>> heard;
+        for (int step = 0; step < 6; ++step) {
+            // Clear of every boundary by far more than float error, so the expected pairs are certain.
+            for (size_t j = 0; j + 1 < crowd.size(); ++j)
+                for (int tries = 0; tries < 100; ++tries) {
+                    bool clear = true;
+                    const Vector2 pj = crowd[j].go->transform()->position();
+                    for (size_t i = 0; i < j && clear; ++i) {
+                        const Vector2 pi = crowd[i].go->transform()->position();
+                        clear = std::fabs((pj - pi).magnitude() - crowd[i].radius - crowd[j].radius) > 1e-2f;
+                    }
+                    if (clear) break;
+                    MoveTo(crowd[j].go, pj + Vector2{0.05f, 0.03f});
                 }
-                if (clear) break;
-                MoveTo(crowd[j].go, pj + Vector2{0.05f, 0.03f});
+            calls.clear();
+            Step();
+            for (const std::string& line : calls) {
+                const size_t dot = line.find('.'), open = line.find('('), close = line.find(')');
+                const std::string self = line.substr(0, dot), other = line.substr(open + 1, close - open - 1);
+                if (line.compare(dot + 1, 5, "Enter") == 0)
+                    EXPECT_TRUE(heard[self].insert(other).second) << "second enter: " << line;
+                else
+                    EXPECT_EQ(heard[self].erase(other), 1u) << "exit without enter: " << line;
             }
-        calls.clear();
-        Step();
-        for (const std::string& line : calls) {
-            const size_t dot = line.find('.'), open = line.find('('), close = line.find(')');
-            const std::string self = line.substr(0, dot), other = line.substr(open + 1, close - open - 1);
-            if (line.compare(dot + 1, 5, "Enter") == 0)
-                EXPECT_TRUE(heard[self].insert(other).second) << "second enter: " << line;
-            else
-                EXPECT_EQ(heard[self].erase(other), 1u) << "exit without enter: " << line;
-        }
-        for (size_t i = 0; i < crowd.size(); ++i) {
-            std::set<std::string> expected;
-            const Vector2 pi = crowd[i].go->transform()->position();
-            for (size_t j = 0; j < crowd.size(); ++j) {
-                const float both = crowd[i].radius + crowd[j].radius;
-                if (j != i && (crowd[j].go->transform()->position() - pi).sqrMagnitude() < both * both)
-                    expected.insert(crowd[j].go->name());
+            for (size_t i = 0; i < crowd.size(); ++i) {
+                std::set<std::string> expected;
+                const Vector2 pi = crowd[i].go->transform()->position();
+                for (size_t j = 0; j < crowd.size(); ++j) {
+                    const float both = crowd[i].radius + crowd[j].radius;
+                    if (j != i && (crowd[j].go->transform()->position() - pi).sqrMagnitude() < both * both)
+                        expected.insert(crowd[j].go->name());
+                }
+                EXPECT_EQ(heard[crowd[i].go->name()], expected) << crowd[i].go->name() << " after step " << step;
             }
-            EXPECT_EQ(heard[crowd[i].go->name()], expected) << crowd[i].go->name() << " after step " << step;
+            // Most move a little (within their cells or across), a few jump across the field.
+            for (size_t i = 0; i + 1 < crowd.size(); ++i) {
+                const Vector2 p = crowd[i].go->transform()->position();
+                MoveTo(crowd[i].go, i % 7 == 0 ? Vector2{next(-20, 20), next(-20, 20)}
+                                               : p + Vector2{next(-0.6f, 0.6f), next(-0.6f, 0.6f)});
+            }
         }
-        // Most move a little (within their cells or across), a few jump across the field.
-        for (size_t i = 0; i + 1 < crowd.size(); ++i) {
-            const Vector2 p = crowd[i].go->transform()->position();
-            MoveTo(crowd[i].go, i % 7 == 0 ? Vector2{next(-20, 20), next(-20, 20)}
-                                           : p + Vector2{next(-0.6f, 0.6f), next(-0.6f, 0.6f)});
-        }
+        EXPECT_TRUE(heard["c" + std::to_string(size - 1)].empty());
+        for (const Member& m : crowd) Object::DestroyImmediate(m.go);
     }
-    EXPECT_TRUE(heard["c59"].empty());
 }
 
 TEST_F(Triggers, SettingsReturnToDefaultsAfterAnEngineReset) {
