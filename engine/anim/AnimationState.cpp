@@ -370,14 +370,28 @@ size_t KeyAt(const std::vector<K>& keys, float t) {
     return it == keys.begin() ? 0 : static_cast<size_t>(it - keys.begin()) - 1;
 }
 
+// KeyAt, tried first at `hint` and the key after it; `hint` becomes the answer.
+template <class K>
+size_t KeyAt(const std::vector<K>& keys, float t, uint32_t& hint) {
+    const size_t n = keys.size();
+    for (size_t i = hint; i < n && i <= size_t{hint} + 1; ++i)
+        if ((i == 0 || keys[i].time <= t) && (i + 1 == n || t < keys[i + 1].time)) {
+            hint = static_cast<uint32_t>(i);
+            return i;
+        }
+    const size_t i = KeyAt(keys, t);
+    hint = static_cast<uint32_t>(i);
+    return i;
+}
+
 float Fraction(float t, float t0, float t1) {
     return t1 > t0 ? std::clamp((t - t0) / (t1 - t0), 0.f, 1.f) : 0.f;
 }
 
 // (a, b) of a bone timeline at t.
-std::pair<float, float> BoneValue(const BoneTimeline& tl, float t) {
+std::pair<float, float> BoneValue(const BoneTimeline& tl, float t, uint32_t& hint) {
     const auto& keys = tl.keys;
-    size_t i = KeyAt(keys, t);
+    size_t i = KeyAt(keys, t, hint);
     const auto& k = keys[i];
     if (i + 1 >= keys.size() || k.curve == CurveType::Stepped || t <= k.time) return {k.a, k.b};
     const auto& n = keys[i + 1];
@@ -386,9 +400,9 @@ std::pair<float, float> BoneValue(const BoneTimeline& tl, float t) {
     return {k.a + (n.a - k.a) * f, k.b + (n.b - k.b) * f};
 }
 
-Color ColorValue(const ColorTimeline& tl, float t) {
+Color ColorValue(const ColorTimeline& tl, float t, uint32_t& hint) {
     const auto& keys = tl.keys;
-    size_t i = KeyAt(keys, t);
+    size_t i = KeyAt(keys, t, hint);
     const auto& k = keys[i];
     if (i + 1 >= keys.size() || k.curve == CurveType::Stepped || t <= k.time) return k.color;
     const auto& n = keys[i + 1];
@@ -477,24 +491,30 @@ struct ApplyMode {
     Keyed* keyed = nullptr;
 };
 
-void ApplyAnimation(Skeleton& sk, const AnimationData& anim, float time, const ApplyMode& m) {
+void ApplyAnimation(Skeleton& sk, const AnimationData& anim, float time, const ApplyMode& m,
+                    std::vector<uint32_t>& hints) {
     auto& bones = sk.Bones();
     auto& slots = sk.Slots();
     Keyed& k = *m.keyed;
+    hints.resize(anim.bones.size() + anim.colors.size() + anim.attachments.size());
+    uint32_t* hint = hints.data();
     for (auto& tl : anim.bones) {
+        uint32_t& h = *hint++;
         if (tl.bone < 0 || tl.bone >= static_cast<int>(bones.size()) || tl.keys.empty()) continue;
         bool setupBase = k.Take(k.bones, tl.bone * 3 + static_cast<int>(tl.kind));
-        ApplyBone(bones[tl.bone], tl.kind, BoneValue(tl, time), m.alpha, setupBase);
+        ApplyBone(bones[tl.bone], tl.kind, BoneValue(tl, time, h), m.alpha, setupBase);
     }
     for (auto& tl : anim.colors) {
+        uint32_t& h = *hint++;
         if (tl.slot < 0 || tl.slot >= static_cast<int>(slots.size()) || tl.keys.empty()) continue;
         Slot& s = slots[tl.slot];
         bool setupBase = k.Take(k.colors, tl.slot);
         Color base = setupBase ? s.Data().color : s.color;
-        s.color = Color::LerpUnclamped(base, ColorValue(tl, time), m.alpha);
+        s.color = Color::LerpUnclamped(base, ColorValue(tl, time, h), m.alpha);
     }
     if (!m.attachments) return;
     for (auto& tl : anim.attachments) {
+        uint32_t& h = *hint++;
         if (tl.slot < 0 || tl.slot >= static_cast<int>(slots.size()) || tl.keys.empty()) continue;
         Slot& s = slots[tl.slot];
         bool first = k.Take(k.attachments, tl.slot);
@@ -502,7 +522,7 @@ void ApplyAnimation(Skeleton& sk, const AnimationData& anim, float time, const A
             if (first) s.Attachment = s.Data().attachment;
             continue;
         }
-        s.Attachment = tl.keys[KeyAt(tl.keys, time)].name;
+        s.Attachment = tl.keys[KeyAt(tl.keys, time, h)].name;
     }
 }
 
@@ -569,7 +589,7 @@ bool AnimationState::Apply(Skeleton& skeleton) {
             fm.alpha = from->Alpha * (zero ? 1 : 1 - mix);
             fm.attachments = mix < 0.5f;
             fm.keyed = &keyed;
-            ApplyAnimation(skeleton, *from->animation_, from->AnimationTime(), fm);
+            ApplyAnimation(skeleton, *from->animation_, from->AnimationTime(), fm, from->keyHints_);
             if (zero) MixOutToSetup(skeleton, *from->animation_, *e->animation_, mix);
         } else {
             from = nullptr;
@@ -578,7 +598,7 @@ bool AnimationState::Apply(Skeleton& skeleton) {
         m.alpha = e->Alpha * mix;
         m.attachments = !from || mix >= 0.5f;
         m.keyed = &keyed;
-        ApplyAnimation(skeleton, *e->animation_, e->AnimationTime(), m);
+        ApplyAnimation(skeleton, *e->animation_, e->AnimationTime(), m, e->keyHints_);
         applied = true;
     }
     return applied;

@@ -1,6 +1,7 @@
 // AnimationState: tracks of animation entries with queueing, mixing, time scale and callbacks.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,9 @@ class TrackEntry {
     bool ended_ = false;
     std::shared_ptr<TrackEntry> mixingFrom_;
     std::shared_ptr<TrackEntry> next_;
+    // The key each timeline was posed at last (bones, then colors, then attachments): time moves on
+    // a little each frame, so it is mostly still the one or the next.
+    mutable std::vector<uint32_t> keyHints_;
 };
 
 // Plays animations of one skeleton data on numbered tracks; higher tracks apply over lower ones.

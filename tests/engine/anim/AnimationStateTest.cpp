@@ -2,6 +2,7 @@
 // time scale, callbacks and their re-entrance, refusals, copies.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,51 @@ TEST_F(AnimationStateTest, AttachmentAndColourTimelines) {
     Color c = sk.FindSlot("body")->color;
     EXPECT_NEAR(c.r, 1, 1e-5);
     EXPECT_NEAR(c.g, 0.15f / 0.333f, 1e-3);
+}
+
+// A pose depends on the time alone, whatever times came before: forward by frames, back, onto keys,
+// past the end and round a loop. Each is compared with a fresh state posed at that time only.
+TEST_F(AnimationStateTest, APoseAtATimeIsTheSameWhateverTheTimesBefore) {
+    struct Case {
+        const char* animation;
+        bool loop;
+    };
+    for (const Case& c : {Case{"idle", true}, Case{"walk", true}, Case{"atk", false}, Case{"hit", false}}) {
+        SCOPED_TRACE(c.animation);
+        AnimationState played(data);
+        Skeleton posed(data);
+        auto entry = played.SetAnimation(0, c.animation, c.loop);
+        ASSERT_TRUE(entry);
+        for (float t : {0.f, 0.016f, 0.033f, 0.05f, 0.1f, 0.25f, 0.26f, 0.125f, 0.f, 0.49f, 0.5f, 0.51f, 0.75f,
+                        0.3f, 1.2f, 0.2f, 0.333f, 0.05f, 2.f}) {
+            entry->TrackTime = t;
+            played.Apply(posed);
+            AnimationState fresh(data);
+            fresh.SetAnimation(0, c.animation, c.loop)->TrackTime = t;
+            Skeleton once(data);
+            fresh.Apply(once);
+            if (c.animation == std::string("idle")) {
+                // The body rises 0.2 by 0.5 s and is back down by 1 s.
+                const float u = std::fmod(t, 1.f), rise = u < 0.5f ? u / 0.5f * 0.2f : (1 - u) / 0.5f * 0.2f;
+                const Bone* body = posed.FindBone("body");
+                EXPECT_NEAR(body->Y - body->Data().y, rise, 1e-5) << t;
+            }
+            for (size_t i = 0; i < once.Bones().size(); ++i) {
+                const Bone &a = posed.Bones()[i], &b = once.Bones()[i];
+                EXPECT_EQ(a.X, b.X) << t;
+                EXPECT_EQ(a.Y, b.Y) << t;
+                EXPECT_EQ(a.Rotation, b.Rotation) << t;
+                EXPECT_EQ(a.ScaleX, b.ScaleX) << t;
+                EXPECT_EQ(a.ScaleY, b.ScaleY) << t;
+            }
+            for (size_t i = 0; i < once.Slots().size(); ++i) {
+                const Slot &a = posed.Slots()[i], &b = once.Slots()[i];
+                EXPECT_EQ(a.color.r, b.color.r) << t;
+                EXPECT_EQ(a.color.g, b.color.g) << t;
+                EXPECT_EQ(a.Attachment, b.Attachment) << t;
+            }
+        }
+    }
 }
 
 TEST_F(AnimationStateTest, TimeScalesMultiply) {
