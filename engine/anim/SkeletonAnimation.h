@@ -12,7 +12,9 @@ namespace engine {
 // Steps in Update (scaled frame time × timeScale unless unscaledTime) and draws with the world
 // renderers (sorting layer and order). Skeleton space is the object's local space in world units.
 // The skeleton is built in Awake, or at the first access before that, so other components can find
-// its bones when they are created. A copy (Instantiate) gets its own skeleton and state.
+// its bones when they are created. A copy (Instantiate) gets its own skeleton and state. A frame's
+// pose is made when Skeleton() or AnimationState() is next called (or the skeleton is drawn): a bone
+// pointer kept from before shows that frame's pose once one of them has been called.
 class SkeletonAnimation : public RendererComponent {
   public:
     SkeletonAnimation() = default;
@@ -45,6 +47,11 @@ class SkeletonAnimation : public RendererComponent {
 
     engine::Skeleton& Skeleton();
     engine::AnimationState& AnimationState();
+    // The whole skeleton's tint (its own, not a slot's), set without posing it.
+    void SetColor(Color c) {
+        player_.Initialize(false);
+        player_.SetColor(c);
+    }
 
     void Awake() override { player_.Initialize(false); }
     void Update() override { player_.Step(); }

@@ -12,6 +12,7 @@ namespace engine {
 
 void SkeletonPlayer::Initialize(bool overwrite) {
     if (!overwrite && skeleton_.Valid() && skeleton_.Data() == skeletonDataAsset) return;
+    posePending_ = false;  // a new skeleton is posed below
     if (!skeletonDataAsset) {
         skeleton_ = Skeleton();
         state_.SetData(nullptr);
@@ -29,6 +30,12 @@ void SkeletonPlayer::Update(float delta) {
     Initialize(false);  // data set after Awake (builders) is picked up here
     if (!valid()) return;
     state_.Update(delta * timeScale);
+    posePending_ = true;
+}
+
+void SkeletonPlayer::Pose() const {
+    if (!posePending_) return;
+    posePending_ = false;
     state_.Apply(skeleton_);
     skeleton_.UpdateWorldTransform();
 }
@@ -39,6 +46,7 @@ void SkeletonPlayer::Step() {
 
 void SkeletonPlayer::Draw(Renderer& renderer, const UIAffine& toPixels, Color tint, BlendMode blend) const {
     if (!valid()) return;
+    Pose();
     Color base = tint * skeleton_.color;
     const auto& bones = skeleton_.Bones();
     const auto& slots = skeleton_.Slots();

@@ -30,14 +30,33 @@ class SkeletonPlayer {
     void Initialize(bool overwrite);
     bool valid() const { return skeleton_.Valid(); }
 
-    Skeleton& skeleton() { return skeleton_; }
-    AnimationState& state() { return state_; }
-    const Skeleton& skeleton() const { return skeleton_; }
-    const AnimationState& state() const { return state_; }
+    // The skeleton and the state, posed first if a step has not been posed yet: what is read or
+    // changed through them is what posing at the step would have given.
+    Skeleton& skeleton() {
+        Pose();
+        return skeleton_;
+    }
+    AnimationState& state() {
+        Pose();
+        return state_;
+    }
+    const Skeleton& skeleton() const {
+        Pose();
+        return skeleton_;
+    }
+    const AnimationState& state() const {
+        Pose();
+        return state_;
+    }
+    // The whole skeleton's tint, which posing does not touch: set without posing.
+    void SetColor(Color c) { skeleton_.color = c; }
 
-    // One frame: the state advances by the frame time × timeScale, poses the skeleton, world transform.
+    // One frame: the state advances by the frame time × timeScale. The skeleton is posed from it (its
+    // local pose, then world transforms) when it is next read, changed or drawn, so a skeleton nobody
+    // looks at costs only its clock. A handler that reads the skeleton while the state updates sees
+    // the pose of the state as it then stands.
     void Step();
-    // Advances by `delta` seconds (before timeScale) and poses.
+    // Advances by `delta` seconds (before timeScale); posed as Step.
     void Update(float delta);
 
     // Draws every slot's sprite in slot order. `toPixels` maps skeleton space (units, y up) to draw
@@ -45,8 +64,13 @@ class SkeletonPlayer {
     void Draw(Renderer& renderer, const UIAffine& toPixels, Color tint, BlendMode blend) const;
 
   private:
-    Skeleton skeleton_;
-    AnimationState state_;
+    // Poses a stepped state not posed yet.
+    void Pose() const;
+
+    // Posing on demand changes them behind const reads.
+    mutable Skeleton skeleton_;
+    mutable AnimationState state_;
+    mutable bool posePending_ = false;
 };
 
 }  // namespace engine

@@ -200,6 +200,7 @@ void Renderer::RemovePass(int handle) {
 }
 
 void Renderer::SetFramesSkipped(bool skipped) {
+    EnsureRegistered();  // so a reset clears it
     S().framesSkipped = skipped;
 }
 bool Renderer::FramesSkipped() {

@@ -24,7 +24,7 @@ void ZombieRenderer::Play(const std::string& name, bool loop) {
 void ZombieRenderer::SetTint(engine::Color color) {
     engine::SkeletonAnimation* anim = _skeletonAnim.Get();
     if (!anim || !anim->valid()) return;
-    anim->Skeleton().SetColor(color);
+    anim->SetColor(color);
 }
 
 AnimTrackTimer& ZombieRenderer::BindHitTrack() {

@@ -54,7 +54,16 @@ void UISkillBarItem::Setup(const HeroSkill* skill) {
         if (auto* slider = _sliderCoolDown.Get())
             slider->SetValueWithoutNotify(std::clamp(Finite(skill->GetCooldownRatio(), 1.f), 0.f, 1.f));
         const float left = std::max(Finite(skill->GetRemainingCooldown(), 0.f), 0.f);
-        SetText(_txtCoolDown.Get(), engine::Format("{0:0.0}", left));
+        // The text changes only with the tenth it rounds to: a value well inside the tenth shown
+        // last needs no formatting.
+        const double tenths = static_cast<double>(left) * 10;
+        const double nearest = std::round(tenths);
+        const bool clear = left < 1e6f && std::fabs(tenths - nearest) < 0.49;
+        const int64_t key = clear ? static_cast<int64_t>(nearest) : -1;
+        if (key < 0 || key != _shownTenths) {
+            SetText(_txtCoolDown.Get(), engine::Format("{0:0.0}", left));
+            _shownTenths = key;
+        }
     } else {
         ShowLook(_stgBulletCount.Get());
         SetText(_txtBulletCount.Get(), std::to_string(skill->BulletCount()));

@@ -43,6 +43,8 @@ class UISkillBarItem : public engine::Behaviour {
   private:
     HeroSkillId _iconId = HeroSkillId::None;  // the id whose picture the icon shows
     bool _hasIcon = false;
+    // The cooldown shown, in tenths of a second (-1: none, or it sat at a rounding edge).
+    int64_t _shownTenths = -1;
 };
 
 }  // namespace Vantor

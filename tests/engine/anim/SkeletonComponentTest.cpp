@@ -1,7 +1,9 @@
 // SkeletonAnimation and SkeletonGraphic: stepping in the frame, time scales, copies, drawing at bones.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "Walker.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -90,8 +92,63 @@ TEST_F(SkeletonComponentTest, BonesAreFoundAtCreationAndSetLocalPositionsHold) {
     EXPECT_NEAR(w.y, 2.3f, 1e-4);
     aim->SetLocalPosition({0, -2});  // no animation keys it: it stays
     Frames(20);
+    ASSERT_EQ(sa->Skeleton().FindBone("Aim_bone"), aim) << "the kept pointer is the bone";
     EXPECT_EQ(aim->GetLocalPosition(), Vector2(0, -2));
     EXPECT_NEAR(aim->WorldX(), 0.2f + 2, 1e-4);
+}
+
+// A skeleton is posed when it is looked at: one looked at only now and then shows, whenever it is
+// looked at, the pose of one looked at every frame, through cross-fades, a second track and clears.
+TEST_F(SkeletonComponentTest, APoseLookedAtLateIsThePoseLookedAtEveryFrame) {
+    Renderer::SetFramesSkipped(true);  // drawing would pose both every frame
+    auto* watched = MakeWorld("walk");
+    auto* late = MakeWorld("walk");
+    for (auto* sa : {watched, late}) {
+        sa->AnimationState().SetMix("walk", "atk", 0.2f);
+        sa->AnimationState().SetMix("atk", "die", 0.3f);
+    }
+    auto same = [&](const char* when) {
+        const Skeleton& a = watched->Skeleton();
+        const Skeleton& b = late->Skeleton();
+        for (size_t i = 0; i < a.Bones().size(); ++i) {
+            const Bone &p = a.Bones()[i], &q = b.Bones()[i];
+            EXPECT_TRUE(p.X == q.X && p.Y == q.Y && p.Rotation == q.Rotation && p.ScaleX == q.ScaleX &&
+                        p.WorldX() == q.WorldX() && p.WorldY() == q.WorldY() && p.A() == q.A() &&
+                        p.B() == q.B() && p.C() == q.C() && p.D() == q.D())
+                << when << ": bone " << p.Name();
+        }
+        for (size_t i = 0; i < a.Slots().size(); ++i) {
+            const Slot &p = a.Slots()[i], &q = b.Slots()[i];
+            EXPECT_TRUE(p.Attachment == q.Attachment && p.color == q.color) << when << ": slot " << p.Name();
+        }
+    };
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            watched->Skeleton();
+        }
+    };
+    const std::vector<std::pair<const char*, std::function<void(AnimationState&)>>> script = {
+        {"walking", [](AnimationState&) {}},
+        {"cross-fading to the attack", [](AnimationState& s) { s.SetAnimation(0, "atk", false); }},
+        {"hit on a second track", [](AnimationState& s) { s.SetAnimation(1, "hit", false); }},
+        {"second track cleared", [](AnimationState& s) { s.ClearTrack(1); }},
+        {"walking queued after the attack", [](AnimationState& s) { s.AddAnimation(0, "walk", true, 0); }},
+        {"cross-fading to death", [](AnimationState& s) { s.SetAnimation(0, "die", false); }},
+        {"all cleared", [](AnimationState& s) { s.ClearTracks(); }},
+    };
+    for (const auto& [when, change] : script) {
+        // The late one has not been looked at since its last frame: the change must not show yet.
+        change(watched->AnimationState());
+        change(late->AnimationState());
+        same(when);
+        run(1);
+        same(when);
+        run(4);
+        same(when);
+        run(13);
+    }
+    same("at the end");
 }
 
 TEST_F(SkeletonComponentTest, SkinSwitchShowsInTheSameFrame) {

@@ -3,10 +3,12 @@
 // skill cells' cooldown and bullet looks following the hero's skills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/save/Settings.h"
 #include "engine/time/Time.h"
@@ -329,6 +331,15 @@ TEST_F(SkillBarTest, ACellShowsTheCooldownOrTheBulletsLeft) {
         EXPECT_EQ(cell->_txtCoolDown->text(), c.text);
         EXPECT_NEAR(cell->_sliderCoolDown->value(), c.bar, 1e-5f);
         EXPECT_EQ(IconName(*cell), "SkillTB");
+    }
+
+    // Frame by frame through a cooldown, the seconds always read as the time left rounds.
+    for (int frame = 0; frame <= 140; ++frame) {
+        HeroSkill ticking(HeroSkillId::SkillTB, nullptr, 0.01f * static_cast<float>(frame));
+        ticking.Cooldown = 1.3f;
+        cell->Setup(&ticking);
+        const float left = std::max(ticking.GetRemainingCooldown(), 0.f);
+        ASSERT_EQ(cell->_txtCoolDown->text(), engine::Format("{0:0.0}", left)) << "frame " << frame;
     }
 
     HeroSkill gun(HeroSkillId::SkillGun, nullptr, 0);
