@@ -274,8 +274,11 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& e, float step) {
 void AnimationState::Update(float delta) {
     if (!std::isfinite(delta) || delta < 0) delta = 0;
     delta *= TimeScale;
+    // No handler runs before the drain at the end, and an entry replaced here stays held (by the
+    // entry mixing from it or by its queued note): the entries are read by pointer, without
+    // reference counting per frame. The track's own pointer is what Advance queues notes with.
     for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) {
-        auto e = tracks_[i].current;
+        TrackEntry* e = tracks_[i].current.get();
         if (!e) continue;
         float d = delta * e->TimeScale;
         if (e->Delay > 0) {
@@ -284,30 +287,30 @@ void AnimationState::Update(float delta) {
             d = -e->Delay;
             e->Delay = 0;
         }
-        if (auto from = e->mixingFrom_) {
+        if (TrackEntry* from = e->mixingFrom_.get()) {
             from->TrackTime += delta * from->TimeScale;
             e->MixTime += delta;
             if (e->MixTime >= e->MixDuration) {
-                e->mixingFrom_ = nullptr;
-                EndEntry(i, from);
+                const std::shared_ptr<TrackEntry> ended = std::move(e->mixingFrom_);
+                EndEntry(i, ended);
             }
         }
         float remaining = d;
         for (int guard = 0; guard < 1000; ++guard) {
-            auto next = e->next_;
+            TrackEntry* next = e->next_.get();
             if (next && e->TrackTime + remaining >= next->Delay) {
                 float step = std::max(0.f, next->Delay - e->TrackTime);
-                Advance(e, step);
+                Advance(tracks_[i].current, step);
                 float left = e->TimeScale != 0 ? (remaining - step) / e->TimeScale : 0.f;
                 e->updated_ = true;
-                e->next_ = nullptr;
+                std::shared_ptr<TrackEntry> taken = std::move(e->next_);
                 next->Delay = 0;
-                SetCurrent(i, next, true);
+                SetCurrent(i, std::move(taken), true);
                 e = next;
                 remaining = left * e->TimeScale;
                 continue;
             }
-            Advance(e, remaining);
+            Advance(tracks_[i].current, remaining);
             break;
         }
         e->updated_ = true;

@@ -146,7 +146,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
-    ++layoutVersion_;  // draw and hit order changed
+    RaiseLayoutVersions();  // draw and hit order changed
     go->UpdateHierarchyActive(parentActive);
 }
 
@@ -182,7 +182,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> owned = std::move(sib[cur]);
     sib.erase(sib.begin() + cur);
     sib.insert(sib.begin() + index, std::move(owned));
-    ++layoutVersion_;  // draw and hit order changed
+    RaiseLayoutVersions();  // draw and hit order changed
 }
 
 void Transform::SetAsFirstSibling() {

@@ -63,6 +63,13 @@ class Transform : public Component {
     // Raised by every change the UI layout reads: rect values (RectTransform), sibling order and
     // parents. RectTransform::LayoutVersion reads it.
     static inline uint64_t layoutVersion_ = 1;
+    // Raised with it by every change a layout controller may read (RectTransform::ControllerVersion);
+    // a change no controller reads raises only the first.
+    static inline uint64_t controllerVersion_ = 1;
+    static void RaiseLayoutVersions() {
+        ++layoutVersion_;
+        ++controllerVersion_;
+    }
 
     Vector3 localPosition_{};
     Vector3 localEuler_{};

@@ -11,7 +11,10 @@ namespace engine {
 
 void CanvasGroup::SetAlpha(float a) {
     alpha_ = std::isfinite(a) ? Mathf::Clamp01(a) : 1.f;
-    RectTransform::MarkLayoutDirty();
+    if (RectTransform* rt = RectTransform::Of(transform()))
+        rt->MarkChanged(false);
+    else
+        RectTransform::MarkLayoutDirty();
 }
 void CanvasGroup::SetInteractable(bool v) {
     if (v == interactable_) return;

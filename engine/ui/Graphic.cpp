@@ -57,7 +57,10 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 void Graphic::SetLayoutDirty() {
-    RectTransform::MarkLayoutDirty();
+    if (RectTransform* rt = RectTransform::Of(transform()))
+        rt->MarkChanged(false);
+    else
+        RectTransform::MarkLayoutDirty();
 }
 
 void Graphic::OnEnable() {

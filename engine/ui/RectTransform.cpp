@@ -40,8 +40,27 @@ Rect RectTransform::RefreshFromParentRect(const Rect& pr, bool recurse) {
     return own;
 }
 
-void RectTransform::RefreshLocal(bool children) {
+bool RectTransform::ReachesControllers(bool rectChange) const {
+    if (unplacedControllers_ > 0 || slots_->controllers > 0) return true;
+    if (const RectTransform* p = parentRect(); p && p->slots_->controllers > 0) return true;
+    return rectChange && gameObject() && !gameObject()->children().empty();
+}
+
+void RectTransform::MarkChanged(bool rectChange) {
     ++layoutVersion_;
+    if (ReachesControllers(rectChange)) ++controllerVersion_;
+}
+
+void RectTransform::CountController(Component* controller, int delta) {
+    RectTransform* rt = controller ? Of(controller->transform()) : nullptr;
+    if (rt)
+        rt->slots_->controllers += delta;
+    else
+        unplacedControllers_ += delta;
+}
+
+void RectTransform::RefreshLocal(bool children) {
+    MarkChanged(true);
     RefreshFromParentRect(ParentRectOrZero(), children);
 }
 
@@ -162,15 +181,15 @@ void RectTransform::SetLocalPosition(Vector3 p) {
     if (anchored == anchoredPosition_ && p == localPosition_) return;  // the canvas roots, every frame
     anchoredPosition_ = anchored;
     localPosition_ = p;
-    ++layoutVersion_;
+    MarkChanged(false);
 }
 
 void RectTransform::OnEnable() {
     RefreshFromParentRect(ParentRectOrZero(), false);
-    ++layoutVersion_;  // a layout group's children changed
+    MarkChanged(false);  // a layout group's children changed
 }
 void RectTransform::OnDisable() {
-    ++layoutVersion_;
+    MarkChanged(false);
 }
 
 Canvas* RectTransform::GetCanvas() const {

@@ -98,7 +98,18 @@ class RectTransform : public Transform {
 
     // Bumped by every change of any rect's stored values; the layout pass runs again when it moved.
     static uint64_t LayoutVersion() { return layoutVersion_; }
-    static void MarkLayoutDirty() { ++layoutVersion_; }
+    static void MarkLayoutDirty() { RaiseLayoutVersions(); }
+    // Bumped by the changes a layout controller (group or fitter) may read: the controllers run again
+    // when it moved.
+    static uint64_t ControllerVersion() { return controllerVersion_; }
+    // Something of this object the layout reads changed (its rect with `rectChange`, else what its
+    // components report or its activation): raises the layout version, and the controllers' version
+    // when a controller may read it (ReachesControllers).
+    void MarkChanged(bool rectChange);
+    // A controller on this object says it is enabled (+1) or not (-1).
+    static void CountController(Component* controller, int delta);
+    // The registry was emptied (an engine reset): no controller on a plain transform is left.
+    static void ForgetControllers() { unplacedControllers_ = 0; }
 
     // Internal, for the layout pass: refresh from a known parent rect (no chain walk); returns the
     // own rect.
@@ -115,6 +126,7 @@ class RectTransform : public Transform {
         RectMask2D* rectMask = nullptr;
         Mask* mask = nullptr;
         CutoutMask* cutout = nullptr;
+        int controllers = 0;  // enabled layout controllers
     };
     UISlots& uiSlots() { return *slots_; }
     const UISlots& uiSlots() const { return *slots_; }
@@ -123,6 +135,13 @@ class RectTransform : public Transform {
     static void SetSlot(Component* owner, T* RectTransform::UISlots::*slot, T* value, bool enable);
 
   private:
+    // A controller reads this object's change: one on the object itself, or a group on its parent
+    // (its children's sizes, places and activation); a rect change of an object with children
+    // changes their rects, which controllers below may read.
+    bool ReachesControllers(bool rectChange) const;
+    // Controllers on objects without a rect transform: with any, every change counts.
+    static inline int unplacedControllers_ = 0;
+
     Rect ParentRectOrZero() const;
     // RefreshChain's walk: the ancestors' rects first; returns the own rect.
     Rect RefreshFromRoot();
@@ -149,7 +168,7 @@ void RectTransform::SetSlot(Component* owner, T* RectTransform::UISlots::*slot, 
     T*& s = (*rt->slots_).*slot;
     if (enable && !s) s = value;
     if (!enable && s == value) s = nullptr;
-    ++layoutVersion_;
+    RaiseLayoutVersions();
 }
 
 }  // namespace engine

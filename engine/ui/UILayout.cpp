@@ -37,7 +37,7 @@ struct PassState {
     bool drawing = false;     // the lists are being walked: a pass now would change them
     bool listsStale = false;  // the layout ran without the walk (frames skipped): lists are old
     bool controllersRan = false;
-    uint64_t controllersVersion = 0;  // the layout version the last controller pass started from
+    uint64_t controllersVersion = 0;  // the controllers' version the last pass started from
 };
 PassState& S() {
     static PassState s;
@@ -203,10 +203,10 @@ void RunLayoutControllers() {
     auto& all = Controllers();
     if (all.empty()) return;
     // Every input of the controllers (rects, activation, sibling order, text and image settings,
-    // layout settings) raises the layout version: with none since the last pass, it would change
-    // nothing. A pass that changed something runs again, so chained layouts settle as before.
+    // layout settings) raises the controllers' version: with none since the last pass, it would
+    // change nothing. A pass that changed something runs again, so chained layouts settle as before.
     PassState& s = S();
-    const uint64_t before = RectTransform::LayoutVersion();
+    const uint64_t before = RectTransform::ControllerVersion();
     if (s.controllersRan && before == s.controllersVersion) return;
     struct Entry {
         Component* c;
@@ -274,12 +274,18 @@ void DriveRoot(Canvas* c, Vector2 screen) {
 
 void LayoutRegistry::Add(Component* c) {
     auto& l = Controllers();
-    if (std::find(l.begin(), l.end(), c) == l.end()) l.push_back(c);
+    if (std::find(l.begin(), l.end(), c) == l.end()) {
+        l.push_back(c);
+        RectTransform::CountController(c, +1);
+    }
     RectTransform::MarkLayoutDirty();
 }
 void LayoutRegistry::Remove(Component* c) {
     auto& l = Controllers();
-    l.erase(std::remove(l.begin(), l.end(), c), l.end());
+    if (auto it = std::find(l.begin(), l.end(), c); it != l.end()) {
+        l.erase(it);
+        RectTransform::CountController(c, -1);
+    }
     RectTransform::MarkLayoutDirty();
 }
 const std::vector<Component*>& LayoutRegistry::All() {
@@ -472,6 +478,7 @@ void UILayout::EnsureHooks() {
         S().ran = false;
         S().controllersRan = false;
         Controllers().clear();
+        RectTransform::ForgetControllers();
     });
 }
 

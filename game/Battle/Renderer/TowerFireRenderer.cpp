@@ -14,9 +14,16 @@ engine::Bone* TowerFireRenderer::AimBone() const {
     return skeleton && skeleton->valid() ? skeleton->Skeleton().FindBone("Aim_bone") : nullptr;
 }
 
+bool TowerFireRenderer::HasAimBone() const {
+    engine::SkeletonAnimation* skeleton = _skeAnim.Get();
+    if (!skeleton || !skeleton->valid()) return false;
+    const auto& data = skeleton->skeletonDataAsset();
+    return data && data->FindBoneIndex("Aim_bone") >= 0;
+}
+
+// The skeleton is posed only when the aim moves: asked from its data whether it has an aim bone.
 void TowerFireRenderer::Update() {
-    engine::Bone* aim = AimBone();
-    if (aim == nullptr) return;
+    if (!HasAimBone()) return;
     const auto* tower = dynamic_cast<const Tower*>(_unit.Get());
     ProjectileMove* move = tower ? tower->LastProjectileMove() : nullptr;
     if (move == nullptr || !move->gameObject()->activeInHierarchy()) return;
@@ -27,6 +34,8 @@ void TowerFireRenderer::Update() {
     if (std::fabs(at.x - _targetPos.x) < 0.00001f && std::fabs(at.y - _targetPos.y) < 0.00001f) return;
     _targetPos = {at.x, at.y};
     const engine::Vector3 own = transform()->position();
+    engine::Bone* aim = AimBone();
+    if (aim == nullptr) return;
     aim->SetLocalPosition({at.x - own.x, at.y - own.y});
     if (engine::SkeletonAnimation* skeleton = _skeAnim.Get()) skeleton->Skeleton().UpdateWorldTransform();
 }

@@ -26,6 +26,7 @@ class TowerFireRenderer : public TowerRenderer {
   private:
     // "Aim_bone" of the current pose (looked up on use: a new skeleton makes new bones).
     engine::Bone* AimBone() const;
+    bool HasAimBone() const;
 
     engine::Vector2 _targetPos{};
     engine::Ref<engine::Transform> _target;

@@ -268,5 +268,65 @@ TEST_F(LayoutGroupTest, LayoutFollowsEachInputAfterSettling) {
     Renderer::SetFramesSkipped(false);
 }
 
+// A change away from the controllers still reaches them when they read it: a resize two levels
+// above a group (through the stretched rects between), a fitter's own text, a reparent into a group.
+// A change they cannot read (a lone rect under a plain parent) leaves their results as they were.
+TEST_F(LayoutGroupTest, ChangesAboveAndBesideAGroupReachItWhenItReadsThem) {
+    for (bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "frames skipped" : "frames drawn");
+        Renderer::SetFramesSkipped(skipped);
+        RectTransform* outer = MakeRect("Outer", {0, 0}, {400, 600});
+        RectTransform* middle = MakeRect("Middle", {0, 0}, {0, 0}, outer);
+        RectTransform* column = MakeRect("Column", {0, 0}, {0, 0}, middle);
+        for (RectTransform* stretched : {middle, column}) {
+            stretched->SetAnchorMin({0, 0});
+            stretched->SetAnchorMax({1, 1});
+        }
+        auto* col = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+        col->SetChildForceExpandHeight(false);
+        col->SetChildControlWidth(true);
+        RectTransform* row = MakeRect("Row", {0, 0}, {1, 1}, column);
+        row->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(40);
+        auto* label = MakeRect("Label", {0, 0}, {1, 1})->gameObject()->AddComponent<Text>();
+        label->SetFontSize(40);
+        label->SetText("a");
+        auto* fit = label->gameObject()->AddComponent<ContentSizeFitter>();
+        fit->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+        RectTransform* lone = MakeRect("Lone", {0, 0}, {10, 10}, MakeRect("Plain", {0, 0}, {50, 50}));
+        Frames(3);
+        EXPECT_NEAR(row->rect().width, 400, 1e-3);
+        const float narrow = label->rectTransform()->rect().width;
+        Frames(2);  // at rest
+
+        outer->SetSizeDelta({250, 600});
+        Frames(1);
+        EXPECT_NEAR(row->rect().width, 250, 1e-3) << "the group's width follows its grandparent's";
+
+        label->SetText("a much longer line");
+        Frames(1);
+        EXPECT_GT(label->rectTransform()->rect().width, 2 * narrow) << "the fitter follows its text";
+
+        RectTransform* moved = MakeRect("Moved", {0, 0}, {1, 1});
+        moved->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(25);
+        Frames(2);
+        moved->transform()->SetParent(column, false);
+        Frames(1);
+        EXPECT_NEAR(FromTopLeft(column, moved).y, 40, 1e-3) << "a child moved in is placed";
+        EXPECT_NEAR(moved->rect().width, 250, 1e-3);
+
+        lone->SetAnchorMax({0.7f, 0.7f});
+        lone->SetAnchoredPosition({5, 5});
+        Frames(1);
+        EXPECT_NEAR(row->rect().width, 250, 1e-3);
+        EXPECT_NEAR(FromTopLeft(column, moved).y, 40, 1e-3);
+        EXPECT_NEAR(lone->rect().width, 0.2f * 50 + 10, 1e-3) << "the lone rect keeps its own change";
+
+        for (RectTransform* r : {outer, label->rectTransform(), lone->parentRect()})
+            Object::Destroy(r->gameObject());
+        Frames(1);
+    }
+    Renderer::SetFramesSkipped(false);
+}
+
 }  // namespace
 }  // namespace uitest
