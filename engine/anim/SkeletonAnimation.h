@@ -25,6 +25,10 @@ class SkeletonAnimation : public RendererComponent {
     void SetSkeletonDataAsset(std::shared_ptr<const SkeletonData> data) {
         player_.skeletonDataAsset = std::move(data);
     }
+    // Where the data comes from when it is first needed (Awake or the first access), if none is set.
+    void SetSkeletonDataLoader(std::function<std::shared_ptr<const SkeletonData>()> load) {
+        player_.skeletonDataLoader = std::move(load);
+    }
     const std::string& initialSkinName() const { return player_.initialSkinName; }
     void SetInitialSkinName(std::string name) { player_.initialSkinName = std::move(name); }
     // The animation track 0 starts with, and whether it loops.

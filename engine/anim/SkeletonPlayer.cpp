@@ -2,6 +2,7 @@
 #include "engine/anim/SkeletonPlayer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/SkeletonSprites.h"
 #include "engine/core/Math.h"
@@ -12,6 +13,10 @@ namespace engine {
 
 void SkeletonPlayer::Initialize(bool overwrite) {
     if (!overwrite && skeleton_.Valid() && skeleton_.Data() == skeletonDataAsset) return;
+    if (!skeletonDataAsset && skeletonDataLoader) {
+        const auto load = std::exchange(skeletonDataLoader, nullptr);  // asked once, found or not
+        skeletonDataAsset = load();
+    }
     posePending_ = false;  // a new skeleton is posed below
     if (!skeletonDataAsset) {
         skeleton_ = Skeleton();

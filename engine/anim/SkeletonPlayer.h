@@ -1,6 +1,7 @@
 // SkeletonPlayer: what SkeletonAnimation and SkeletonGraphic share: data, skeleton, state, stepping, drawing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ class SkeletonPlayer {
   public:
     // Editor-set fields: the data, the skin and the animation (track 0) it starts with.
     std::shared_ptr<const SkeletonData> skeletonDataAsset;
+    // Gives the data at the first Initialize that finds none (asked once): a template that is never
+    // copied into the world never reads its data.
+    std::function<std::shared_ptr<const SkeletonData>()> skeletonDataLoader;
     std::string initialSkinName = "default";
     std::string startingAnimation;
     bool startingLoop = false;

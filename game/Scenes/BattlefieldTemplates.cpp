@@ -117,10 +117,10 @@ Enemy* BuildEnemyTemplate(GameObject* root, EnemyId id) {
 
     auto* lookGo = GameObject::Create("Look", go->transform());
     auto* skeleton = lookGo->AddComponent<engine::SkeletonAnimation>();
-    if (auto data = engine::Assets::LoadSkeletonData(EnemySkeletonName(id))) {
-        skeleton->SetSkeletonDataAsset(std::move(data));
-        skeleton->SetStartingAnimation("idle", true);
-    }
+    // Read when the first enemy of the kind comes: a chapter meets only some kinds.
+    skeleton->SetSkeletonDataLoader(
+        [name = EnemySkeletonName(id)] { return engine::Assets::LoadSkeletonData(name); });
+    skeleton->SetStartingAnimation("idle", true);
     auto* aim = GameObject::Create("Aim", go->transform());
     aim->transform()->SetLocalPosition({0, look.aimHeight, 0});
 

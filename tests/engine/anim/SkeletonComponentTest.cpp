@@ -178,6 +178,38 @@ TEST_F(SkeletonComponentTest, InstantiatedCopiesPlayOnTheirOwn) {
     EXPECT_EQ(sa->Skeleton().FindBone("Aim_bone")->X, 1);
 }
 
+// Data from a loader is read when a live copy first needs it, once; an inactive template never
+// asks, and a loader that finds nothing is not asked again.
+TEST_F(SkeletonComponentTest, ALoaderGivesTheDataWhenFirstNeededAndIsAskedOnce) {
+    for (bool found : {true, false}) {
+        SCOPED_TRACE(found ? "found" : "missing");
+        int asked = 0;
+        auto* templ = GameObject::Create("template");
+        templ->SetActive(false);
+        auto* look = GameObject::Create("look", templ->transform())->AddComponent<SkeletonAnimation>();
+        look->SetSkeletonDataLoader([&, found] {
+            ++asked;
+            return found ? data : nullptr;
+        });
+        look->SetStartingAnimation("walk", true);
+        Frames(2);
+        EXPECT_EQ(asked, 0) << "an inactive template reads nothing";
+        auto* copy = GameObject::Instantiate(templ);
+        copy->SetActive(true);
+        auto* live = copy->GetComponentInChildren<SkeletonAnimation>();
+        ASSERT_TRUE(live);
+        Frames(3);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(live->valid(), found);
+        if (found) {
+            EXPECT_EQ(live->AnimationState().GetCurrent(0)->Animation(), "walk");
+            EXPECT_TRUE(live->Skeleton().FindBone("Aim_bone"));
+        }
+        Frames(2);
+        EXPECT_EQ(asked, 1);
+    }
+}
+
 TEST_F(SkeletonComponentTest, WithoutDataEverythingIsQuiet) {
     auto* go = GameObject::Create("empty");
     auto* sa = go->AddComponent<SkeletonAnimation>();
