@@ -62,6 +62,7 @@ struct ColliderLive {
     int layer = 0;
     int index = -1;           // place in the world's collider list
     uint32_t sweepStamp = 0;  // last swept test that looked at this collider
+    uint64_t pairStamp = 0;   // the trigger pass's mark: told of, and found again
     ColliderShape shape;      // as the fixture has it
     ColliderPose pose;        // last read from the transform (and pushed to the body)
     ColliderPose stepPose;    // where the last step saw it

@@ -707,9 +707,6 @@ void PhysicsWorld::FindTriggerPairs() {
             QueryTriggerGrid(query, L.fixture->GetAABB(0));
         }
         if (hits_.empty() && told_.empty()) continue;
-        std::sort(hits_.begin(), hits_.end());
-        std::sort(told_.begin(), told_.end());
-        size_t i = 0, k = 0;
         auto event = [&](Collider2D* o, bool enter) {
             const uint64_t oid = o->GetInstanceID();
             Collider2D* a = me < oid ? c : o;
@@ -718,16 +715,18 @@ void PhysicsWorld::FindTriggerPairs() {
                 {Ref<Collider2D>(a), Ref<Collider2D>(b), a->GetInstanceID(), b->GetInstanceID(), enter});
             if (enter) entering_.emplace_back(a->GetInstanceID(), b->GetInstanceID());
         };
-        while (i < hits_.size() || k < told_.size()) {
-            if (k == told_.size() || (i < hits_.size() && hits_[i].first < told_[k].first)) {
-                event(hits_[i++].second, true);
-            } else if (i == hits_.size() || told_[k].first < hits_[i].first) {
-                event(told_[k++].second, false);
-            } else {
-                ++i;
-                ++k;
-            }
+        // A hit not told of enters, a told pair not hit leaves: marks instead of two sorted lists (the
+        // events go in pair order when they are delivered, and no pair is seen twice in this pass).
+        const uint64_t told = ++pairStamp_, found = ++pairStamp_;
+        for (const auto& t : told_) t.second->live_.pairStamp = told;
+        for (const auto& h : hits_) {
+            if (h.second->live_.pairStamp == told)
+                h.second->live_.pairStamp = found;
+            else
+                event(h.second, true);
         }
+        for (const auto& t : told_)
+            if (t.second->live_.pairStamp == told) event(t.second, false);
     }
     std::sort(entering_.begin(), entering_.end());
 }
