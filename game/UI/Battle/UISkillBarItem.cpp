@@ -54,16 +54,19 @@ void UISkillBarItem::Setup(const HeroSkill* skill) {
         if (auto* slider = _sliderCoolDown.Get())
             slider->SetValueWithoutNotify(std::clamp(Finite(skill->GetCooldownRatio(), 1.f), 0.f, 1.f));
         const float left = std::max(Finite(skill->GetRemainingCooldown(), 0.f), 0.f);
-        // The text changes only with the tenth it rounds to: a value well inside the tenth shown
-        // last needs no formatting.
+        // The text changes only with the tenth it rounds to. A value well inside a tenth (not at a
+        // rounding edge) is written from that tenth; only one at an edge goes through the formatter.
         const double tenths = static_cast<double>(left) * 10;
         const double nearest = std::round(tenths);
         const bool clear = left < 1e6f && std::fabs(tenths - nearest) < 0.49;
         const int64_t key = clear ? static_cast<int64_t>(nearest) : -1;
-        if (key < 0 || key != _shownTenths) {
+        if (key < 0) {
             SetText(_txtCoolDown.Get(), engine::Format("{0:0.0}", left));
-            _shownTenths = key;
+        } else if (key != _shownTenths) {
+            SetText(_txtCoolDown.Get(),
+                    std::to_string(key / 10) + '.' + static_cast<char>('0' + key % 10));
         }
+        _shownTenths = key;
     } else {
         ShowLook(_stgBulletCount.Get());
         SetText(_txtBulletCount.Get(), std::to_string(skill->BulletCount()));

@@ -333,13 +333,20 @@ TEST_F(SkillBarTest, ACellShowsTheCooldownOrTheBulletsLeft) {
         EXPECT_EQ(IconName(*cell), "SkillTB");
     }
 
-    // Frame by frame through a cooldown, the seconds always read as the time left rounds.
-    for (int frame = 0; frame <= 140; ++frame) {
-        HeroSkill ticking(HeroSkillId::SkillTB, nullptr, 0.01f * static_cast<float>(frame));
-        ticking.Cooldown = 1.3f;
-        cell->Setup(&ticking);
-        const float left = std::max(ticking.GetRemainingCooldown(), 0.f);
-        ASSERT_EQ(cell->_txtCoolDown->text(), engine::Format("{0:0.0}", left)) << "frame " << frame;
+    // Frame by frame through a cooldown, the seconds always read as the formatter writes the time left.
+    struct Run {
+        float cooldown, step;
+        int frames;
+    };
+    for (const Run run : {Run{1.3f, 0.01f, 140}, Run{61.3f, 0.37f, 170}, Run{1234.5f, 0.05f, 40}}) {
+        for (int frame = 0; frame <= run.frames; ++frame) {
+            HeroSkill ticking(HeroSkillId::SkillTB, nullptr, run.step * static_cast<float>(frame));
+            ticking.Cooldown = run.cooldown;
+            cell->Setup(&ticking);
+            const float left = std::max(ticking.GetRemainingCooldown(), 0.f);
+            ASSERT_EQ(cell->_txtCoolDown->text(), engine::Format("{0:0.0}", left))
+                << run.cooldown << " s, frame " << frame;
+        }
     }
 
     HeroSkill gun(HeroSkillId::SkillGun, nullptr, 0);
