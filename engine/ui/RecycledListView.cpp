@@ -2,6 +2,7 @@
 #include "engine/ui/RecycledListView.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -151,18 +152,27 @@ void RecycledListView::UpdateVisible(bool rebindAll) {
         last = std::max(first, static_cast<int>(jt - offsets_->begin()) - 1);
         last = std::min(last, count_ - 1);
     }
-    // Release rows out of range (or whose template changed).
+    // Release rows out of range (or whose template changed). The list is copied only from the first
+    // row released: most frames keep every row.
     std::vector<Row> keep;
-    for (auto& r : *shown_) {
+    bool released = false;
+    for (size_t k = 0; k < shown_->size(); ++k) {
+        Row& r = (*shown_)[k];
         bool inRange = r.index >= first && r.index <= last && r.go && TemplateOf(r.index) == r.templ;
         if (inRange) {
-            keep.push_back(r);
-        } else if (r.go) {
+            if (released) keep.push_back(r);
+            continue;
+        }
+        if (!released) {
+            released = true;
+            keep.assign(shown_->begin(), shown_->begin() + static_cast<std::ptrdiff_t>(k));
+        }
+        if (r.go) {
             r.go->SetActive(false);
             (*pool_)[r.templ].push_back(r.go);
         }
     }
-    shown_ = std::move(keep);
+    if (released) shown_ = std::move(keep);
     first_ = first;
     last_ = last;
     if (first < 0) return;
