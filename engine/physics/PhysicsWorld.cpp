@@ -542,7 +542,7 @@ bool PhysicsWorld::Looks(const Collider2D* me, const Collider2D* o) {
 struct PhysicsWorld::HitQuery {
     const GridItem* me = nullptr;
     uint32_t row = 0;  // the layers `me` meets
-    std::vector<std::pair<uint64_t, Collider2D*>>* hits = nullptr;
+    std::vector<Collider2D*>* hits = nullptr;
     void Report(const GridItem& o) {
         if (!((row >> o.layer) & 1u) || o.body == me->body) return;
         if (!me->trigger && !o.trigger) return;
@@ -558,7 +558,7 @@ struct PhysicsWorld::HitQuery {
             touch = b2TestOverlap(me->fixture->GetShape(), 0, o.fixture->GetShape(), 0,
                                   me->body->GetTransform(), o.body->GetTransform());
         }
-        if (touch) hits->emplace_back(o.id, o.collider);
+        if (touch) hits->push_back(o.collider);
     }
 };
 
@@ -698,7 +698,7 @@ void PhysicsWorld::FindTriggerPairs() {
         for (const TriggerContact& e : L.contacts) {
             Collider2D* o = e.other.Get();
             if (!o || !o->live_.body || !Looks(c, o)) continue;
-            told_.emplace_back(o->GetInstanceID(), o);
+            told_.push_back(o);
         }
         hits_.clear();
         if (!looksForNothing) {
@@ -718,15 +718,15 @@ void PhysicsWorld::FindTriggerPairs() {
         // A hit not told of enters, a told pair not hit leaves: marks instead of two sorted lists (the
         // events go in pair order when they are delivered, and no pair is seen twice in this pass).
         const uint64_t told = ++pairStamp_, found = ++pairStamp_;
-        for (const auto& t : told_) t.second->live_.pairStamp = told;
-        for (const auto& h : hits_) {
-            if (h.second->live_.pairStamp == told)
-                h.second->live_.pairStamp = found;
+        for (Collider2D* o : told_) o->live_.pairStamp = told;
+        for (Collider2D* o : hits_) {
+            if (o->live_.pairStamp == told)
+                o->live_.pairStamp = found;
             else
-                event(h.second, true);
+                event(o, true);
         }
-        for (const auto& t : told_)
-            if (t.second->live_.pairStamp == told) event(t.second, false);
+        for (Collider2D* o : told_)
+            if (o->live_.pairStamp == told) event(o, false);
     }
     std::sort(entering_.begin(), entering_.end());
 }

@@ -145,7 +145,7 @@ class PhysicsWorld final : b2ContactFilter {
     std::vector<std::pair<uint64_t, uint64_t>> swept_;
     // Trigger pass scratch: the pairs entering at this step (sorted), one fixture's hits and told ids.
     std::vector<std::pair<uint64_t, uint64_t>> entering_;
-    std::vector<std::pair<uint64_t, Collider2D*>> hits_, told_;
+    std::vector<Collider2D*> hits_, told_;
     uint64_t pairStamp_ = 0;
     bool refiltered_ = true;  // a layer or its row changed since the last trigger pass
     // Swept test scratch, kept between steps so a step does not allocate.

@@ -11,10 +11,7 @@ namespace engine {
 
 void CanvasGroup::SetAlpha(float a) {
     alpha_ = std::isfinite(a) ? Mathf::Clamp01(a) : 1.f;
-    if (RectTransform* rt = RectTransform::Of(transform()))
-        rt->MarkChanged(false);
-    else
-        RectTransform::MarkLayoutDirty();
+    RectTransform::MarkChangedOn(this);
 }
 void CanvasGroup::SetInteractable(bool v) {
     if (v == interactable_) return;

@@ -57,10 +57,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 void Graphic::SetLayoutDirty() {
-    if (RectTransform* rt = RectTransform::Of(transform()))
-        rt->MarkChanged(false);
-    else
-        RectTransform::MarkLayoutDirty();
+    RectTransform::MarkChangedOn(this);
 }
 
 void Graphic::OnEnable() {

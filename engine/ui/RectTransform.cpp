@@ -51,6 +51,13 @@ void RectTransform::MarkChanged(bool rectChange) {
     if (ReachesControllers(rectChange)) ++controllerVersion_;
 }
 
+void RectTransform::MarkChangedOn(const Component* component) {
+    if (RectTransform* rt = component ? Of(component->transform()) : nullptr)
+        rt->MarkChanged(false);
+    else
+        MarkLayoutDirty();
+}
+
 void RectTransform::CountController(Component* controller, int delta) {
     RectTransform* rt = controller ? Of(controller->transform()) : nullptr;
     if (rt)

@@ -106,6 +106,8 @@ class RectTransform : public Transform {
     // components report or its activation): raises the layout version, and the controllers' version
     // when a controller may read it (ReachesControllers).
     void MarkChanged(bool rectChange);
+    // What a UI component reports for layout changed: its object's change (everywhere, off a rect).
+    static void MarkChangedOn(const Component* component);
     // A controller on this object says it is enabled (+1) or not (-1).
     static void CountController(Component* controller, int delta);
     // The registry was emptied (an engine reset): no controller on a plain transform is left.
