@@ -40,13 +40,17 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 p) const {
-    return live_.fixture && live_.fixture->TestPoint(detail::ToPhys(p));
+    if (!live_.world) return false;
+    detail::PhysicsWorld::ShapeHolder holder;
+    return detail::PhysicsWorld::ShapeOf(live_, holder)
+        ->TestPoint(detail::PhysicsWorld::PlaceOf(live_), detail::ToPhys(p));
 }
 
 Rect Collider2D::bounds() const {
-    if (!live_.fixture) return {};
+    if (!live_.world) return {};
+    detail::PhysicsWorld::ShapeHolder holder;
     b2AABB box;
-    live_.fixture->GetShape()->ComputeAABB(&box, live_.body->GetTransform(), 0);
+    detail::PhysicsWorld::ShapeOf(live_, holder)->ComputeAABB(&box, detail::PhysicsWorld::PlaceOf(live_), 0);
     const Vector2 lo = detail::FromPhys(box.lowerBound), hi = detail::FromPhys(box.upperBound);
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }

@@ -53,9 +53,9 @@ struct ColliderLive {
     }
 
     PhysicsWorld* world = nullptr;
-    b2Body* body = nullptr;  // own hidden body, or the attached rigidbody's
-    b2Fixture* fixture = nullptr;
-    bool ownsBody = false;
+    b2Body* body = nullptr;  // the attached rigidbody's, a solid one's hidden body, or none (a trigger)
+    b2Fixture* fixture = nullptr;  // solid colliders only: a trigger's shape is made from `shape`
+    bool ownsBody = false;         // not on a rigidbody
     bool dirtyShape = false;  // shape settings changed since the fixture was made
     bool sweepFrom = false;   // stepPose is from a step (not a fresh attach)
     bool movedThisStep = false;
@@ -63,7 +63,7 @@ struct ColliderLive {
     int index = -1;           // place in the world's collider list
     uint32_t sweepStamp = 0;  // last swept test that looked at this collider
     uint64_t pairStamp = 0;   // the trigger pass's mark: told of, and found again
-    ColliderShape shape;      // as the fixture has it
+    ColliderShape shape;      // as the fixture (or the trigger pass) has it
     ColliderPose pose;        // last read from the transform (and pushed to the body)
     ColliderPose stepPose;    // where the last step saw it
     ColliderPose sweepStart;  // where the step before saw it: the start of this step's swept test
@@ -72,8 +72,8 @@ struct ColliderLive {
 }  // namespace detail
 
 // A collider joins its scene's physics world while it is enabled on an active object. Without a
-// Rigidbody2D on the same object it gets a hidden body: a trigger one is dynamic with no gravity (so it
-// meets triggers that never move), a solid one is kinematic. Positions are read from the transform
+// Rigidbody2D on the same object a solid one gets a hidden kinematic body, and a trigger is placed by its
+// transform alone (it still meets triggers that never move). Positions are read from the transform
 // before each physics step. OnTriggerEnter2D / OnTriggerExit2D go to every enabled behaviour of both
 // objects after the step; a collider that is disabled, deactivated or destroyed reports an exit at once
 // for every contact it was in. Two colliders of one object never meet.

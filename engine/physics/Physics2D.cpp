@@ -86,6 +86,9 @@ std::vector<Collider2D*> Overlap(const b2Shape& probe, const b2Transform& xf, ui
             if (b2TestOverlap(&probe, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
                 out.push_back(c);
         }
+        w->ForTriggersMeeting(box, [&](Collider2D* c, const b2Shape& shape, const b2Transform& at) {
+            if (InMask(c, mask) && b2TestOverlap(&probe, 0, &shape, 0, xf, at)) out.push_back(c);
+        });
     }
     SortById(out);
     return out;
@@ -96,7 +99,9 @@ class RayGather final : public b2RayCastCallback {
     uint32_t mask = Physics2D::AllLayers;
     std::vector<RaycastHit2D> hits;
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* c = ColliderOf(f);
+        return Report(ColliderOf(f), point, normal, fraction);
+    }
+    float Report(Collider2D* c, const b2Vec2& point, const b2Vec2& normal, float fraction) {
         if (!InMask(c, mask)) return -1;  // skip, keep the ray whole
         RaycastHit2D h;
         h.collider = c;
@@ -195,6 +200,9 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 p, uint32_t mask) {
         w->world().QueryAABB(&g, box);
         for (b2Fixture* f : g.found)
             if (InMask(ColliderOf(f), mask) && f->TestPoint(box.lowerBound)) out.push_back(ColliderOf(f));
+        w->ForTriggersMeeting(box, [&](Collider2D* c, const b2Shape& shape, const b2Transform& at) {
+            if (InMask(c, mask) && shape.TestPoint(at, box.lowerBound)) out.push_back(c);
+        });
     }
     SortById(out);
     return out;
@@ -242,6 +250,19 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
             RayGather g;
             g.mask = mask;
             w->world().RayCast(&g, from, to);
+            // The triggers, as Box2D's cast reports a fixture: every hit along the whole ray.
+            b2AABB rayBox;
+            rayBox.lowerBound = b2Min(from, to);
+            rayBox.upperBound = b2Max(from, to);
+            b2RayCastInput input;
+            input.p1 = from;
+            input.p2 = to;
+            input.maxFraction = 1;
+            w->ForTriggersMeeting(rayBox, [&](Collider2D* c, const b2Shape& shape, const b2Transform& at) {
+                b2RayCastOutput hit;
+                if (!shape.RayCast(&hit, input, at, 0)) return;
+                g.Report(c, (1.0f - hit.fraction) * from + hit.fraction * to, hit.normal, hit.fraction);
+            });
             for (auto& h : g.hits) {
                 if (std::any_of(out.begin(), out.end(),
                                 [&](const RaycastHit2D& o) { return o.collider == h.collider; }))

@@ -135,6 +135,7 @@ bool PhysicsWorld::Meets(int layerA, int layerB) {
 
 void PhysicsWorld::Refilter(ColliderLive& L) {
     if (L.world) L.world->refiltered_ = true;
+    if (!L.fixture) return;  // a trigger: the trigger pass reads the layer each step
     L.fixture->Refilter();
     // Box2D looks for the new pairs of a refiltered fixture only after a move (or a solver step).
     L.body->SetTransform(L.body->GetPosition(), L.body->GetAngle());
@@ -142,9 +143,11 @@ void PhysicsWorld::Refilter(ColliderLive& L) {
 }
 
 void PhysicsWorld::RefilterAll() {
-    for (auto& w : P().worlds)
+    for (auto& w : P().worlds) {
+        w->refiltered_ = true;
         for (Collider2D* c : w->colliders_)
             if (c->live_.fixture) Refilter(c->live_);
+    }
 }
 
 ColliderPose PhysicsWorld::PoseOf(const Transform* start) {
@@ -173,6 +176,17 @@ b2Transform PhysicsWorld::ToB2(const ColliderPose& pose) {
     return b2Transform(V(pose.position), b2Rot(pose.angle));
 }
 
+const b2Shape* PhysicsWorld::ShapeOf(const ColliderLive& L, ShapeHolder& holder) {
+    if (L.fixture) return L.fixture->GetShape();
+    b2Shape* shape = nullptr;
+    MakeShape(L.shape, holder.circle, holder.box, shape);
+    return shape;
+}
+
+b2Transform PhysicsWorld::PlaceOf(const ColliderLive& L) {
+    return L.body ? L.body->GetTransform() : ToB2(L.pose);
+}
+
 void PhysicsWorld::MakeShape(const ColliderShape& s, b2CircleShape& circle, b2PolygonShape& box,
                              b2Shape*& out) {
     if (s.kind == ColliderShape::Kind::Circle) {
@@ -190,10 +204,8 @@ void PhysicsWorld::MakeShape(const ColliderShape& s, b2CircleShape& circle, b2Po
 
 b2Body* PhysicsWorld::MakeHiddenBody(Collider2D* c) {
     b2BodyDef def;
-    // A trigger's pairs are found by FindTriggerPairs, so its body only carries the fixture: static
-    // bodies join no solver island. A solid collider without a rigidbody is moved, never pushed:
-    // kinematic.
-    def.type = c->isTrigger_ ? b2_staticBody : b2_kinematicBody;
+    // A solid collider without a rigidbody is moved, never pushed: kinematic.
+    def.type = b2_kinematicBody;
     def.position = V(c->live_.pose.position);
     def.angle = c->live_.pose.angle;
     def.gravityScale = 0;
@@ -212,17 +224,21 @@ void PhysicsWorld::Attach(Collider2D* c) {
     L.movedThisStep = false;
     L.dirtyShape = false;
     Rigidbody2D* rb = c->gameObject()->GetComponent<Rigidbody2D>();
+    L.shape = c->Shape(L.pose.scale);
     if (rb && rb->live_.world == this && rb->live_.body) {
         L.body = rb->live_.body;
         L.ownsBody = false;
     } else {
-        L.body = MakeHiddenBody(c);
+        // A trigger needs no body of its own: it is placed by its pose.
+        L.body = c->isTrigger_ ? nullptr : MakeHiddenBody(c);
         L.ownsBody = true;
     }
+    L.index = static_cast<int>(colliders_.size());
+    colliders_.push_back(c);
+    if (c->isTrigger_) return;  // its pairs are the trigger pass's, its shape is kept here
     b2CircleShape circle;
     b2PolygonShape box;
     b2Shape* shape = nullptr;
-    L.shape = c->Shape(L.pose.scale);
     MakeShape(L.shape, circle, box, shape);
     b2FixtureDef def;
     def.shape = shape;
@@ -230,8 +246,6 @@ void PhysicsWorld::Attach(Collider2D* c) {
     def.density = 1;
     def.userData.pointer = reinterpret_cast<uintptr_t>(c);
     L.fixture = L.body->CreateFixture(&def);
-    L.index = static_cast<int>(colliders_.size());
-    colliders_.push_back(c);
 }
 
 void PhysicsWorld::Detach(Collider2D* c, bool quiet) {
@@ -247,10 +261,11 @@ void PhysicsWorld::Detach(Collider2D* c, bool quiet) {
 
 void PhysicsWorld::Release(Collider2D* c) {
     ColliderLive& L = c->live_;
-    if (L.ownsBody)
-        world_.DestroyBody(L.body);
-    else if (L.fixture)
+    if (L.ownsBody) {
+        if (L.body) world_.DestroyBody(L.body);
+    } else if (L.fixture) {
         L.body->DestroyFixture(L.fixture);
+    }
     RemoveFromList(c);
     L.Clear();
 }
@@ -418,7 +433,8 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Push(Collider2D* c, const ColliderPose& pose) {
     ColliderLive& L = c->live_;
-    if (!L.ownsBody) return;  // a rigidbody's body is pushed once for all its colliders
+    // A rigidbody's body is pushed once for all its colliders; a trigger without one has no body.
+    if (!L.ownsBody || !L.body) return;
     L.body->SetTransform(V(pose.position), pose.angle);
     L.body->SetAwake(true);
 }
@@ -427,6 +443,7 @@ void PhysicsWorld::UpdateShape(Collider2D* c) {
     ColliderLive& L = c->live_;
     L.dirtyShape = false;
     L.shape = c->Shape(L.pose.scale);
+    if (!L.fixture) return;  // a trigger's shape is made from L.shape where it is needed
     const ColliderShape& s = L.shape;
     b2Shape* shape = L.fixture->GetShape();
     if (shape->GetType() == b2Shape::e_circle) {
@@ -460,11 +477,29 @@ void PhysicsWorld::Step(float dt) {
     for (auto& r : elsewhere)
         if (Collider2D* c = r.Get()) Rebuild(c);
 
+    // Box2D moves a body by its velocity, gravity or a solid contact only: a step where no body has any
+    // of them would change nothing (trigger carriers at rest, the usual case), so the solver is skipped.
     bool simulate = false;
-    for (Rigidbody2D* rb : bodies_) simulate |= rb->type_ != RigidbodyType2D::Static;
+    const bool gravity = world_.GetGravity().LengthSquared() > 0;
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->live_.body;
+        if (rb->type_ == RigidbodyType2D::Static) continue;
+        // A dynamic body's mass comes from its solid fixtures; one without any (it carries only
+        // triggers) gets a mass of 1, or gravity would not pull it.
+        if (b->GetType() == b2_dynamicBody && b->GetMass() <= 0) {
+            b2MassData unit;
+            unit.mass = 1;
+            unit.center.SetZero();
+            unit.I = 0;
+            b->SetMassData(&unit);
+        }
+        if (b->GetLinearVelocity().LengthSquared() > 0 || b->GetAngularVelocity() != 0 ||
+            b->GetFixtureList() || (b->GetType() == b2_dynamicBody && gravity && b->GetGravityScale() != 0))
+            simulate = true;
+    }
     events_.clear();
-    // Without simulated bodies only contacts need updating: a zero step skips the solver.
-    world_.Step(simulate ? dt : 0.f, 8, 3);
+    // Without simulated bodies only the solid contacts need updating: a zero step skips the solver.
+    if (simulate || world_.GetProxyCount() > 0) world_.Step(simulate ? dt : 0.f, 8, 3);
     if (simulate)
         for (Rigidbody2D* rb : bodies_) {
             if (rb->type_ == RigidbodyType2D::Static) continue;
@@ -544,7 +579,7 @@ struct PhysicsWorld::HitQuery {
     uint32_t row = 0;  // the layers `me` meets
     std::vector<Collider2D*>* hits = nullptr;
     void Report(const GridItem& o) {
-        if (!((row >> o.layer) & 1u) || o.body == me->body) return;
+        if (!((row >> o.layer) & 1u) || (o.body && o.body == me->body)) return;
         if (!me->trigger && !o.trigger) return;
         // Looks(me, o): a fixed one always; of two mobile ones, a rigidbody's before a hidden body's,
         // then the lower id.
@@ -555,8 +590,7 @@ struct PhysicsWorld::HitQuery {
             const float r = me->radius + o.radius;
             touch = b2DistanceSquared(me->center, o.center) < r * r;
         } else {
-            touch = b2TestOverlap(me->fixture->GetShape(), 0, o.fixture->GetShape(), 0,
-                                  me->body->GetTransform(), o.body->GetTransform());
+            touch = b2TestOverlap(me->shape, 0, o.shape, 0, me->xf, o.xf);
         }
         if (touch) hits->push_back(o.collider);
     }
@@ -564,8 +598,8 @@ struct PhysicsWorld::HitQuery {
 
 namespace {
 
-// Added around each fixture's box in the trigger grid: b2TestOverlap counts shapes a hair apart as
-// touching, and Box2D's tree (with its fat boxes) finds those.
+// Added around each collider's box in the trigger grid: b2TestOverlap counts shapes a hair apart as
+// touching.
 constexpr float kGridSlack = 1e-3f;
 
 bool CellRange(const b2AABB& box, float inv, int64_t& x0, int64_t& x1, int64_t& y0, int64_t& y1) {
@@ -597,22 +631,27 @@ void PhysicsWorld::BuildTriggerGrid() {
     triggerCells_.clear();
     float extent = 0;
     triggerItemOf_.assign(colliders_.size(), -1);
+    // Sized once, so the items' shape pointers stay put.
+    if (triggerShapes_.size() < colliders_.size()) triggerShapes_.resize(colliders_.size());
     for (size_t ci = 0; ci < colliders_.size(); ++ci) {
         Collider2D* c = colliders_[ci];
         const ColliderLive& L = c->live_;
-        if (!L.fixture || !L.body->IsEnabled()) continue;
+        if (L.body && !L.body->IsEnabled()) continue;
         GridItem item;
-        item.box = L.fixture->GetAABB(0);
-        item.fixture = L.fixture;
+        item.shape = ShapeOf(L, triggerShapes_[ci]);
+        item.xf = PlaceOf(L);
+        if (L.fixture)
+            item.box = L.fixture->GetAABB(0);
+        else
+            item.shape->ComputeAABB(&item.box, item.xf, 0);
         item.body = L.body;
         item.collider = c;
         item.go = c->gameObject();
         item.id = c->GetInstanceID();
-        const b2Shape* shape = L.fixture->GetShape();
-        item.circle = shape->GetType() == b2Shape::e_circle;
+        item.circle = item.shape->GetType() == b2Shape::e_circle;
         if (item.circle) {
-            const auto* circle = static_cast<const b2CircleShape*>(shape);
-            item.center = b2Mul(L.body->GetTransform(), circle->m_p);
+            const auto* circle = static_cast<const b2CircleShape*>(item.shape);
+            item.center = b2Mul(item.xf, circle->m_p);
             item.radius = circle->m_radius;
         }
         item.layer = L.layer;
@@ -624,7 +663,7 @@ void PhysicsWorld::BuildTriggerGrid() {
         triggerItemOf_[ci] = static_cast<int>(triggerItems_.size());
         triggerItems_.push_back(item);
     }
-    // A few fixtures are compared with each query directly: their cells would cost more to build.
+    // A few colliders are compared with each query directly: their cells would cost more to build.
     triggerLinear_ = triggerItems_.size() < kTriggerGridFrom;
     if (triggerLinear_) return;
     // Cells about two average boxes wide; a box over many cells is looked at by every query.
@@ -647,7 +686,7 @@ void PhysicsWorld::BuildTriggerGrid() {
 }
 
 void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
-    // Each fixture whose box meets `box` goes to the query once, as Box2D's tree query would send it.
+    // Each collider whose box meets `box` goes to the query once.
     int64_t x0, x1, y0, y1;
     if (triggerLinear_ || !CellRange(box, gridInv_, x0, x1, y0, y1) ||
         static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) >
@@ -678,7 +717,7 @@ void PhysicsWorld::FindTriggerPairs() {
     // hidden triggers): a hidden trigger that meets none of them only checks what it was told.
     uint32_t forHidden = 0;
     for (Collider2D* c : colliders_)
-        if (c->live_.fixture && (!Mobile(c) || c->live_.ownsBody)) forHidden |= 1u << c->live_.layer;
+        if (!Mobile(c) || c->live_.ownsBody) forHidden |= 1u << c->live_.layer;
     // Without a layer change, the told pairs a hidden trigger looks after are with colliders on those
     // layers too: one that meets none of them has nothing to check.
     const bool sameLayers = !refiltered_;
@@ -689,7 +728,7 @@ void PhysicsWorld::FindTriggerPairs() {
     for (size_t ci = 0; ci < colliders_.size(); ++ci) {
         Collider2D* c = colliders_[ci];
         ColliderLive& L = c->live_;
-        if (!L.fixture || !L.body->IsEnabled() || !Mobile(c)) continue;
+        if (triggerItemOf_[ci] < 0 || !Mobile(c)) continue;
         const bool looksForNothing = L.ownsBody && !(LayerRow(L.layer) & forHidden);
         if (looksForNothing && sameLayers) continue;
         const uint64_t me = c->GetInstanceID();
@@ -697,14 +736,14 @@ void PhysicsWorld::FindTriggerPairs() {
         told_.clear();
         for (const TriggerContact& e : L.contacts) {
             Collider2D* o = e.other.Get();
-            if (!o || !o->live_.body || !Looks(c, o)) continue;
+            if (!o || !o->live_.world || !Looks(c, o)) continue;
             told_.push_back(o);
         }
         hits_.clear();
         if (!looksForNothing) {
             query.me = &triggerItems_[triggerItemOf_[ci]];
             query.row = LayerRow(L.layer);
-            QueryTriggerGrid(query, L.fixture->GetAABB(0));
+            QueryTriggerGrid(query, query.me->box);
         }
         if (hits_.empty() && told_.empty()) continue;
         auto event = [&](Collider2D* o, bool enter) {
@@ -753,7 +792,8 @@ bool PhysicsWorld::SweptTouches(const ColliderShape& s, const ColliderPose& pose
     }
     b2DistanceInput in;
     in.proxyA.Set(pts, n, radius);
-    in.proxyB.Set(o->live_.fixture->GetShape(), 0);
+    ShapeHolder holder;
+    in.proxyB.Set(ShapeOf(o->live_, holder), 0);
     in.transformA.SetIdentity();
     in.transformB = ToB2(o->live_.pose);
     in.useRadii = true;

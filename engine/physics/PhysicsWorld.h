@@ -40,9 +40,11 @@ inline Vector2 FromPhys(b2Vec2 v) {
 }
 
 // Main thread only. Colliders and bodies register while enabled and leave in OnDisable or their
-// destructor. Box2D makes contacts only between solid fixtures; trigger pairs are found here after each
-// Box2D step (a trigger over a crowd would make Box2D's per-body contact lists quadratic). The contact
-// lists here are the truth the game was told; removals through them are quiet.
+// destructor. Box2D holds the bodies and the solid colliders' fixtures and makes their contacts; a
+// trigger is a shape kept here, placed by its transform (or its rigidbody's body), and the trigger pairs
+// are found here after each Box2D step (a trigger over a crowd would make Box2D's per-body contact lists
+// quadratic, and its broad phase would pair every moved trigger for nothing). The contact lists here are
+// the truth the game was told; removals through them are quiet.
 class PhysicsWorld final : b2ContactFilter {
   public:
     explicit PhysicsWorld(Scene* scene);
@@ -50,6 +52,7 @@ class PhysicsWorld final : b2ContactFilter {
 
     Scene* scene() const { return scene_; }
     b2World& world() { return world_; }
+    const std::vector<Collider2D*>& colliders() const { return colliders_; }
     bool empty() const { return colliders_.empty() && bodies_.empty(); }
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
 
@@ -64,7 +67,8 @@ class PhysicsWorld final : b2ContactFilter {
     static void EnsureHooked();
 
     void Attach(Collider2D* c);
-    // Reports the collider's exits (unless `quiet`), then removes its fixture and hidden body.
+    // Reports the collider's exits (unless `quiet`), then removes its fixture and hidden body (a solid
+    // collider's).
     void Detach(Collider2D* c, bool quiet);
     // Detach and attach again: exits now, enters after the next step.
     void Rebuild(Collider2D* c);
@@ -89,6 +93,34 @@ class PhysicsWorld final : b2ContactFilter {
     static b2Transform ToB2(const ColliderPose& pose);
     // Fills a Box2D shape for a collider shape (a box becomes a polygon without skin).
     static void MakeShape(const ColliderShape& s, b2CircleShape& circle, b2PolygonShape& box, b2Shape*& out);
+    // A collider's Box2D shape: its fixture's, or (a trigger) one made in `holder`.
+    struct ShapeHolder {
+        b2CircleShape circle;
+        b2PolygonShape box;
+    };
+    static const b2Shape* ShapeOf(const ColliderLive& L, ShapeHolder& holder);
+    // Where the collider's shape is placed: its body's transform, or (a trigger without a rigidbody)
+    // the pose the last sync read.
+    static b2Transform PlaceOf(const ColliderLive& L);
+    // Calls f(collider, shape, place) for each trigger whose box meets `box` (Box2D's queries see only
+    // the solid colliders).
+    template <class F>
+    void ForTriggersMeeting(const b2AABB& box, F&& f) const {
+        for (Collider2D* c : colliders_) {
+            const ColliderLive& L = c->live_;
+            if (L.fixture || (L.body && !L.body->IsEnabled())) continue;
+            ShapeHolder holder;
+            const b2Shape* shape = ShapeOf(L, holder);
+            const b2Transform xf = PlaceOf(L);
+            b2AABB own;
+            shape->ComputeAABB(&own, xf, 0);
+            // A hair of slack: the exact tests count shapes that near as touching.
+            constexpr float kSlack = 1e-3f;
+            own.lowerBound -= b2Vec2(kSlack, kSlack);
+            own.upperBound += b2Vec2(kSlack, kSlack);
+            if (b2TestOverlap(own, box)) f(c, *shape, xf);
+        }
+    }
     static bool Meets(int layerA, int layerB);
     static void RefilterAll();
     static void Refilter(ColliderLive& L);
@@ -112,17 +144,17 @@ class PhysicsWorld final : b2ContactFilter {
     // Removes `otherId` from `self`'s list; true when it was there, with whether it was heard.
     static bool TakeContact(Collider2D* self, uint64_t otherId, bool* heard);
     void RemoveFromList(Collider2D* c);
-    // Frees the collider's fixture (and its hidden body) and forgets it; no callbacks.
+    // Frees the collider's fixture and hidden body (if it has them) and forgets it; no callbacks.
     void Release(Collider2D* c);
-    // The trigger pairs overlapping now against those told: enters and exits for Deliver. Each fixture
+    // The trigger pairs overlapping now against those told: enters and exits for Deliver. Each collider
     // on a dynamic body looks for what it overlaps; a pair of two dynamic ones belongs to the lower id.
     void FindTriggerPairs();
     struct HitQuery;
-    // The broad phase of the trigger pass: a grid of the fixtures' boxes, made once a step, which
-    // sends a query every fixture whose box meets the query's box.
+    // The broad phase of the trigger pass: a grid of the colliders' boxes, made once a step, which
+    // sends a query every collider whose box meets the query's box.
     void BuildTriggerGrid();
     void QueryTriggerGrid(HitQuery& query, const b2AABB& box);
-    // A trigger on a hidden body, or a collider on a dynamic rigidbody: what can meet what never moves.
+    // A trigger without a rigidbody, or a collider on a dynamic rigidbody: what can meet what never moves.
     static bool Mobile(const Collider2D* c);
     // Whether `me` (mobile) looks for its pair with `o`: a fixed one always; of two mobile ones, a
     // rigidbody's before a hidden body's, then the lower id.
@@ -143,7 +175,7 @@ class PhysicsWorld final : b2ContactFilter {
     std::vector<PairEvent> events_;
     std::vector<PairEvent> delivering_;
     std::vector<std::pair<uint64_t, uint64_t>> swept_;
-    // Trigger pass scratch: the pairs entering at this step (sorted), one fixture's hits and told ids.
+    // Trigger pass scratch: the pairs entering at this step (sorted), one collider's hits and told ones.
     std::vector<std::pair<uint64_t, uint64_t>> entering_;
     std::vector<Collider2D*> hits_, told_;
     uint64_t pairStamp_ = 0;
@@ -153,12 +185,13 @@ class PhysicsWorld final : b2ContactFilter {
     std::vector<CellEntry> grid_;
     std::vector<int> heads_;
     uint32_t sweepStamp_ = 0;
-    // The trigger grid: each enabled fixture's box (and its first cell), the cells holding them,
-    // the boxes too big for cells.
+    // The trigger grid: each collider's box (and its first cell), the cells holding them, the boxes too
+    // big for cells.
     struct GridItem {
         b2AABB box;
-        b2Fixture* fixture = nullptr;
-        b2Body* body = nullptr;
+        const b2Shape* shape = nullptr;
+        b2Transform xf;
+        b2Body* body = nullptr;  // null for a trigger without a rigidbody
         Collider2D* collider = nullptr;
         GameObject* go = nullptr;
         uint64_t id = 0;
@@ -174,10 +207,11 @@ class PhysicsWorld final : b2ContactFilter {
         int next;
     };
     std::vector<GridItem> triggerItems_;
+    std::vector<ShapeHolder> triggerShapes_;  // the triggers' shapes, by collider
     std::vector<GridCell> triggerCells_;
     std::vector<int> triggerHeads_, triggerBig_, triggerItemOf_;  // item of each collider, or -1
     float gridInv_ = 1;                                           // cells per Box2D unit
-    bool triggerLinear_ = false;  // too few fixtures for cells: each query looks at every one
+    bool triggerLinear_ = false;  // too few colliders for cells: each query looks at every one
     static constexpr size_t kTriggerGridFrom = 128;
 };
 
