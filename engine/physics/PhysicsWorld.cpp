@@ -676,13 +676,20 @@ void PhysicsWorld::BuildTriggerGrid() {
             triggerBig_.push_back(static_cast<int>(i));
             continue;
         }
-        item.x0 = x0;
-        item.y0 = y0;
         for (int64_t x = x0; x <= x1; ++x)
             for (int64_t y = y0; y <= y1; ++y)
-                triggerCells_.push_back({CellKey(x, y), static_cast<int>(i), -1});
+                triggerCells_.push_back({CellKey(x, y), item.box, static_cast<int32_t>(x0),
+                                         static_cast<int32_t>(y0), static_cast<int>(i)});
     }
-    LinkCells(triggerCells_, triggerHeads_);
+    // The entries grouped by bucket (a counting sort), so a query reads one bucket's run in a row.
+    size_t buckets = 16;
+    while (buckets < triggerCells_.size() * 2) buckets *= 2;
+    triggerStarts_.assign(buckets + 1, 0);
+    for (const GridCell& e : triggerCells_) ++triggerStarts_[(HashCell(e.key) & (buckets - 1)) + 1];
+    for (size_t b = 0; b < buckets; ++b) triggerStarts_[b + 1] += triggerStarts_[b];
+    triggerFill_.assign(triggerStarts_.begin(), triggerStarts_.end() - 1);
+    triggerBuckets_.resize(triggerCells_.size());
+    for (const GridCell& e : triggerCells_) triggerBuckets_[triggerFill_[HashCell(e.key) & (buckets - 1)]++] = e;
 }
 
 void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
@@ -695,16 +702,18 @@ void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
             if (BoxesMeet(box, item.box)) query.Report(item);
         return;
     }
+    const size_t mask = triggerStarts_.size() - 2;  // buckets - 1
     for (int64_t x = x0; x <= x1; ++x)
         for (int64_t y = y0; y <= y1; ++y) {
             const uint64_t key = CellKey(x, y);
-            for (int i = triggerHeads_[HashCell(key) & (triggerHeads_.size() - 1)]; i >= 0;
-                 i = triggerCells_[i].next) {
-                if (triggerCells_[i].key != key) continue;
-                const GridItem& item = triggerItems_[triggerCells_[i].item];
+            const size_t b = HashCell(key) & mask;
+            const GridCell* e = triggerBuckets_.data() + triggerStarts_[b];
+            const GridCell* end = triggerBuckets_.data() + triggerStarts_[b + 1];
+            for (; e != end; ++e) {
+                if (e->key != key) continue;
                 // A box over several cells is taken in the first cell the query shares with it.
-                if (x != std::max(x0, item.x0) || y != std::max(y0, item.y0)) continue;
-                if (BoxesMeet(box, item.box)) query.Report(item);
+                if (x != std::max<int64_t>(x0, e->x0) || y != std::max<int64_t>(y0, e->y0)) continue;
+                if (BoxesMeet(box, e->box)) query.Report(triggerItems_[e->item]);
             }
         }
     for (int i : triggerBig_)

@@ -185,8 +185,7 @@ class PhysicsWorld final : b2ContactFilter {
     std::vector<CellEntry> grid_;
     std::vector<int> heads_;
     uint32_t sweepStamp_ = 0;
-    // The trigger grid: each collider's box (and its first cell), the cells holding them, the boxes too
-    // big for cells.
+    // The trigger grid: each collider's box, the cells holding them, the boxes too big for cells.
     struct GridItem {
         b2AABB box;
         const b2Shape* shape = nullptr;
@@ -197,19 +196,23 @@ class PhysicsWorld final : b2ContactFilter {
         uint64_t id = 0;
         b2Vec2 center{0, 0};  // circles: the world centre and radius
         float radius = 0;
-        int64_t x0 = 0, y0 = 0;
         int layer = 0;
         bool circle = false, trigger = false, ownsBody = false, mobile = false;
     };
+    // A cell entry carries what the query tests before it reads the item: its box and first cell.
     struct GridCell {
         uint64_t key;
+        b2AABB box;
+        int32_t x0, y0;
         int item;
-        int next;
     };
     std::vector<GridItem> triggerItems_;
     std::vector<ShapeHolder> triggerShapes_;  // the triggers' shapes, by collider
-    std::vector<GridCell> triggerCells_;
-    std::vector<int> triggerHeads_, triggerBig_, triggerItemOf_;  // item of each collider, or -1
+    std::vector<GridCell> triggerCells_;      // as made, cell by cell of each item
+    std::vector<GridCell> triggerBuckets_;    // the same grouped by hash bucket
+    // Where each bucket starts in triggerBuckets_ (one more than the buckets), the big items' indices,
+    // the item of each collider (or -1).
+    std::vector<int> triggerStarts_, triggerFill_, triggerBig_, triggerItemOf_;
     float gridInv_ = 1;                                           // cells per Box2D unit
     bool triggerLinear_ = false;  // too few colliders for cells: each query looks at every one
     static constexpr size_t kTriggerGridFrom = 128;
