@@ -2,6 +2,7 @@
 #include "app/Bot.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -62,6 +64,21 @@ GameObject* FindIn(GameObject* go, const std::string& name) {
     for (const auto& child : go->children())
         if (GameObject* g = FindIn(child.get(), name)) return g;
     return nullptr;
+}
+
+// One walk for several names: out[i] is what FindIn(go, names[i]) would find.
+void FindEachIn(GameObject* go, const std::string_view* names, size_t count, GameObject** out, size_t& left) {
+    if (!go->activeInHierarchy()) return;
+    const std::string_view own = go->name();
+    for (size_t i = 0; i < count; ++i)
+        if (!out[i] && own == names[i]) {
+            out[i] = go;
+            --left;
+        }
+    for (const auto& child : go->children()) {
+        if (left == 0) return;
+        FindEachIn(child.get(), names, count, out, left);
+    }
 }
 
 GameObject* Find(const std::string& name, GameObject* under = nullptr) {
@@ -206,8 +223,9 @@ class Bot {
     }
 
     // True once `name` (under `under`) has been on screen and interactable for kSettleSeconds.
-    GameObject* Settled(const std::string& name, GameObject* under) {
-        GameObject* g = Find(name, under);
+    GameObject* Settled(const std::string& name, GameObject* under) { return SettledFound(name, Find(name, under)); }
+    // The same for `g`, the object found by that name now (or null).
+    GameObject* SettledFound(const std::string& name, GameObject* g) {
         auto* b = g ? g->GetComponent<engine::Button>() : nullptr;
         if (!g || !b || !b->interactable()) {
             seen_.erase(name);
@@ -495,9 +513,23 @@ class Bot {
                 {"BtnConfirm", nullptr, "confirm"},
                 {"BtnBattle", nullptr, "battle"},
             };
-            for (const Choice& c : kChoices) {
-                GameObject* a = Settled(c.accept, root);
-                GameObject* d = c.decline ? Settled(c.decline, root) : nullptr;
+            // Every button name is looked for in one walk of the panel.
+            constexpr size_t kCount = std::size(kChoices);
+            static const auto kNames = [] {
+                std::array<std::string_view, 2 * kCount> names{};
+                for (size_t i = 0; i < kCount; ++i) {
+                    names[2 * i] = kChoices[i].accept;
+                    names[2 * i + 1] = kChoices[i].decline ? kChoices[i].decline : std::string_view();
+                }
+                return names;
+            }();
+            std::array<GameObject*, 2 * kCount> found{};
+            size_t left = 2 * kCount;
+            FindEachIn(root, kNames.data(), kNames.size(), found.data(), left);
+            for (size_t i = 0; i < kCount; ++i) {
+                const Choice& c = kChoices[i];
+                GameObject* a = SettledFound(c.accept, found[2 * i]);
+                GameObject* d = c.decline ? SettledFound(c.decline, found[2 * i + 1]) : nullptr;
                 if (!a && !d) continue;
                 std::string name = c.accept;
                 if (a && d)

@@ -55,6 +55,7 @@ struct ColliderLive {
     PhysicsWorld* world = nullptr;
     b2Body* body = nullptr;  // the attached rigidbody's, a solid one's hidden body, or none (a trigger)
     b2Fixture* fixture = nullptr;  // solid colliders only: a trigger's shape is made from `shape`
+    Rigidbody2D* rigidbody = nullptr;  // the rigidbody whose body it is on
     bool ownsBody = false;         // not on a rigidbody
     bool dirtyShape = false;  // shape settings changed since the fixture was made
     bool sweepFrom = false;   // stepPose is from a step (not a fresh attach)

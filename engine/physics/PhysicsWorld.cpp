@@ -227,6 +227,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
     L.shape = c->Shape(L.pose.scale);
     if (rb && rb->live_.world == this && rb->live_.body) {
         L.body = rb->live_.body;
+        L.rigidbody = rb;
         L.ownsBody = false;
     } else {
         // A trigger needs no body of its own: it is placed by its pose.
@@ -409,6 +410,7 @@ void PhysicsWorld::Sync() {
     for (Rigidbody2D* rb : bodies_) {
         BodyLive& L = rb->live_;
         const ColliderPose cur = PoseOf(rb->transform());
+        L.pose = cur;
         if (cur.position != L.position || cur.angle != L.angle) {
             L.body->SetTransform(V(cur.position), cur.angle);
             L.body->SetAwake(true);
@@ -418,7 +420,8 @@ void PhysicsWorld::Sync() {
     }
     for (Collider2D* c : colliders_) {
         ColliderLive& L = c->live_;
-        const ColliderPose cur = PoseOf(c->transform());
+        // A collider on a rigidbody shares its object, so its pose was read with the body's just now.
+        const ColliderPose cur = L.rigidbody ? L.rigidbody->live_.pose : PoseOf(c->transform());
         const int layer = c->gameObject()->layer() & 31;
         if (layer != L.layer) {
             L.layer = layer;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Collider2D.h"
 
 class b2Body;
 
@@ -30,6 +31,8 @@ struct BodyLive {
     // made by the game, pushed to the body before the next step.
     Vector2 position;
     float angle = 0;
+    // The transform's pose as the last sync read it, for the colliders on the body's object.
+    ColliderPose pose;
 };
 }  // namespace detail
 
