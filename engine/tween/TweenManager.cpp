@@ -147,6 +147,7 @@ void TweenManager::Free(uint32_t index) {
 
 void TweenManager::Clear() {
     objectSlots_.clear();
+    idleSlots_ = 0;
     active_.clear();
     pending_.clear();
     free_.clear();
@@ -656,16 +657,25 @@ int TweenManager::ForId(std::string_view id, Op op) {
 void TweenManager::NoteObject(uint64_t instanceId, int delta) {
     if (instanceId == 0) return;
     if (delta > 0) {
-        ++objectSlots_[instanceId];
+        auto [it, fresh] = objectSlots_.try_emplace(instanceId, 0);
+        if (!fresh && it->second == 0) --idleSlots_;
+        ++it->second;
         return;
     }
     auto it = objectSlots_.find(instanceId);
-    if (it == objectSlots_.end()) return;
-    if (--it->second == 0) objectSlots_.erase(it);
+    if (it == objectSlots_.end() || it->second == 0) return;
+    if (--it->second > 0) return;
+    ++idleSlots_;
+    constexpr size_t kIdleKept = 1024;
+    if (idleSlots_ > kIdleKept && idleSlots_ * 2 > objectSlots_.size()) {
+        std::erase_if(objectSlots_, [](const auto& entry) { return entry.second == 0; });
+        idleSlots_ = 0;
+    }
 }
 
 int TweenManager::ForObject(uint64_t instanceId, Op op) {
-    if (instanceId == 0 || !objectSlots_.contains(instanceId)) return 0;
+    if (instanceId == 0) return 0;
+    if (auto it = objectSlots_.find(instanceId); it == objectSlots_.end() || it->second == 0) return 0;
     return Filtered(
         [&](const TweenCore* c) {
             return c->idObject == instanceId || (c->hasTarget && c->target.InstanceId() == instanceId);

@@ -163,7 +163,10 @@ class TweenManager {
     std::vector<std::unique_ptr<detail::TweenCore>> cores_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_, pending_;
+    // A count that falls to zero keeps its entry (a pooled object is tweened again and again), until
+    // the idle entries outnumber the live ones.
     std::unordered_map<uint64_t, uint32_t> objectSlots_;
+    size_t idleSlots_ = 0;
     bool dirty_ = false;
     std::mt19937 rng_;
 };

@@ -255,6 +255,38 @@ TEST_F(TweenTest, KillAndCompleteByIdAndTarget) {
     }
 }
 
+TEST_F(TweenTest, ATargetIsFoundByItsLiveTweensOnlyAsTweensComeAndGo) {
+    // Many short tweens on objects of their own end while one object keeps a long tween and another
+    // is left idle and tweened again; then the same objects are tweened a second time.
+    Transform* kept = NewTransform("kept");
+    Transform* again = NewTransform("again");
+    MoveXTo(kept, 1, 1);
+    MoveXTo(again, 1, 0.01f);
+    std::vector<Transform*> others;
+    for (int i = 0; i < 1500; ++i) {
+        others.push_back(NewTransform());
+        MoveXTo(others.back(), 1, 0.01f);
+    }
+    Frames(3);
+    EXPECT_TRUE(Tweens::IsTweening(kept));
+    EXPECT_FALSE(Tweens::IsTweening(again));
+    EXPECT_EQ(Tweens::Kill(again), 0);
+    EXPECT_FALSE(Tweens::IsTweening(others[700]));
+    MoveXTo(again, 2, 1);
+    Frames(1);
+    EXPECT_TRUE(Tweens::IsTweening(again));
+    EXPECT_EQ(Tweens::Kill(again), 1);
+    EXPECT_EQ(Tweens::Kill(kept), 1);
+    EXPECT_FALSE(Tweens::IsTweening(kept));
+    for (Transform* t : others) MoveXTo(t, 3, 0.1f);
+    Frames(1);
+    EXPECT_TRUE(Tweens::IsTweening(others[700]));
+    EXPECT_EQ(Tweens::Kill(others[701]), 1);
+    Frames(10);
+    EXPECT_FALSE(Tweens::IsTweening(others[700]));
+    EXPECT_NEAR(others[700]->position().x, 3, kTol);
+}
+
 TEST_F(TweenTest, DestroyedTargetKillsWithoutCallbacks) {
     GameObject* go = GameObject::Create("doomed");
     Tween move = Record(MoveXTo(go->transform(), 10, 1));
