@@ -400,7 +400,7 @@ void PhysicsWorld::OnObjectDeactivating(GameObject* go) {
     if (P().worlds.empty()) return;
     std::vector<Ref<Collider2D>> mine;
     for (auto& comp : go->components())
-        if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && !c->live_.contacts.empty())
+        if (auto* c = ComponentAs<Collider2D>(comp.get()); c && !c->live_.contacts.empty())
             mine.emplace_back(c);
     for (auto& r : mine)
         if (Collider2D* c = r.Get()) ReportExits(c, false);

@@ -32,7 +32,7 @@ CanvasGroup::State CanvasGroup::Evaluate(const Transform* t) {
     for (const GameObject* g = t ? t->gameObject() : nullptr; g; g = g->parent()) {
         bool stop = false;
         for (auto& c : g->components()) {
-            auto* cg = dynamic_cast<CanvasGroup*>(c.get());
+            auto* cg = detail::ComponentAs<CanvasGroup>(c.get());
             if (!cg || !cg->isActiveAndEnabled()) continue;
             s.alpha *= cg->alpha_;
             s.interactable = s.interactable && cg->interactable_;
