@@ -49,6 +49,8 @@ class Hero : public AttackerUnit {
     void UpdateDt(float dt) override;
 
     std::vector<HeroSkill*> LstSkill() const;
+    // The same skills without a copy (the skill bar reads them every frame).
+    const std::vector<std::unique_ptr<HeroSkill>>& Skills() const { return _lstSkill; }
 
   private:
     HeroRenderer2* Renderer2() const;

@@ -2,7 +2,10 @@
 // hero's skills, so cells appear as skills are gained during the run.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/NotCloned.h"
 #include "engine/core/Ref.h"
 
 namespace Tarnel {
@@ -10,6 +13,8 @@ class ListItemGenerator;
 }
 
 namespace Vantor {
+
+class UISkillBarItem;
 
 class UIBattleSkillBar : public engine::Behaviour {
   public:
@@ -21,6 +26,9 @@ class UIBattleSkillBar : public engine::Behaviour {
     void Update() override;
     // One cell per skill of the battle's hero, in list order; no cells without a hero.
     void Setup();
+
+  private:
+    engine::NotCloned<std::vector<UISkillBarItem*>> _cells;  // this frame's cells, kept for its storage
 };
 
 }  // namespace Vantor
