@@ -42,10 +42,12 @@ struct State {
     // again within a pass keeps its place; `holes` counts null and switched-off entries.
     std::vector<Component*> updateList;
     // Per entry: the callbacks its class does not override (skipped without touching the component)
-    // and kOff for a switched-off entry. Off entries are dropped once they are a quarter of the list.
+    // and kOff for a switched-off entry. Off entries, and quiet ones (a class that overrides none of
+    // the three), are dropped once they are a quarter of the list: no pass would call them.
     std::vector<uint8_t> updateBits;
     std::vector<Component*> pendingUpdates;
     size_t holes = 0;
+    size_t quiet = 0;  // entries found quiet since the last drop
     uint32_t flushEpoch = 0;  // counts flushes: an entry switched off before the last one is gone
     std::vector<Handle> startQueue;
     std::vector<Handle> destroyQueue;
@@ -70,15 +72,21 @@ constexpr uint8_t kOff = 0x80;
 }  // namespace
 
 struct Engine::Impl {
+    // The bits of an entry whose class overrides none of the update callbacks.
+    static constexpr uint8_t kQuiet =
+        Component::kUnusedUpdate | Component::kUnusedLateUpdate | Component::kUnusedFixedUpdate;
     static void FlushUpdateList() {
         auto& s = S();
         ++s.flushEpoch;
-        if (s.holes && s.holes * 4 >= s.updateList.size()) {
+        const size_t dropping = s.holes + s.quiet;
+        if (dropping && dropping * 4 >= s.updateList.size()) {
             size_t w = 0;
             for (size_t r = 0; r < s.updateList.size(); ++r) {
                 Component* c = s.updateList[r];
                 if (!c) continue;
-                if (s.updateBits[r] & kOff) {
+                // A quiet one leaves as if switched off; enabled again, it joins at the end (its place
+                // in the order never mattered, since nothing of it is called).
+                if ((s.updateBits[r] & kOff) || (s.updateBits[r] & kQuiet) == kQuiet) {
                     c->updateIndex_ = -1;
                     continue;
                 }
@@ -92,11 +100,13 @@ struct Engine::Impl {
             s.updateList.resize(w);
             s.updateBits.resize(w);
             s.holes = 0;
+            s.quiet = 0;
         }
         for (Component* c : s.pendingUpdates) {
             c->updateIndex_ = static_cast<int>(s.updateList.size());
             s.updateList.push_back(c);
             s.updateBits.push_back(c->unusedCalls_);
+            if ((c->unusedCalls_ & kQuiet) == kQuiet) ++s.quiet;
         }
         s.pendingUpdates.clear();
     }
@@ -146,7 +156,11 @@ struct Engine::Impl {
                 Engine::LogUnhandled(std::current_exception());
             }
             // A component destroyed by its own call has left the list.
-            if (Component* d = s.updateList[i]) s.updateBits[i] |= d->unusedCalls_;
+            if (Component* d = s.updateList[i]) {
+                const bool wasQuiet = (s.updateBits[i] & kQuiet) == kQuiet;
+                s.updateBits[i] |= d->unusedCalls_;
+                if (!wasQuiet && (s.updateBits[i] & kQuiet) == kQuiet) ++s.quiet;
+            }
         }
     }
 
@@ -468,6 +482,7 @@ void Engine::ResetForTests() {
     s.updateBits.clear();
     s.pendingUpdates.clear();
     s.holes = 0;
+    s.quiet = 0;
     s.startQueue.clear();
     s.destroyQueue.clear();
     s.delayedDestroys.clear();

@@ -150,6 +150,19 @@ TEST_F(Reentry, APassOverAMostlyQuietListCallsEachUpdateInOrder) {
     log.clear();
     Frames(1);
     EXPECT_EQ(log, (Lines{"0", "11", "12", "38"}));
+    // The quiet ones have left the list; one switched off and on again, and a caller made after them,
+    // leave the order as it was.
+    EXPECT_EQ(engine::Engine::UpdateListSize(), 4u);
+    GameObject* quiet = GameObject::Find("o5");
+    ASSERT_NE(quiet, nullptr);
+    quiet->SetActive(false);
+    quiet->SetActive(true);
+    AddHook(GameObject::Create("late"), &Hook::update, [&log](Hook*) { log.push_back("late"); });
+    hooks[3]->SetEnabled(true);
+    Frames(1);
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (Lines{"0", "11", "12", "38", "late", "3"}));  // switched on again: at the end
 }
 
 TEST_F(Reentry, OnDestroyRunsOnceWhenAChildDestroysASiblingAtOnce) {
