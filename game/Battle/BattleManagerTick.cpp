@@ -1,5 +1,6 @@
 // BattleManager: the list of battle objects and their per-frame tick.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/time/Time.h"
 #include "game/Battle/BattleManager.h"
@@ -8,14 +9,17 @@
 namespace Vantor {
 
 void BattleManager::AddObject(BattleObject* object) {
-    if (object == nullptr) return;
-    if (std::find(_lstObjects.begin(), _lstObjects.end(), object) != _lstObjects.end()) return;
+    if (object == nullptr || *object->_listedBy == GetInstanceID()) return;
     _lstObjects.push_back(object);
+    object->_listedBy = GetInstanceID();
 }
 
 void BattleManager::RemoveObject(BattleObject* object) {
-    const auto it = std::find(_lstObjects.begin(), _lstObjects.end(), object);
-    if (it != _lstObjects.end()) _lstObjects.erase(it);
+    if (object == nullptr || *object->_listedBy != GetInstanceID()) return;
+    object->_listedBy = uint64_t{0};
+    // Short-lived objects (projectiles, effects) were registered last: looked for from the end.
+    const auto it = std::find(_lstObjects.rbegin(), _lstObjects.rend(), object);
+    if (it != _lstObjects.rend()) _lstObjects.erase(std::next(it).base());
 }
 
 // Last registered first; the list is read again at every step, so objects added during the pass

@@ -1,7 +1,10 @@
 // BattleObject: anything the battle ticks. The battle manager, not the engine, drives it once a frame.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
+#include "engine/core/NotCloned.h"
 
 namespace Vantor {
 
@@ -13,6 +16,12 @@ class BattleObject : public engine::Behaviour {
     // Registration with the battle manager while enabled; a subclass that overrides these calls them.
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    friend class BattleManager;
+    // The instance id of the battle manager whose list holds this object, or 0: the list's
+    // membership test without a search.
+    engine::NotCloned<uint64_t> _listedBy;
 };
 
 }  // namespace Vantor

@@ -108,4 +108,18 @@ TEST_F(BattleTickTest, ObjectsWithoutAManagerAreNotRegisteredAndLogNothing) {
     (void)again;
 }
 
+TEST_F(BattleTickTest, ACopyAndAnObjectOfAManagerGoneRegisterWithTheManagerOfTheMoment) {
+    Probe* a = Make("A");
+    engine::Object::Instantiate(a->gameObject());  // the copy registers on its own
+    EXPECT_EQ(Frame(), (Log{"A", "A"}));
+    // Registered with a manager that goes away, switched off without one, on again with a new one.
+    engine::Object::Destroy(battle->gameObject());
+    Frames(1);
+    a->gameObject()->SetActive(false);
+    auto* again = engine::GameObject::Create("BattleManager2")->AddComponent<BattleManager>();
+    a->gameObject()->SetActive(true);
+    EXPECT_EQ(Frame(), (Log{"A"}));
+    (void)again;
+}
+
 }  // namespace
