@@ -58,15 +58,8 @@ constexpr double kSettleSeconds = 0.4;      // a button is tapped once it has be
 constexpr float kFrameStep = 1.f / 60.f;
 constexpr int kActFrames = 6;  // a tenth of a simulated second between looks at the screen
 
-GameObject* FindIn(GameObject* go, const std::string& name) {
-    if (!go->activeInHierarchy()) return nullptr;
-    if (go->name() == name) return go;
-    for (const auto& child : go->children())
-        if (GameObject* g = FindIn(child.get(), name)) return g;
-    return nullptr;
-}
-
-// One walk for several names: out[i] is what FindIn(go, names[i]) would find.
+// One walk for several names: out[i] is the first active object (depth first) named names[i] in the
+// tree of `go`, or stays null.
 void FindEachIn(GameObject* go, const std::string_view* names, size_t count, GameObject** out, size_t& left) {
     if (!go->activeInHierarchy()) return;
     const std::string_view own = go->name();
@@ -79,6 +72,14 @@ void FindEachIn(GameObject* go, const std::string_view* names, size_t count, Gam
         if (left == 0) return;
         FindEachIn(child.get(), names, count, out, left);
     }
+}
+
+GameObject* FindIn(GameObject* go, const std::string& name) {
+    const std::string_view wanted = name;
+    GameObject* found = nullptr;
+    size_t left = 1;
+    FindEachIn(go, &wanted, 1, &found, left);
+    return found;
 }
 
 GameObject* Find(const std::string& name, GameObject* under = nullptr) {

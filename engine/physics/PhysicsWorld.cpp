@@ -601,9 +601,7 @@ struct PhysicsWorld::HitQuery {
 
 namespace {
 
-// Added around each collider's box in the trigger grid: b2TestOverlap counts shapes a hair apart as
-// touching.
-constexpr float kGridSlack = 1e-3f;
+constexpr float kGridSlack = PhysicsWorld::kBoxSlack;  // around each collider's box in the trigger grid
 
 bool CellRange(const b2AABB& box, float inv, int64_t& x0, int64_t& x1, int64_t& y0, int64_t& y1) {
     const float lx = std::floor((box.lowerBound.x - kGridSlack) * inv);

@@ -102,6 +102,9 @@ class PhysicsWorld final : b2ContactFilter {
     // Where the collider's shape is placed: its body's transform, or (a trigger without a rigidbody)
     // the pose the last sync read.
     static b2Transform PlaceOf(const ColliderLive& L);
+    // Added around a shape's box before it is matched with another box: b2TestOverlap counts shapes a
+    // hair apart as touching.
+    static constexpr float kBoxSlack = 1e-3f;
     // Calls f(collider, shape, place) for each trigger whose box meets `box` (Box2D's queries see only
     // the solid colliders).
     template <class F>
@@ -114,10 +117,8 @@ class PhysicsWorld final : b2ContactFilter {
             const b2Transform xf = PlaceOf(L);
             b2AABB own;
             shape->ComputeAABB(&own, xf, 0);
-            // A hair of slack: the exact tests count shapes that near as touching.
-            constexpr float kSlack = 1e-3f;
-            own.lowerBound -= b2Vec2(kSlack, kSlack);
-            own.upperBound += b2Vec2(kSlack, kSlack);
+            own.lowerBound -= b2Vec2(kBoxSlack, kBoxSlack);
+            own.upperBound += b2Vec2(kBoxSlack, kBoxSlack);
             if (b2TestOverlap(own, box)) f(c, *shape, xf);
         }
     }
