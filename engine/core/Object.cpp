@@ -35,14 +35,11 @@ void RegisterClonedRef(RefBase* ref) {
 void UnregisterClonedRef(RefBase* ref) {
     g_clone->refs.erase(ref);
 }
-bool CloneInProgress() {
-    return g_clone != nullptr;
-}
 }  // namespace detail
 
 std::vector<Object::Slot>& Object::Table() {
     // Slot 0 is never used, so a default Ref (slot 0, id 0) reads as null.
-    static auto* table = new std::vector<Slot>(1);
+    static auto* table = table_ = new std::vector<Slot>(1);
     return *table;
 }
 
@@ -172,11 +169,13 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
     CloneContext ctx;
     CloneContext* outer = g_clone;
     g_clone = &ctx;
+    detail::g_cloneInProgress = true;
     std::unique_ptr<GameObject> copy;
     try {
         copy = CloneTree(original, ctx);
     } catch (...) {
         g_clone = outer;
+        detail::g_cloneInProgress = outer != nullptr;
         throw;
     }
     // Point every reference into the original tree at its copy.
@@ -185,6 +184,7 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
         if (it != ctx.map.end()) ref->Assign(it->second);
     }
     g_clone = outer;
+    detail::g_cloneInProgress = outer != nullptr;
     copy->SetName(original->name() + "(Clone)");
     Vector3 worldPos = original->transform()->position();
     GameObject* raw = copy.get();

@@ -58,8 +58,9 @@ public:
         uint64_t id = 0;
     };
     static Object* FromSlot(uint32_t slot, uint64_t id) {
-        const auto& t = Table();
-        return slot < t.size() && t[slot].id == id ? t[slot].ptr : nullptr;
+        // Null until the first object registers (constant-initialised, so safe at any time).
+        const std::vector<Slot>* t = table_;
+        return t && slot < t->size() && (*t)[slot].id == id ? (*t)[slot].ptr : nullptr;
     }
     uint32_t SlotIndex() const { return slot_; }
     // True until the object in that slot with that id is freed (a pending Destroy still reads as
@@ -76,6 +77,7 @@ protected:
 private:
     void Register();
     static std::vector<Slot>& Table();
+    static inline std::vector<Slot>* table_ = nullptr;  // Table(), once made
     uint64_t id_ = 0;
     uint32_t slot_ = 0;
     bool isComponent_ = false;  // set by Component: its name is its game object's

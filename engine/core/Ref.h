@@ -14,7 +14,11 @@ class RefBase;
 // can be pointed at the copy afterwards.
 void RegisterClonedRef(RefBase* ref);
 void UnregisterClonedRef(RefBase* ref);
-bool CloneInProgress();
+// Set by Instantiate while it copies (every Ref copy and destruction asks).
+inline bool g_cloneInProgress = false;
+inline bool CloneInProgress() {
+    return g_cloneInProgress;
+}
 
 class RefBase {
 public:

@@ -628,6 +628,7 @@ bool BoxesMeet(const b2AABB& a, const b2AABB& b) {
 
 void PhysicsWorld::BuildTriggerGrid() {
     triggerItems_.clear();
+    triggerBoxes_.clear();
     triggerBig_.clear();
     triggerCells_.clear();
     float extent = 0;
@@ -663,6 +664,7 @@ void PhysicsWorld::BuildTriggerGrid() {
                            item.box.upperBound.y - item.box.lowerBound.y);
         triggerItemOf_[ci] = static_cast<int>(triggerItems_.size());
         triggerItems_.push_back(item);
+        triggerBoxes_.push_back(item.box);
     }
     // A few colliders are compared with each query directly: their cells would cost more to build.
     triggerLinear_ = triggerItems_.size() < kTriggerGridFrom;
@@ -699,8 +701,10 @@ void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
     if (triggerLinear_ || !CellRange(box, gridInv_, x0, x1, y0, y1) ||
         static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) >
             static_cast<double>(triggerItems_.size())) {
-        for (const GridItem& item : triggerItems_)
-            if (BoxesMeet(box, item.box)) query.Report(item);
+        // The boxes are scanned in their own array; an item is read only when its box meets.
+        const b2AABB* boxes = triggerBoxes_.data();
+        for (size_t i = 0, n = triggerBoxes_.size(); i < n; ++i)
+            if (BoxesMeet(box, boxes[i])) query.Report(triggerItems_[i]);
         return;
     }
     const size_t mask = triggerStarts_.size() - 2;  // buckets - 1
@@ -718,7 +722,7 @@ void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
             }
         }
     for (int i : triggerBig_)
-        if (BoxesMeet(box, triggerItems_[i].box)) query.Report(triggerItems_[i]);
+        if (BoxesMeet(box, triggerBoxes_[i])) query.Report(triggerItems_[i]);
 }
 
 void PhysicsWorld::FindTriggerPairs() {

@@ -208,6 +208,7 @@ class PhysicsWorld final : b2ContactFilter {
         int item;
     };
     std::vector<GridItem> triggerItems_;
+    std::vector<b2AABB> triggerBoxes_;        // the items' boxes, by item
     std::vector<ShapeHolder> triggerShapes_;  // the triggers' shapes, by collider
     std::vector<GridCell> triggerCells_;      // as made, cell by cell of each item
     std::vector<GridCell> triggerBuckets_;    // the same grouped by hash bucket

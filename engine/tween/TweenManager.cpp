@@ -25,7 +25,25 @@ namespace {
 bool g_hooksRegistered = false;
 
 bool TargetsAlive(const TweenCore* c) {
-    return (!c->hasTarget || c->target.GetObject()) && (!c->hasSubject || c->subject.GetObject());
+    if (!c->hasTarget) return !c->hasSubject || c->subject.GetObject();
+    if (!c->target.GetObject()) return false;
+    // A transform tween names its transform as both.
+    return !c->hasSubject || c->subject.InstanceId() == c->target.InstanceId() || c->subject.GetObject();
+}
+// The value of a transform channel.
+Vector3 ChannelValue(const Transform* t, Channel ch) {
+    switch (ch) {
+        case Channel::Position:
+            return t->position();
+        case Channel::LocalPosition:
+            return t->localPosition();
+        case Channel::Euler:
+            return t->eulerAngles();
+        case Channel::LocalEuler:
+            return t->localEulerAngles();
+        default:
+            return t->localScale();
+    }
 }
 double FullDuration(const TweenCore* c) {
     return c->loops < 0 ? std::numeric_limits<double>::infinity() : c->duration * c->loops;
@@ -251,24 +269,7 @@ bool TweenManager::ReadValue(TweenCore* c, Lanes& out) {
     if (c->channel == Channel::Text) return true;
     auto* t = static_cast<Transform*>(c->subject.GetObject());
     if (!t) return false;
-    Vector3 v;
-    switch (c->channel) {
-        case Channel::Position:
-            v = t->position();
-            break;
-        case Channel::LocalPosition:
-            v = t->localPosition();
-            break;
-        case Channel::Euler:
-            v = t->eulerAngles();
-            break;
-        case Channel::LocalEuler:
-            v = t->localEulerAngles();
-            break;
-        default:
-            v = t->localScale();
-            break;
-    }
+    const Vector3 v = ChannelValue(t, c->channel);
     out = {v.x, v.y, v.z, 0};
     return true;
 }
@@ -282,11 +283,10 @@ void TweenManager::WriteValue(TweenCore* c, const Lanes& v) {
     if (!t) return;
     Vector3 out(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
     if ((c->axisMask & 7) != 7) {
-        Lanes cur;
-        ReadValue(c, cur);
-        if (!(c->axisMask & 1)) out.x = static_cast<float>(cur[0]);
-        if (!(c->axisMask & 2)) out.y = static_cast<float>(cur[1]);
-        if (!(c->axisMask & 4)) out.z = static_cast<float>(cur[2]);
+        const Vector3 cur = ChannelValue(t, c->channel);
+        if (!(c->axisMask & 1)) out.x = cur.x;
+        if (!(c->axisMask & 2)) out.y = cur.y;
+        if (!(c->axisMask & 4)) out.z = cur.z;
     }
     switch (c->channel) {
         case Channel::Position:

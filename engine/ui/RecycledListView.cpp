@@ -45,13 +45,16 @@ std::string RecycledListView::TemplateOf(int index) const {
 }
 
 float RecycledListView::HeightOf(int index) const {
+    return rowHeight ? HeightOf(index, {}) : HeightOf(index, TemplateOf(index));
+}
+
+float RecycledListView::HeightOf(int index, const std::string& templ) const {
     float h = 0;
     if (rowHeight) {
         h = rowHeight(index);
     } else {
-        std::string name = TemplateOf(index);
         for (auto& t : templates_)
-            if (t.first == name && t.second)
+            if (t.first == templ && t.second)
                 if (auto* rt = RectTransform::Of(t.second->transform())) h = rt->rect().height;
     }
     return std::isfinite(h) && h > 0 ? h : 0.f;
@@ -194,7 +197,7 @@ void RecycledListView::UpdateVisible(bool rebindAll) {
             rt->SetAnchorMin({0, 1});
             rt->SetAnchorMax({1, 1});
             rt->SetPivot({0.5f, 1});
-            rt->SetSizeDelta({0, HeightOf(i)});
+            rt->SetSizeDelta({0, HeightOf(i, row->templ)});  // the row's template is TemplateOf(i)
             rt->SetAnchoredPosition({0, -(*offsets_)[i]});
         }
         if (!go->activeSelf()) go->SetActive(true);

@@ -67,6 +67,7 @@ class RecycledListView : public Behaviour {
     void UpdateVisible(bool rebindAll);
     std::string TemplateOf(int index) const;
     float HeightOf(int index) const;
+    float HeightOf(int index, const std::string& templ) const;  // row `index` of template `templ`
     GameObject* Take(const std::string& templ);
 
     Ref<ScrollRect> scrollRect_;
