@@ -34,16 +34,38 @@ struct Affine {
     }
 };
 
-// The chain's maps multiplied from the root down.
-Affine WorldOf(const Transform* t) {
-    const Affine local = Affine::Local(t->localPosition(), t->localEulerAngles().z, t->localScale());
-    const Transform* p = t->parent();
-    return p ? WorldOf(p) * local : local;
-}
-
 std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject* go);
 
 }  // namespace
+
+// The chain's maps multiplied from the root down, each level kept until it or a level above changes.
+struct WorldMaps {
+    static Affine Of(const Transform* t) {
+        if (!*t->worldStale_) {
+            const Transform::WorldMap& m = t->world_;
+            return {m.a, m.b, m.c, m.d, m.tx, m.ty, m.tz};
+        }
+        const Affine local = Affine::Local(t->localPosition(), t->localEulerAngles().z, t->localScale());
+        const Transform* p = t->parent();
+        const Affine world = p ? Of(p) * local : local;
+        t->world_ = {world.a, world.b, world.c, world.d, world.tx, world.ty, world.tz};
+        *t->worldStale_ = false;
+        return world;
+    }
+};
+
+namespace {
+Affine WorldOf(const Transform* t) {
+    return WorldMaps::Of(t);
+}
+}  // namespace
+
+void Transform::MarkSubtreeStale() {
+    *worldStale_ = true;
+    if (GameObject* go = gameObject())
+        for (auto& ch : go->children())
+            if (Transform* t = ch ? ch->transform() : nullptr; t && !*t->worldStale_) t->MarkSubtreeStale();
+}
 
 Vector3 Transform::position() const {
     return WorldOf(this).Apply({0, 0, 0});
@@ -146,6 +168,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
+    MarkSubtreeStale();     // under another chain now
     RaiseLayoutVersions();  // draw and hit order changed
     go->UpdateHierarchyActive(parentActive);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/NotCloned.h"
 
 namespace engine {
 
@@ -16,11 +17,20 @@ class Transform : public Component {
     Transform(const Transform&) = default;
 
     Vector3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkWorldStale();
+    }
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vector3 e) {
+        localEuler_ = e;
+        MarkWorldStale();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkWorldStale();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -71,10 +81,28 @@ class Transform : public Component {
         ++controllerVersion_;
     }
 
+    // Every write of the three local values below is followed by this: the world map of this
+    // transform and of everything under it is made again when next read.
+    void MarkWorldStale() {
+        if (!*worldStale_) MarkSubtreeStale();
+    }
+
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
     bool isRect_ = false;
+
+  private:
+    friend struct WorldMaps;
+    // A stale transform's descendants are all stale (a map is made after its parent's), so the walk
+    // stops at one.
+    void MarkSubtreeStale();
+    // The world map as the chain last composed it (x' = a x + c y + tx, y' = b x + d y + ty, z + tz).
+    struct WorldMap {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
+    };
+    mutable WorldMap world_;
+    mutable NotCloned<bool, true> worldStale_;  // a copy (its parent may differ) composes its own
 };
 
 }  // namespace engine

@@ -151,25 +151,17 @@ void PhysicsWorld::RefilterAll() {
 }
 
 ColliderPose PhysicsWorld::PoseOf(const Transform* start) {
-    // World map of the chain, composed from the object up (as Transform does), without allocating.
-    float a = 1, b = 0, cc = 0, d = 1, tx = 0, ty = 0, deg = 0, sx = 1, sy = 1;
+    // The place from the transform's world map (kept between reads); the turn and scale are the
+    // chain's sum and product.
+    const Vector3 p = start->position();
+    float deg = 0, sx = 1, sy = 1;
     for (const Transform* t = start; t; t = t->parent()) {
-        Vector3 lp = t->localPosition(), le = t->localEulerAngles(), ls = t->localScale();
-        float cs = 1, sn = 0;
-        if (le.z != 0) {
-            float r = le.z * Mathf::Deg2Rad;
-            cs = std::cos(r);
-            sn = std::sin(r);
-        }
-        const float la = cs * ls.x, lb = sn * ls.x, lc = -sn * ls.y, ld = cs * ls.y;
-        const float na = la * a + lc * b, nb = lb * a + ld * b, nc = la * cc + lc * d, nd = lb * cc + ld * d;
-        const float ntx = la * tx + lc * ty + lp.x, nty = lb * tx + ld * ty + lp.y;
-        a = na, b = nb, cc = nc, d = nd, tx = ntx, ty = nty;
-        deg += le.z;
+        deg += t->localEulerAngles().z;
+        const Vector3 ls = t->localScale();
         sx *= ls.x;
         sy *= ls.y;
     }
-    return {{tx, ty}, deg * Mathf::Deg2Rad, {sx, sy}};
+    return {{p.x, p.y}, deg * Mathf::Deg2Rad, {sx, sy}};
 }
 
 b2Transform PhysicsWorld::ToB2(const ColliderPose& pose) {
@@ -581,7 +573,7 @@ struct PhysicsWorld::HitQuery {
     const GridItem* me = nullptr;
     uint32_t row = 0;  // the layers `me` meets
     std::vector<Collider2D*>* hits = nullptr;
-    void Report(const GridItem& o) {
+    [[gnu::always_inline]] void Report(const GridItem& o) {
         if (!((row >> o.layer) & 1u) || (o.body && o.body == me->body)) return;
         if (!me->trigger && !o.trigger) return;
         // Looks(me, o): a fixed one always; of two mobile ones, a rigidbody's before a hidden body's,

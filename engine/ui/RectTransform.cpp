@@ -31,6 +31,7 @@ Rect RectTransform::RefreshFromParentRect(const Rect& pr, bool recurse) {
     Vector2 ref{aMin.x + (aMax.x - aMin.x) * pivot_.x, aMin.y + (aMax.y - aMin.y) * pivot_.y};
     localPosition_.x = ref.x + anchoredPosition_.x;
     localPosition_.y = ref.y + anchoredPosition_.y;
+    MarkWorldStale();
     Vector2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     Rect own{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
@@ -98,6 +99,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     anchoredPosition_ = {v.x, v.y};
     localPosition_.z = v.z;
+    MarkWorldStale();
     RefreshLocal(false);
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
@@ -188,6 +190,7 @@ void RectTransform::SetLocalPosition(Vector3 p) {
     if (anchored == anchoredPosition_ && p == localPosition_) return;  // the canvas roots, every frame
     anchoredPosition_ = anchored;
     localPosition_ = p;
+    MarkWorldStale();
     MarkChanged(false);
 }
 

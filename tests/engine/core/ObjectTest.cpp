@@ -1,6 +1,8 @@
 // Instantiate remapping, invokes, scenes, find-by-type, events and type names.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeName.h"
@@ -17,7 +19,7 @@ using testsupport::Recorder;
 
 namespace demo::inner {
 class Probe : public engine::Behaviour {
-public:
+  public:
     int value = 0;
 };
 }  // namespace demo::inner
@@ -118,8 +120,9 @@ TEST_F(Objects, SceneLoadHappensAtFrameEndAndKeepsDontDestroyObjects) {
 TEST_F(Objects, UnknownSceneLogsAnErrorAndKeepsTheActiveScene) {
     SceneManager::LoadScene("missing");
     Frames(1);
-    EXPECT_TRUE(Logged(engine::LogLevel::Error,
-                       "Scene 'missing' couldn't be loaded because it has not been added to the build settings."));
+    EXPECT_TRUE(
+        Logged(engine::LogLevel::Error,
+               "Scene 'missing' couldn't be loaded because it has not been added to the build settings."));
 }
 
 TEST_F(Objects, FindObjectOfTypeSkipsInactiveUnlessAsked) {
@@ -174,4 +177,68 @@ TEST_F(Objects, TransformWorldPositionFollowsParentRotationAndScale) {
     EXPECT_NEAR(w.x, 10, 1e-4);
     EXPECT_NEAR(w.y, 2, 1e-4);
     EXPECT_NEAR(child->transform()->localScale().x, 2, 1e-4);
+}
+
+// A world position read once is kept only until something above it changes: every kind of change,
+// made after the whole chain was read, shows in the next read.
+TEST_F(Objects, TransformWorldPositionFollowsEveryChangeAboveIt) {
+    struct Chain {
+        GameObject *root, *mid, *leaf, *other;
+        engine::Transform* read;  // whose position is checked: the leaf unless a case says
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Chain&)> change;
+        engine::Vector3 expected;
+    };
+    const Case cases[] = {
+        {"root moved",
+         [](Chain& c) {
+             c.root->transform()->SetLocalPosition({5, 0, 0});
+         },
+         {7, 0, 0}},
+        {"root placed in the world",
+         [](Chain& c) {
+             c.root->transform()->SetPosition({0, 10, 0});
+         },
+         {2, 10, 0}},
+        {"middle turned",
+         [](Chain& c) {
+             c.mid->transform()->SetLocalEulerAngles({0, 0, 90});
+         },
+         {1, 1, 0}},
+        {"middle scaled",
+         [](Chain& c) {
+             c.mid->transform()->SetLocalScale({3, 3, 1});
+         },
+         {4, 0, 0}},
+        {"middle moved under another parent",
+         [](Chain& c) { c.mid->transform()->SetParent(c.other->transform(), false); },
+         {102, 0, 0}},
+        {"leaf taken to the top",
+         [](Chain& c) { c.leaf->transform()->SetParent(nullptr, false); },
+         {1, 0, 0}},
+        {"middle copied under another parent",
+         [](Chain& c) {
+             c.read = Object::Instantiate(c.mid, c.other->transform())->transform()->GetChild(0);
+         },
+         {102, 0, 0}},
+    };
+    for (const Case& k : cases) {
+        Chain c;
+        c.root = GameObject::Create("root");
+        c.mid = GameObject::Create("mid", c.root->transform());
+        c.leaf = GameObject::Create("leaf", c.mid->transform());
+        c.other = GameObject::Create("other");
+        c.read = c.leaf->transform();
+        c.mid->transform()->SetLocalPosition({1, 0, 0});
+        c.leaf->transform()->SetLocalPosition({1, 0, 0});
+        c.other->transform()->SetLocalPosition({100, 0, 0});
+        ASSERT_NEAR(c.leaf->transform()->position().x, 2, 1e-5) << k.name;
+        ASSERT_NEAR(c.mid->transform()->position().x, 1, 1e-5) << k.name;
+        k.change(c);
+        const engine::Vector3 w = c.read->position();
+        EXPECT_NEAR(w.x, k.expected.x, 1e-4) << k.name;
+        EXPECT_NEAR(w.y, k.expected.y, 1e-4) << k.name;
+    }
 }

@@ -166,6 +166,29 @@ TEST_F(RectTransformTest, ParentResizeMovesAnchoredChildrenAndSetPositionKeepsWo
     EXPECT_NEAR(rt->position().y, world.y, 1e-3);
 }
 
+// World positions read before a change above them are not kept past it: a resize of the parent, an
+// anchored move, and a copy under another parent.
+TEST_F(RectTransformTest, WorldPositionsFollowTheRectsAboveThem) {
+    RectTransform* parent = MakeRect("P", {0, 0}, {200, 100});
+    RectTransform* rt = MakeRect("C", {-10, 0}, {20, 20}, parent);
+    rt->SetAnchorMin({1, 0.5f});
+    rt->SetAnchorMax({1, 0.5f});
+    RectTransform* leaf = MakeRect("L", {3, 0}, {4, 4}, rt);
+    const float unit = parent->lossyScale().x;  // world units per canvas unit
+    const float x0 = leaf->position().x;
+    parent->SetSizeDelta({400, 100});  // the right edge, and C on it, move 100 right
+    EXPECT_NEAR(leaf->position().x - x0, 100 * unit, 1e-3);
+    rt->SetAnchoredPosition({-30, 0});
+    EXPECT_NEAR(leaf->position().x - x0, 80 * unit, 1e-3);
+    RectTransform* other = MakeRect("O", {50, 50}, {400, 100});
+    GameObject* copy = Object::Instantiate(rt->gameObject(), other);
+    Transform* copyLeaf = copy->transform()->GetChild(0);
+    EXPECT_NEAR(copyLeaf->position().x - other->position().x, leaf->position().x - parent->position().x,
+                1e-3);
+    EXPECT_NEAR(copyLeaf->position().y - other->position().y, leaf->position().y - parent->position().y,
+                1e-3);
+}
+
 TEST_F(RectTransformTest, CopiesUnderAnotherParentKeepTheirAnchoring) {
     RectTransform* small = MakeRect("Small", {0, 0}, {100, 100});
     RectTransform* big = MakeRect("Big", {0, 0}, {400, 400});
