@@ -25,6 +25,7 @@ struct ColliderShape {
     Vector2 center;       // offset × scale
     float radius = 0;     // circles
     Vector2 halfExtents;  // boxes
+    bool operator==(const ColliderShape&) const = default;
 };
 
 // Where a collider was seen at a physics step: world position, rotation (radians), scale.
@@ -53,17 +54,25 @@ struct ColliderLive {
     }
 
     PhysicsWorld* world = nullptr;
-    b2Body* body = nullptr;  // the attached rigidbody's, a solid one's hidden body, or none (a trigger)
+    b2Body* body = nullptr;        // the attached rigidbody's, a solid one's hidden body, or none (a trigger)
     b2Fixture* fixture = nullptr;  // solid colliders only: a trigger's shape is made from `shape`
     Rigidbody2D* rigidbody = nullptr;  // the rigidbody whose body it is on
-    bool ownsBody = false;         // not on a rigidbody
-    bool dirtyShape = false;  // shape settings changed since the fixture was made
-    bool sweepFrom = false;   // stepPose is from a step (not a fresh attach)
+    bool ownsBody = false;             // not on a rigidbody
+    bool dirtyShape = false;           // shape settings changed since the fixture was made
+    bool sweepFrom = false;            // stepPose is from a step (not a fresh attach)
     bool movedThisStep = false;
     int layer = 0;
     int index = -1;           // place in the world's collider list
     uint32_t sweepStamp = 0;  // last swept test that looked at this collider
     uint64_t pairStamp = 0;   // the trigger pass's mark: told of, and found again
+    // The last trigger pass that placed it (0: none since it attached), and how: a pair of two
+    // colliders that both took part in the pass before, unchanged, is as that pass left it.
+    uint64_t passStamp = 0;
+    bool passChanged = true;  // at passStamp: new to the pass, or placed otherwise than in the one before
+    bool passMobile = false;
+    const b2Body* passBody = nullptr;
+    float passPlace[4] = {};  // the shape's placing: position x, y, rotation sine, cosine
+    ColliderShape passShape;
     ColliderShape shape;      // as the fixture (or the trigger pass) has it
     ColliderPose pose;        // last read from the transform (and pushed to the body)
     ColliderPose stepPose;    // where the last step saw it

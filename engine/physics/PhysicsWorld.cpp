@@ -215,6 +215,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
     L.sweepFrom = false;
     L.movedThisStep = false;
     L.dirtyShape = false;
+    L.passStamp = 0;
     Rigidbody2D* rb = c->gameObject()->GetComponent<Rigidbody2D>();
     L.shape = c->Shape(L.pose.scale);
     if (rb && rb->live_.world == this && rb->live_.body) {
@@ -571,9 +572,15 @@ bool PhysicsWorld::Looks(const Collider2D* me, const Collider2D* o) {
 // What the trigger pass tests of a pair, read from the grid's copies of the two colliders.
 struct PhysicsWorld::HitQuery {
     const GridItem* me = nullptr;
-    uint32_t row = 0;  // the layers `me` meets
-    std::vector<Collider2D*>* hits = nullptr;
+    uint32_t row = 0;             // the layers `me` meets
+    Collider2D** hits = nullptr;  // room for every item of the grid
+    size_t count = 0;
+    // Still: `me` is unchanged and so are the layers, so a pair with another unchanged one is as it was
+    // told and is not tested.
+    template <bool Still>
     [[gnu::always_inline]] void Report(const GridItem& o) {
+        if constexpr (Still)
+            if (!o.changed) return;
         if (!((row >> o.layer) & 1u) || (o.body && o.body == me->body)) return;
         if (!me->trigger && !o.trigger) return;
         // Looks(me, o): a fixed one always; of two mobile ones, a rigidbody's before a hidden body's,
@@ -587,7 +594,7 @@ struct PhysicsWorld::HitQuery {
         } else {
             touch = b2TestOverlap(me->shape, 0, o.shape, 0, me->xf, o.xf);
         }
-        if (touch) hits->push_back(o.collider);
+        if (touch) hits[count++] = o.collider;
     }
 };
 
@@ -652,6 +659,18 @@ void PhysicsWorld::BuildTriggerGrid() {
         item.trigger = c->isTrigger_;
         item.ownsBody = L.ownsBody;
         item.mobile = Mobile(c);
+        // Compared with the pass before (the layers are compared as a whole: refiltered_).
+        ColliderLive& pass = c->live_;
+        const float place[4] = {item.xf.p.x, item.xf.p.y, item.xf.q.s, item.xf.q.c};
+        item.changed = pass.passStamp + 1 != passCount_ || pass.passBody != L.body ||
+                       pass.passMobile != item.mobile || !(pass.passShape == L.shape) ||
+                       !std::equal(place, place + 4, pass.passPlace);
+        pass.passStamp = passCount_;
+        pass.passChanged = item.changed;
+        pass.passBody = L.body;
+        pass.passMobile = item.mobile;
+        pass.passShape = L.shape;
+        std::copy(place, place + 4, pass.passPlace);
         extent += std::max(item.box.upperBound.x - item.box.lowerBound.x,
                            item.box.upperBound.y - item.box.lowerBound.y);
         triggerItemOf_[ci] = static_cast<int>(triggerItems_.size());
@@ -684,9 +703,11 @@ void PhysicsWorld::BuildTriggerGrid() {
     for (size_t b = 0; b < buckets; ++b) triggerStarts_[b + 1] += triggerStarts_[b];
     triggerFill_.assign(triggerStarts_.begin(), triggerStarts_.end() - 1);
     triggerBuckets_.resize(triggerCells_.size());
-    for (const GridCell& e : triggerCells_) triggerBuckets_[triggerFill_[HashCell(e.key) & (buckets - 1)]++] = e;
+    for (const GridCell& e : triggerCells_)
+        triggerBuckets_[triggerFill_[HashCell(e.key) & (buckets - 1)]++] = e;
 }
 
+template <bool Still>
 void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
     // Each collider whose box meets `box` goes to the query once.
     int64_t x0, x1, y0, y1;
@@ -696,7 +717,7 @@ void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
         // The boxes are scanned in their own array; an item is read only when its box meets.
         const b2AABB* boxes = triggerBoxes_.data();
         for (size_t i = 0, n = triggerBoxes_.size(); i < n; ++i)
-            if (BoxesMeet(box, boxes[i])) query.Report(triggerItems_[i]);
+            if (BoxesMeet(box, boxes[i])) query.template Report<Still>(triggerItems_[i]);
         return;
     }
     const size_t mask = triggerStarts_.size() - 2;  // buckets - 1
@@ -710,11 +731,11 @@ void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
                 if (e->key != key) continue;
                 // A box over several cells is taken in the first cell the query shares with it.
                 if (x != std::max<int64_t>(x0, e->x0) || y != std::max<int64_t>(y0, e->y0)) continue;
-                if (BoxesMeet(box, e->box)) query.Report(triggerItems_[e->item]);
+                if (BoxesMeet(box, e->box)) query.template Report<Still>(triggerItems_[e->item]);
             }
         }
     for (int i : triggerBig_)
-        if (BoxesMeet(box, triggerBoxes_[i])) query.Report(triggerItems_[i]);
+        if (BoxesMeet(box, triggerBoxes_[i])) query.template Report<Still>(triggerItems_[i]);
 }
 
 void PhysicsWorld::FindTriggerPairs() {
@@ -728,9 +749,11 @@ void PhysicsWorld::FindTriggerPairs() {
     // layers too: one that meets none of them has nothing to check.
     const bool sameLayers = !refiltered_;
     refiltered_ = false;
+    ++passCount_;
     BuildTriggerGrid();
+    // Room for one collider's hits: a query reports each item at most once.
+    hits_.resize(triggerItems_.size());
     HitQuery query;
-    query.hits = &hits_;
     for (size_t ci = 0; ci < colliders_.size(); ++ci) {
         Collider2D* c = colliders_[ci];
         ColliderLive& L = c->live_;
@@ -745,13 +768,18 @@ void PhysicsWorld::FindTriggerPairs() {
             if (!o || !o->live_.world || !Looks(c, o)) continue;
             told_.push_back(o);
         }
-        hits_.clear();
+        query.hits = hits_.data();
+        query.count = 0;
+        const bool still = sameLayers && !triggerItems_[triggerItemOf_[ci]].changed;
         if (!looksForNothing) {
             query.me = &triggerItems_[triggerItemOf_[ci]];
             query.row = LayerRow(L.layer);
-            QueryTriggerGrid(query, query.me->box);
+            if (still)
+                QueryTriggerGrid<true>(query, query.me->box);
+            else
+                QueryTriggerGrid<false>(query, query.me->box);
         }
-        if (hits_.empty() && told_.empty()) continue;
+        if (query.count == 0 && told_.empty()) continue;
         auto event = [&](Collider2D* o, bool enter) {
             const uint64_t oid = o->GetInstanceID();
             Collider2D* a = me < oid ? c : o;
@@ -763,11 +791,16 @@ void PhysicsWorld::FindTriggerPairs() {
         // A hit not told of enters, a told pair not hit leaves: marks instead of two sorted lists (the
         // events go in pair order when they are delivered, and no pair is seen twice in this pass).
         const uint64_t told = ++pairStamp_, found = ++pairStamp_;
-        for (Collider2D* o : told_) o->live_.pairStamp = told;
-        for (Collider2D* o : hits_) {
+        // Of two unchanged colliders the told pair stays: the query skipped it.
+        for (Collider2D* o : told_) {
+            const ColliderLive& other = o->live_;
+            o->live_.pairStamp = still && other.passStamp == passCount_ && !other.passChanged ? found : told;
+        }
+        for (size_t h = 0; h < query.count; ++h) {
+            Collider2D* o = hits_[h];
             if (o->live_.pairStamp == told)
                 o->live_.pairStamp = found;
-            else
+            else if (o->live_.pairStamp != found)
                 event(o, true);
         }
         for (Collider2D* o : told_)

@@ -154,6 +154,8 @@ class PhysicsWorld final : b2ContactFilter {
     // The broad phase of the trigger pass: a grid of the colliders' boxes, made once a step, which
     // sends a query every collider whose box meets the query's box.
     void BuildTriggerGrid();
+    // Still: the querying collider and the layers are as in the pass before (see HitQuery).
+    template <bool Still>
     void QueryTriggerGrid(HitQuery& query, const b2AABB& box);
     // A trigger without a rigidbody, or a collider on a dynamic rigidbody: what can meet what never moves.
     static bool Mobile(const Collider2D* c);
@@ -180,6 +182,7 @@ class PhysicsWorld final : b2ContactFilter {
     std::vector<std::pair<uint64_t, uint64_t>> entering_;
     std::vector<Collider2D*> hits_, told_;
     uint64_t pairStamp_ = 0;
+    uint64_t passCount_ = 0;  // trigger passes so far
     bool refiltered_ = true;  // a layer or its row changed since the last trigger pass
     // Swept test scratch, kept between steps so a step does not allocate.
     std::vector<Collider2D*> fast_, big_, candidates_;
@@ -199,6 +202,7 @@ class PhysicsWorld final : b2ContactFilter {
         float radius = 0;
         int layer = 0;
         bool circle = false, trigger = false, ownsBody = false, mobile = false;
+        bool changed = true;  // new to this pass, or placed otherwise than in the one before
     };
     // A cell entry carries what the query tests before it reads the item: its box and first cell.
     struct GridCell {
@@ -215,7 +219,7 @@ class PhysicsWorld final : b2ContactFilter {
     // Where each bucket starts in triggerBuckets_ (one more than the buckets), the big items' indices,
     // the item of each collider (or -1).
     std::vector<int> triggerStarts_, triggerFill_, triggerBig_, triggerItemOf_;
-    float gridInv_ = 1;                                           // cells per Box2D unit
+    float gridInv_ = 1;           // cells per Box2D unit
     bool triggerLinear_ = false;  // too few colliders for cells: each query looks at every one
     static constexpr size_t kTriggerGridFrom = 128;
 };

@@ -346,10 +346,19 @@ TEST_F(Triggers, ACrowdHearsExactlyThePairsThatOverlapAfterEveryStep) {
                     if (j != i && (crowd[j].go->transform()->position() - pi).sqrMagnitude() < both * both)
                         expected.insert(crowd[j].go->name());
                 }
-                EXPECT_EQ(heard[crowd[i].go->name()], expected) << crowd[i].go->name() << " after step " << step;
+                EXPECT_EQ(heard[crowd[i].go->name()], expected)
+                    << crowd[i].go->name() << " after step " << step;
             }
-            // Most move a little (within their cells or across), a few jump across the field.
+            // Most move a little (within their cells or across), a few jump across the field, a few
+            // stay where they are; some of those grow or shrink in place.
             for (size_t i = 0; i + 1 < crowd.size(); ++i) {
+                if (i % 5 == 3) {
+                    if (i % 3 == 0) {
+                        crowd[i].radius = step % 2 ? crowd[i].radius * 2.5f : crowd[i].radius / 2.5f;
+                        crowd[i].go->GetComponent<CircleCollider2D>()->SetRadius(crowd[i].radius);
+                    }
+                    continue;
+                }
                 const Vector2 p = crowd[i].go->transform()->position();
                 MoveTo(crowd[i].go, i % 7 == 0 ? Vector2{next(-20, 20), next(-20, 20)}
                                                : p + Vector2{next(-0.6f, 0.6f), next(-0.6f, 0.6f)});
