@@ -628,6 +628,7 @@ bool BoxesMeet(const b2AABB& a, const b2AABB& b) {
 void PhysicsWorld::BuildTriggerGrid() {
     triggerItems_.clear();
     triggerBoxes_.clear();
+    triggerChanged_.clear();
     triggerBig_.clear();
     triggerCells_.clear();
     float extent = 0;
@@ -676,6 +677,7 @@ void PhysicsWorld::BuildTriggerGrid() {
         triggerItemOf_[ci] = static_cast<int>(triggerItems_.size());
         triggerItems_.push_back(item);
         triggerBoxes_.push_back(item.box);
+        if (item.changed) triggerChanged_.push_back(static_cast<int>(triggerItems_.size()) - 1);
     }
     // A few colliders are compared with each query directly: their cells would cost more to build.
     triggerLinear_ = triggerItems_.size() < kTriggerGridFrom;
@@ -710,6 +712,14 @@ void PhysicsWorld::BuildTriggerGrid() {
 template <bool Still>
 void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
     // Each collider whose box meets `box` goes to the query once.
+    if constexpr (Still) {
+        // Only the changed ones are tested: a short list is scanned instead of the cells.
+        if (triggerLinear_ || triggerChanged_.size() < kTriggerGridFrom) {
+            for (int i : triggerChanged_)
+                if (BoxesMeet(box, triggerBoxes_[i])) query.template Report<Still>(triggerItems_[i]);
+            return;
+        }
+    }
     int64_t x0, x1, y0, y1;
     if (triggerLinear_ || !CellRange(box, gridInv_, x0, x1, y0, y1) ||
         static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) >

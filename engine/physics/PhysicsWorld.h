@@ -219,8 +219,9 @@ class PhysicsWorld final : b2ContactFilter {
     // Where each bucket starts in triggerBuckets_ (one more than the buckets), the big items' indices,
     // the item of each collider (or -1).
     std::vector<int> triggerStarts_, triggerFill_, triggerBig_, triggerItemOf_;
-    float gridInv_ = 1;           // cells per Box2D unit
-    bool triggerLinear_ = false;  // too few colliders for cells: each query looks at every one
+    std::vector<int> triggerChanged_;  // the items new to this pass or placed otherwise, in item order
+    float gridInv_ = 1;                // cells per Box2D unit
+    bool triggerLinear_ = false;       // too few colliders for cells: each query looks at every one
     static constexpr size_t kTriggerGridFrom = 128;
 };
 

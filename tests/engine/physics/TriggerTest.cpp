@@ -350,8 +350,10 @@ TEST_F(Triggers, ACrowdHearsExactlyThePairsThatOverlapAfterEveryStep) {
                     << crowd[i].go->name() << " after step " << step;
             }
             // Most move a little (within their cells or across), a few jump across the field, a few
-            // stay where they are; some of those grow or shrink in place.
+            // stay where they are; some of those grow or shrink in place. After one step only a few
+            // move at all.
             for (size_t i = 0; i + 1 < crowd.size(); ++i) {
+                if (step == 2 && i % 9 != 0) continue;
                 if (i % 5 == 3) {
                     if (i % 3 == 0) {
                         crowd[i].radius = step % 2 ? crowd[i].radius * 2.5f : crowd[i].radius / 2.5f;
