@@ -637,7 +637,7 @@ void PhysicsWorld::BuildTriggerGrid() {
     if (triggerShapes_.size() < colliders_.size()) triggerShapes_.resize(colliders_.size());
     for (size_t ci = 0; ci < colliders_.size(); ++ci) {
         Collider2D* c = colliders_[ci];
-        const ColliderLive& L = c->live_;
+        ColliderLive& L = c->live_;
         if (L.body && !L.body->IsEnabled()) continue;
         GridItem item;
         item.shape = ShapeOf(L, triggerShapes_[ci]);
@@ -661,17 +661,15 @@ void PhysicsWorld::BuildTriggerGrid() {
         item.ownsBody = L.ownsBody;
         item.mobile = Mobile(c);
         // Compared with the pass before (the layers are compared as a whole: refiltered_).
-        ColliderLive& pass = c->live_;
         const float place[4] = {item.xf.p.x, item.xf.p.y, item.xf.q.s, item.xf.q.c};
-        item.changed = pass.passStamp + 1 != passCount_ || pass.passBody != L.body ||
-                       pass.passMobile != item.mobile || !(pass.passShape == L.shape) ||
-                       !std::equal(place, place + 4, pass.passPlace);
-        pass.passStamp = passCount_;
-        pass.passChanged = item.changed;
-        pass.passBody = L.body;
-        pass.passMobile = item.mobile;
-        pass.passShape = L.shape;
-        std::copy(place, place + 4, pass.passPlace);
+        item.changed = L.passStamp + 1 != passCount_ || L.passBody != L.body || L.passMobile != item.mobile ||
+                       !(L.passShape == L.shape) || !std::equal(place, place + 4, L.passPlace);
+        L.passStamp = passCount_;
+        L.passChanged = item.changed;
+        L.passBody = L.body;
+        L.passMobile = item.mobile;
+        L.passShape = L.shape;
+        std::copy(place, place + 4, L.passPlace);
         extent += std::max(item.box.upperBound.x - item.box.lowerBound.x,
                            item.box.upperBound.y - item.box.lowerBound.y);
         triggerItemOf_[ci] = static_cast<int>(triggerItems_.size());
