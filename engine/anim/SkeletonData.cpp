@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/anim/JsonTree.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 
-using nlohmann::json;
+using Json = JsonTree::Node;
 
 const std::string* SkinData::Find(int slot, const std::string& attachment) const {
     auto s = attachments.find(slot);
@@ -28,16 +28,56 @@ struct ParseError {
     std::string what;
 };
 
-float Num(const json& j, const char* key, float fallback) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_number()) return fallback;
-    float v = it->get<float>();
-    return std::isfinite(v) ? v : fallback;
+// The document being read: the helpers below look members up in it.
+thread_local const JsonTree* t_doc = nullptr;
+
+const Json* Find(const Json& j, std::string_view key) {
+    return t_doc->Find(j, key);
 }
 
-std::string Str(const json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+float Num(const Json& j, const char* key, float fallback) {
+    const Json* v = Find(j, key);
+    if (!v || !v->IsNumber()) return fallback;
+    const auto f = static_cast<float>(v->number);
+    return std::isfinite(f) ? f : fallback;
+}
+
+std::string Str(const Json& j, const char* key) {
+    const Json* v = Find(j, key);
+    return v && v->IsString() ? v->text : std::string();
+}
+
+// Walks a span of T, giving Deref of each.
+template <class T, auto Deref>
+struct Walk {
+    std::span<const T> list;
+    struct It {
+        const T* at;
+        decltype(auto) operator*() const { return Deref(*at); }
+        It& operator++() {
+            ++at;
+            return *this;
+        }
+        bool operator!=(const It& o) const { return at != o.at; }
+    };
+    It begin() const { return {list.data()}; }
+    It end() const { return {list.data() + list.size()}; }
+};
+
+const Json& ItemAt(const uint32_t& index) {
+    return t_doc->At(index);
+}
+std::pair<const std::string&, const Json&> MemberAt(const JsonTree::Member& m) {
+    return {m.key, t_doc->At(m.value)};
+}
+
+// An array's items; none for anything else.
+Walk<uint32_t, ItemAt> Items(const Json* n) {
+    return {t_doc->Items(*n)};
+}
+// An object's members as (key, value) pairs, in key order; none for anything else.
+Walk<JsonTree::Member, MemberAt> Members(const Json* n) {
+    return {t_doc->Members(*n)};
 }
 
 std::optional<Color> ParseColor(const std::string& hex) {
@@ -60,7 +100,7 @@ std::optional<Color> ParseColor(const std::string& hex) {
     return c;
 }
 
-CurveType Curve(const json& key) {
+CurveType Curve(const Json& key) {
     return Str(key, "curve") == "stepped" ? CurveType::Stepped : CurveType::Linear;
 }
 
@@ -72,18 +112,24 @@ void SortKeys(std::vector<K>& keys) {
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, const std::string& name) {
-    json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    JsonTree doc;
+    if (!doc.Parse(text) || !doc.Root().IsObject()) {
         Debug::LogError("Skeleton data " + name + ": not a JSON object");
         return nullptr;
     }
+    struct DocScope {
+        const JsonTree* before;
+        ~DocScope() { t_doc = before; }
+    } scope{t_doc};
+    t_doc = &doc;
+    const Json& root = doc.Root();
     auto data = std::make_shared<SkeletonData>();
     data->name_ = name;
     data->defaultMix_ = std::max(0.f, Num(root, "defaultMix", 0));
     try {
         // Bones: parents first.
-        if (auto it = root.find("bones"); it != root.end() && it->is_array()) {
-            for (auto& b : *it) {
+        if (const Json* it = Find(root, "bones"); it && it->IsArray()) {
+            for (const Json& b : Items(it)) {
                 BoneData bd;
                 bd.name = Str(b, "name");
                 if (bd.name.empty()) throw ParseError{"a bone without a name"};
@@ -104,8 +150,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
         }
         if (data->bones_.empty()) data->bones_.push_back({"root"});
 
-        if (auto it = root.find("slots"); it != root.end() && it->is_array()) {
-            for (auto& s : *it) {
+        if (const Json* it = Find(root, "slots"); it && it->IsArray()) {
+            for (const Json& s : Items(it)) {
                 SlotData sd;
                 sd.name = Str(s, "name");
                 if (sd.name.empty()) throw ParseError{"a slot without a name"};
@@ -113,8 +159,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
                 std::string bone = Str(s, "bone");
                 sd.bone = bone.empty() ? 0 : data->FindBoneIndex(bone);
                 if (sd.bone < 0) throw ParseError{"slot " + sd.name + " names an unknown bone " + bone};
-                if (auto a = s.find("attachment"); a != s.end() && a->is_string())
-                    sd.attachment = a->get<std::string>();
+                if (const Json* a = Find(s, "attachment"); a && a->IsString()) sd.attachment = a->text;
                 std::string color = Str(s, "color");
                 if (!color.empty()) {
                     auto c = ParseColor(color);
@@ -125,19 +170,19 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
             }
         }
 
-        if (auto it = root.find("skins"); it != root.end() && it->is_object()) {
-            for (auto& [skinName, slots] : it->items()) {
+        if (const Json* it = Find(root, "skins"); it && it->IsObject()) {
+            for (auto [skinName, slots] : Members(it)) {
                 SkinData skin;
                 skin.name = skinName;
-                if (!slots.is_object()) throw ParseError{"skin " + skinName + " is not an object"};
-                for (auto& [slotName, value] : slots.items()) {
+                if (!slots.IsObject()) throw ParseError{"skin " + skinName + " is not an object"};
+                for (auto [slotName, value] : Members(&slots)) {
                     int slot = data->FindSlotIndex(slotName);
                     if (slot < 0) throw ParseError{"skin " + skinName + " names an unknown slot " + slotName};
-                    if (value.is_string()) {
-                        skin.attachments[slot][""] = value.get<std::string>();
-                    } else if (value.is_object()) {
-                        for (auto& [att, sprite] : value.items())
-                            if (sprite.is_string()) skin.attachments[slot][att] = sprite.get<std::string>();
+                    if (value.IsString()) {
+                        skin.attachments[slot][""] = value.text;
+                    } else if (value.IsObject()) {
+                        for (auto [att, sprite] : Members(&value))
+                            if (sprite.IsString()) skin.attachments[slot][att] = sprite.text;
                     }
                 }
                 data->skins_.push_back(std::move(skin));
@@ -145,11 +190,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
         }
         if (!data->DefaultSkin()) data->skins_.push_back({"default", {}});
 
-        if (auto it = root.find("events"); it != root.end() && it->is_object()) {
-            for (auto& [evName, ev] : it->items()) {
+        if (const Json* it = Find(root, "events"); it && it->IsObject()) {
+            for (auto [evName, ev] : Members(it)) {
                 EventData ed;
                 ed.name = evName;
-                if (ev.is_object()) {
+                if (ev.IsObject()) {
                     ed.intValue = static_cast<int>(Num(ev, "int", 0));
                     ed.floatValue = Num(ev, "float", 0);
                     ed.stringValue = Str(ev, "string");
@@ -157,9 +202,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
                 data->events_.push_back(ed);
             }
         }
-        if (auto it = root.find("ik"); it != root.end() && it->is_array()) {
-            for (auto& c : *it) {
-                if (!c.is_object()) continue;
+        if (const Json* it = Find(root, "ik"); it && it->IsArray()) {
+            for (const Json& c : Items(it)) {
+                if (!c.IsObject()) continue;
                 AimConstraintData aim;
                 aim.name = Str(c, "name");
                 std::string missing;
@@ -169,9 +214,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
                     return index;
                 };
                 aim.target = bone(Str(c, "target"));
-                if (auto bones = c.find("bones"); bones != c.end() && bones->is_array())
-                    for (auto& b : *bones)
-                        aim.bones.push_back(bone(b.is_string() ? b.get<std::string>() : ""));
+                if (const Json* bones = Find(c, "bones"); bones && bones->IsArray())
+                    for (const Json& b : Items(bones)) aim.bones.push_back(bone(b.IsString() ? b.text : ""));
                 if (!missing.empty()) {
                     Debug::LogError("Skeleton data " + name + ": aim constraint " + aim.name +
                                     " names an unknown bone " + missing + "; skipped");
@@ -183,28 +227,25 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
     } catch (const ParseError& e) {
         Debug::LogError("Skeleton data " + name + ": " + e.what);
         return nullptr;
-    } catch (const json::exception& e) {
-        Debug::LogError("Skeleton data " + name + ": " + e.what());
-        return nullptr;
     }
 
     // Animations: a bad timeline is skipped, the rest of the skeleton still loads.
     auto warn = [&](const std::string& anim, const std::string& what) {
         Debug::LogWarning("Skeleton data " + name + ", animation " + anim + ": " + what);
     };
-    if (auto it = root.find("animations"); it != root.end() && it->is_object()) {
-        for (auto& [animName, a] : it->items()) {
+    if (const Json* it = Find(root, "animations"); it && it->IsObject()) {
+        for (auto [animName, a] : Members(it)) {
             AnimationData ad;
             ad.name = animName;
-            if (!a.is_object()) {
+            if (!a.IsObject()) {
                 warn(animName, "not an object");
                 continue;
             }
             float last = 0;
-            if (auto bones = a.find("bones"); bones != a.end() && bones->is_object()) {
-                for (auto& [boneName, tls] : bones->items()) {
+            if (const Json* bones = Find(a, "bones"); bones && bones->IsObject()) {
+                for (auto [boneName, tls] : Members(bones)) {
                     int bone = data->FindBoneIndex(boneName);
-                    if (bone < 0 || !tls.is_object()) {
+                    if (bone < 0 || !tls.IsObject()) {
                         warn(animName, "unknown bone " + boneName);
                         continue;
                     }
@@ -213,9 +254,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
                         {"rotate", BoneTimeline::Kind::Rotate},
                         {"scale", BoneTimeline::Kind::Scale}};
                     for (auto& [kindName, kind] : kinds) {
-                        auto keys = tls.find(kindName);
-                        if (keys == tls.end()) continue;
-                        if (!keys->is_array()) {
+                        const Json* keys = Find(tls, kindName);
+                        if (!keys) continue;
+                        if (!keys->IsArray()) {
                             warn(animName, std::string(kindName) + " of " + boneName + " is not a list");
                             continue;
                         }
@@ -223,8 +264,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
                         tl.kind = kind;
                         tl.bone = bone;
                         float dflt = kind == BoneTimeline::Kind::Scale ? 1.f : 0.f;
-                        for (auto& k : *keys) {
-                            if (!k.is_object()) continue;
+                        for (const Json& k : Items(keys)) {
+                            if (!k.IsObject()) continue;
                             BoneTimeline::Key key;
                             key.time = std::max(0.f, Num(k, "time", 0));
                             if (kind == BoneTimeline::Kind::Rotate) {
@@ -242,33 +283,32 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
                     }
                 }
             }
-            if (auto slots = a.find("slots"); slots != a.end() && slots->is_object()) {
-                for (auto& [slotName, tls] : slots->items()) {
+            if (const Json* slots = Find(a, "slots"); slots && slots->IsObject()) {
+                for (auto [slotName, tls] : Members(slots)) {
                     int slot = data->FindSlotIndex(slotName);
-                    if (slot < 0 || !tls.is_object()) {
+                    if (slot < 0 || !tls.IsObject()) {
                         warn(animName, "unknown slot " + slotName);
                         continue;
                     }
-                    if (auto keys = tls.find("attachment"); keys != tls.end() && keys->is_array()) {
+                    if (const Json* keys = Find(tls, "attachment"); keys && keys->IsArray()) {
                         AttachmentTimeline tl;
                         tl.slot = slot;
-                        for (auto& k : *keys) {
-                            if (!k.is_object()) continue;
+                        for (const Json& k : Items(keys)) {
+                            if (!k.IsObject()) continue;
                             AttachmentTimeline::Key key;
                             key.time = std::max(0.f, Num(k, "time", 0));
-                            if (auto n = k.find("name"); n != k.end() && n->is_string())
-                                key.name = n->get<std::string>();
+                            if (const Json* n = Find(k, "name"); n && n->IsString()) key.name = n->text;
                             tl.keys.push_back(key);
                             last = std::max(last, key.time);
                         }
                         SortKeys(tl.keys);
                         if (!tl.keys.empty()) ad.attachments.push_back(std::move(tl));
                     }
-                    if (auto keys = tls.find("color"); keys != tls.end() && keys->is_array()) {
+                    if (const Json* keys = Find(tls, "color"); keys && keys->IsArray()) {
                         ColorTimeline tl;
                         tl.slot = slot;
-                        for (auto& k : *keys) {
-                            if (!k.is_object()) continue;
+                        for (const Json& k : Items(keys)) {
+                            if (!k.IsObject()) continue;
                             ColorTimeline::Key key;
                             key.time = std::max(0.f, Num(k, "time", 0));
                             auto c = ParseColor(Str(k, "color"));
@@ -286,9 +326,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
                     }
                 }
             }
-            if (auto evs = a.find("events"); evs != a.end() && evs->is_array()) {
-                for (auto& k : *evs) {
-                    if (!k.is_object()) continue;
+            if (const Json* evs = Find(a, "events"); evs && evs->IsArray()) {
+                for (const Json& k : Items(evs)) {
+                    if (!k.IsObject()) continue;
                     std::string evName = Str(k, "name");
                     auto ed = std::find_if(data->events_.begin(), data->events_.end(),
                                            [&](const EventData& e) { return e.name == evName; });
@@ -304,9 +344,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
                         warn(animName, "an event without a name");
                         continue;
                     }
-                    if (k.contains("int")) key.event.intValue = static_cast<int>(Num(k, "int", 0));
-                    if (k.contains("float")) key.event.floatValue = Num(k, "float", 0);
-                    if (k.contains("string")) key.event.stringValue = Str(k, "string");
+                    if (Find(k, "int")) key.event.intValue = static_cast<int>(Num(k, "int", 0));
+                    if (Find(k, "float")) key.event.floatValue = Num(k, "float", 0);
+                    if (Find(k, "string")) key.event.stringValue = Str(k, "string");
                     ad.events.push_back(key);
                     last = std::max(last, key.time);
                 }

@@ -169,6 +169,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
     MarkSubtreeStale();     // under another chain now
+    ++rectEpoch_;           // and under another parent rect
     RaiseLayoutVersions();  // draw and hit order changed
     go->UpdateHierarchyActive(parentActive);
 }

@@ -80,6 +80,9 @@ class Transform : public Component {
         ++layoutVersion_;
         ++controllerVersion_;
     }
+    // Raised when a parent changes: every kept rect (RectTransform::rect) is computed again. A rect's
+    // own changes refresh it and its subtree in place.
+    static inline uint64_t rectEpoch_ = 1;
 
     // Every write of the three local values below is followed by this: the world map of this
     // transform and of everything under it is made again when next read.

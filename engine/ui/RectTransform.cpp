@@ -16,12 +16,12 @@ Rect RectTransform::ParentRectOrZero() const {
 }
 
 Rect RectTransform::rect() const {
-    if (*rectVersion_ == layoutVersion_) return rectCache_;
+    if (*rectVersion_ == rectEpoch_) return rectCache_;
     Rect pr = ParentRectOrZero();
     Vector2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     rectCache_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-    *rectVersion_ = layoutVersion_;
+    *rectVersion_ = rectEpoch_;
     return rectCache_;
 }
 
@@ -35,9 +35,15 @@ Rect RectTransform::RefreshFromParentRect(const Rect& pr, bool recurse) {
     Vector2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     Rect own{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-    if (recurse && gameObject())
-        for (auto& ch : gameObject()->children())
-            if (auto* rt = Of(ch->transform())) rt->RefreshFromParentRect(own, true);
+    if (recurse) {
+        // A recursive refresh follows a change of this rect's values, from its true parent rect: the
+        // subtree's kept rects are made again here.
+        rectCache_ = own;
+        *rectVersion_ = rectEpoch_;
+        if (gameObject())
+            for (auto& ch : gameObject()->children())
+                if (auto* rt = Of(ch->transform())) rt->RefreshFromParentRect(own, true);
+    }
     return own;
 }
 

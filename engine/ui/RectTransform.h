@@ -114,7 +114,8 @@ class RectTransform : public Transform {
     static void ForgetControllers() { unplacedControllers_ = 0; }
 
     // Internal, for the layout pass: refresh from a known parent rect (no chain walk); returns the
-    // own rect.
+    // own rect. With `recurse`, `parentRect` is the parent's own rect and the subtree's kept rects are
+    // made again from it.
     Rect RefreshFromParentRect(const Rect& parentRect, bool recurse);
 
     // Enabled UI components on this object (one of each kind), kept by their OnEnable and
@@ -157,8 +158,8 @@ class RectTransform : public Transform {
 
     // A copy keeps the placement; its UI components register again when they are enabled.
     NotCloned<UISlots> slots_;
-    // rect() as of layout version rectVersion_ (0: not computed). Every change rect() reads (this
-    // and the parents' rect values, the parent itself) raises the version.
+    // rect() as of rect epoch rectVersion_ (0: not computed). A change of this rect's values or of a
+    // parent's makes it again (RefreshLocal with children); a new parent anywhere raises the epoch.
     mutable NotCloned<uint64_t> rectVersion_;
     mutable Rect rectCache_{};
 };

@@ -2,11 +2,13 @@
 #include "game/UI/Battle/UISkillBarItem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
-#include "engine/platform/Format.h"
+#include "engine/platform/Number.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,16 @@ void ShowLook(Orvik::ZunToggle* toggle) {
 
 void SetText(engine::Text* label, const std::string& text) {
     if (label && label->text() != text) label->SetText(text);
+}
+
+// The formatter's text of a value at a rounding edge, kept by the value's bits: a cooldown counts down
+// through the same values each time it runs.
+const std::string& EdgeText(float value) {
+    static std::unordered_map<uint32_t, std::string> texts;
+    if (texts.size() >= 4096) texts.clear();
+    auto [it, fresh] = texts.try_emplace(std::bit_cast<uint32_t>(value));
+    if (fresh) it->second = engine::FormatNumber(value, "0.0");
+    return it->second;
 }
 
 float Finite(float v, float fallback) {
@@ -61,7 +73,7 @@ void UISkillBarItem::Setup(const HeroSkill* skill) {
         const bool clear = left < 1e6f && std::fabs(tenths - nearest) < 0.49;
         const int64_t key = clear ? static_cast<int64_t>(nearest) : -1;
         if (key < 0) {
-            SetText(_txtCoolDown.Get(), engine::Format("{0:0.0}", left));
+            SetText(_txtCoolDown.Get(), EdgeText(left));
         } else if (key != _shownTenths) {
             SetText(_txtCoolDown.Get(),
                     std::to_string(key / 10) + '.' + static_cast<char>('0' + key % 10));

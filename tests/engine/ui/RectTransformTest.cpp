@@ -1,6 +1,8 @@
 // Layout math of rect transforms: anchors, pivots, offsets, resizes and screen conversions.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UITestSupport.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -187,6 +189,46 @@ TEST_F(RectTransformTest, WorldPositionsFollowTheRectsAboveThem) {
                 1e-3);
     EXPECT_NEAR(copyLeaf->position().y - other->position().y, leaf->position().y - parent->position().y,
                 1e-3);
+}
+
+// Kept rects follow each change that reaches them: a grandparent's size, anchors and pivot, a move
+// under another parent, and a plain transform between two rects (which cuts the chain).
+TEST_F(RectTransformTest, KeptRectsFollowEveryChangeAboveThem) {
+    RectTransform* top = MakeRect("Top", {0, 0}, {200, 100});
+    RectTransform* mid = MakeRect("Mid", {0, 0}, {0, 0}, top);
+    mid->SetAnchorMin({0, 0});
+    mid->SetAnchorMax({1, 1});  // stretched: the size of Top
+    RectTransform* leaf = MakeRect("Leaf", {0, 0}, {-10, 0}, mid);
+    leaf->SetAnchorMin({0, 0});
+    leaf->SetAnchorMax({0.5f, 1});  // half of Mid's width, less 10
+    RectTransform* other = MakeRect("Other", {0, 0}, {60, 40});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector2 leafSize;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, {90, 100}},
+        {"the top wider", [&] { top->SetSizeDelta({400, 100}); }, {190, 100}},
+        {"the top's size by an edge", [&] { top->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 50); },
+         {190, 50}},
+        {"the middle's anchors", [&] { mid->SetAnchorMax({0.5f, 1}); }, {90, 50}},
+        {"the middle under another parent", [&] { mid->transform()->SetParent(other->transform(), false); },
+         {5, 40}},
+        {"a plain transform between", [&] {
+             GameObject* plain = GameObject::Create("Plain", other->transform());
+             mid->transform()->SetParent(plain->transform(), false);
+         },
+         {-10, 0}},
+        {"the old parent changes nothing now", [&] { other->SetSizeDelta({600, 400}); }, {-10, 0}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        // Read before the change as well, so a kept value would show.
+        (void)leaf->rect();
+        s.change();
+        EXPECT_TRUE(Near(leaf->rect().size(), s.leafSize)) << leaf->rect().width << " x " << leaf->rect().height;
+    }
 }
 
 TEST_F(RectTransformTest, CopiesUnderAnotherParentKeepTheirAnchoring) {
