@@ -189,6 +189,17 @@ void TweenManager::Advance(TweenCore* c, double dt) {
         c->elapsedDelay = c->delay;
         c->delayComplete = true;
     }
+    // A started one-loop tweener short of its end after this step: only its value moves (what the
+    // general path below does for it, without its loop and callback checks).
+    if (c->startupDone && c->playedOnce && !c->isSequence && !c->nested && c->loops == 1 &&
+        c->completedLoops == 0 && !c->complete && !c->onUpdate) {
+        const double toPos = c->position + dt;
+        if (toPos > 0 && toPos < c->duration) {
+            c->position = toPos;
+            ApplyTweener(c, false);
+            return;
+        }
+    }
     const double d = c->duration;
     double toPos = c->position;
     int toLoops = c->completedLoops;

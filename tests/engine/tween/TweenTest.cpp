@@ -59,6 +59,37 @@ TEST_F(TweenTest, DelayThenDurationThenCallbacksInOrder) {
     EXPECT_EQ(t.Duration(), 0);
 }
 
+// Every step of a running tween moves the value on and reports its update, and one rewound before it
+// first played still starts when it plays; with and without an update callback.
+TEST_F(TweenTest, EveryRunningStepUpdatesAndARewoundTweenStillStarts) {
+    for (const bool rewoundFirst : {false, true})
+        for (const bool watched : {false, true}) {
+            SCOPED_TRACE(std::string(rewoundFirst ? "rewound before playing" : "played as made") +
+                         (watched ? ", with updates" : ""));
+            events.clear();
+            value = 0;
+            int updates = 0;
+            Tween t = Record(FloatTween(1, 1));
+            if (watched) t.OnUpdate([&] { ++updates; });
+            if (rewoundFirst) {
+                t.Pause();
+                Frames(1);   // listed, not played
+                t.Rewind();  // a seek: it starts up the tween and reports an update of its own
+                t.Play();
+                updates = 0;
+            }
+            for (int frame = 1; frame <= 59; ++frame) {
+                Frames(1);
+                ASSERT_EQ(updates, watched ? frame : 0);
+                ASSERT_NEAR(value, frame / 60.f, 1e-4f);
+            }
+            EXPECT_EQ(events, std::vector<std::string>{"start"});
+            Frames(1);
+            EXPECT_EQ(value, 1);
+            EXPECT_EQ(events, (std::vector<std::string>{"start", "step", "complete", "kill"}));
+        }
+}
+
 TEST_F(TweenTest, DefaultEaseIsOutQuadAndZeroDurationEndsAtFirstStep) {
     Tweens::To([this] { return value; }, [this](float v) { value = v; }, 1.f, 1.f);
     Frames(30);
