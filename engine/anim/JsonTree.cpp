@@ -21,7 +21,8 @@ struct JsonTree::Reader {
     }
 
     bool Literal(std::string_view word) {
-        if (static_cast<size_t>(end - p) < word.size() || std::string_view(p, word.size()) != word) return false;
+        if (static_cast<size_t>(end - p) < word.size() || std::string_view(p, word.size()) != word)
+            return false;
         p += word.size();
         return true;
     }
@@ -77,32 +78,24 @@ struct JsonTree::Reader {
                 continue;
             }
             if (p >= end) return false;
-            switch (*p++) {
-                case '"': out.push_back('"'); break;
-                case '\\': out.push_back('\\'); break;
-                case '/': out.push_back('/'); break;
-                case 'b': out.push_back('\b'); break;
-                case 'f': out.push_back('\f'); break;
-                case 'n': out.push_back('\n'); break;
-                case 'r': out.push_back('\r'); break;
-                case 't': out.push_back('\t'); break;
-                case 'u': {
-                    uint32_t code = 0;
-                    if (!Code4(code)) return false;
-                    if (code >= 0xDC00 && code <= 0xDFFF) return false;  // a low half alone
-                    if (code >= 0xD800 && code <= 0xDBFF) {
-                        uint32_t low = 0;
-                        if (end - p < 2 || p[0] != '\\' || p[1] != 'u') return false;
-                        p += 2;
-                        if (!Code4(low) || low < 0xDC00 || low > 0xDFFF) return false;
-                        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                    }
-                    AppendUtf8(out, code);
-                    break;
-                }
-                default:
-                    return false;
+            const char e = *p++;
+            static constexpr std::string_view kEscaped = "\"\\/bfnrt", kMeant = "\"\\/\b\f\n\r\t";
+            if (const size_t k = kEscaped.find(e); k != std::string_view::npos) {
+                out.push_back(kMeant[k]);
+                continue;
             }
+            if (e != 'u') return false;
+            uint32_t code = 0;
+            if (!Code4(code)) return false;
+            if (code >= 0xDC00 && code <= 0xDFFF) return false;  // a low half alone
+            if (code >= 0xD800 && code <= 0xDBFF) {
+                uint32_t low = 0;
+                if (end - p < 2 || p[0] != '\\' || p[1] != 'u') return false;
+                p += 2;
+                if (!Code4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+            }
+            AppendUtf8(out, code);
         }
     }
 
@@ -292,8 +285,9 @@ std::span<const JsonTree::Member> JsonTree::Members(const Node& n) const {
 
 const JsonTree::Node* JsonTree::Find(const Node& n, std::string_view key) const {
     const auto members = Members(n);
-    auto it = std::lower_bound(members.begin(), members.end(), key,
-                               [](const Member& m, std::string_view k) { return std::string_view(m.key) < k; });
+    auto it = std::lower_bound(members.begin(), members.end(), key, [](const Member& m, std::string_view k) {
+        return std::string_view(m.key) < k;
+    });
     return it != members.end() && it->key == key ? &nodes_[it->value] : nullptr;
 }
 

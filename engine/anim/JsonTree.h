@@ -15,10 +15,10 @@ class JsonTree {
     enum class Kind : uint8_t { Null, Bool, Number, String, Array, Object };
     struct Node {
         Kind kind = Kind::Null;
-        bool flag = false;     // a Bool's value
-        double number = 0;     // a Number's value
-        std::string text;      // a String's value
-        uint32_t first = 0;    // an Array's items or an Object's members, from here
+        bool flag = false;   // a Bool's value
+        double number = 0;   // a Number's value
+        std::string text;    // a String's value
+        uint32_t first = 0;  // an Array's items or an Object's members, from here
         uint32_t count = 0;
         bool IsObject() const { return kind == Kind::Object; }
         bool IsArray() const { return kind == Kind::Array; }

@@ -602,25 +602,30 @@ namespace {
 
 constexpr float kGridSlack = PhysicsWorld::kBoxSlack;  // around each collider's box in the trigger grid
 
-bool CellRange(const b2AABB& box, float inv, int64_t& x0, int64_t& x1, int64_t& y0, int64_t& y1) {
-    const float lx = std::floor((box.lowerBound.x - kGridSlack) * inv);
-    const float hx = std::floor((box.upperBound.x + kGridSlack) * inv);
-    const float ly = std::floor((box.lowerBound.y - kGridSlack) * inv);
-    const float hy = std::floor((box.upperBound.y + kGridSlack) * inv);
-    // Far or broken boxes are looked at by every query instead.
-    constexpr float kFar = 1e9f;
-    if (!(std::fabs(lx) < kFar && std::fabs(hx) < kFar && std::fabs(ly) < kFar && std::fabs(hy) < kFar))
-        return false;
-    x0 = static_cast<int64_t>(lx), x1 = static_cast<int64_t>(hx);
-    y0 = static_cast<int64_t>(ly), y1 = static_cast<int64_t>(hy);
-    return true;
-}
-
 bool BoxesMeet(const b2AABB& a, const b2AABB& b) {
     return a.lowerBound.x <= b.upperBound.x + 2 * kGridSlack &&
            b.lowerBound.x <= a.upperBound.x + 2 * kGridSlack &&
            a.lowerBound.y <= b.upperBound.y + 2 * kGridSlack &&
            b.lowerBound.y <= a.upperBound.y + 2 * kGridSlack;
+}
+
+// The cells whose centres lie within `reach` of `box`, as a column and row range (empty when none); false
+// for a far or broken box.
+bool CentreCells(const b2AABB& box, b2Vec2 reach, float inv, int64_t& x0, int64_t& x1, int64_t& y0,
+                 int64_t& y1) {
+    const auto margin = [](float v) { return 1e-4f * (1 + std::fabs(v)); };
+    const float lox = box.lowerBound.x - reach.x, hix = box.upperBound.x + reach.x;
+    const float loy = box.lowerBound.y - reach.y, hiy = box.upperBound.y + reach.y;
+    const float lx = std::floor((lox - margin(lox)) * inv), hx = std::floor((hix + margin(hix)) * inv);
+    const float ly = std::floor((loy - margin(loy)) * inv), hy = std::floor((hiy + margin(hiy)) * inv);
+    constexpr float kFar = 1e9f;
+    if (!(std::fabs(lx) < kFar && std::fabs(hx) < kFar && std::fabs(ly) < kFar && std::fabs(hy) < kFar))
+        return false;
+    x0 = static_cast<int64_t>(lx);
+    x1 = static_cast<int64_t>(hx);
+    y0 = static_cast<int64_t>(ly);
+    y1 = static_cast<int64_t>(hy);
+    return true;
 }
 
 }  // namespace
@@ -630,7 +635,6 @@ void PhysicsWorld::BuildTriggerGrid() {
     triggerBoxes_.clear();
     triggerChanged_.clear();
     triggerBig_.clear();
-    triggerCells_.clear();
     float extent = 0;
     triggerItemOf_.assign(colliders_.size(), -1);
     // Sized once, so the items' shape pointers stay put.
@@ -680,31 +684,77 @@ void PhysicsWorld::BuildTriggerGrid() {
     // A few colliders are compared with each query directly: their cells would cost more to build.
     triggerLinear_ = triggerItems_.size() < kTriggerGridFrom;
     if (triggerLinear_) return;
-    // Cells about two average boxes wide; a box over many cells is looked at by every query.
-    const float count = static_cast<float>(triggerItems_.size());
-    gridInv_ = count > 0 && extent > 0 && std::isfinite(extent) ? count / (2 * extent) : 1.f;
-    for (size_t i = 0; i < triggerItems_.size(); ++i) {
-        GridItem& item = triggerItems_[i];
-        int64_t x0, x1, y0, y1;
-        if (!CellRange(item.box, gridInv_, x0, x1, y0, y1) || (x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+    // Cells about half an average box wide. A box over four average boxes wide is looked at by every
+    // query instead, as is one far off or broken.
+    const size_t n = triggerItems_.size();
+    const float perBox = extent > 0 && std::isfinite(extent) ? static_cast<float>(n) / extent : 1.f;
+    gridInv_ = 2 * perBox;
+    constexpr float kFar = 1e9f;
+    constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
+    triggerCellOf_.assign(2 * n, kNone);
+    float reachX = 0, reachY = 0;
+    int64_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    for (size_t i = 0; i < n; ++i) {
+        const b2AABB& box = triggerItems_[i].box;
+        const float cx = 0.5f * (box.lowerBound.x + box.upperBound.x);
+        const float cy = 0.5f * (box.lowerBound.y + box.upperBound.y);
+        const float hx = std::max(cx - box.lowerBound.x, box.upperBound.x - cx);
+        const float hy = std::max(cy - box.lowerBound.y, box.upperBound.y - cy);
+        const float fx = std::floor(cx * gridInv_), fy = std::floor(cy * gridInv_);
+        if (!(std::fabs(fx) < kFar && std::fabs(fy) < kFar && hx * perBox <= 2 && hy * perBox <= 2)) {
             triggerBig_.push_back(static_cast<int>(i));
             continue;
         }
-        for (int64_t x = x0; x <= x1; ++x)
-            for (int64_t y = y0; y <= y1; ++y)
-                triggerCells_.push_back({CellKey(x, y), item.box, static_cast<int32_t>(x0),
-                                         static_cast<int32_t>(y0), static_cast<int>(i)});
+        const auto x = static_cast<int64_t>(fx), y = static_cast<int64_t>(fy);
+        triggerCellOf_[2 * i] = x;
+        triggerCellOf_[2 * i + 1] = y;
+        reachX = std::max(reachX, hx);
+        reachY = std::max(reachY, hy);
+        if (x1 < x0) {
+            x0 = x1 = x;
+            y0 = y1 = y;
+        } else {
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
     }
-    // The entries grouped by bucket (a counting sort), so a query reads one bucket's run in a row.
-    size_t buckets = 16;
-    while (buckets < triggerCells_.size() * 2) buckets *= 2;
-    triggerStarts_.assign(buckets + 1, 0);
-    for (const GridCell& e : triggerCells_) ++triggerStarts_[(HashCell(e.key) & (buckets - 1)) + 1];
-    for (size_t b = 0; b < buckets; ++b) triggerStarts_[b + 1] += triggerStarts_[b];
-    triggerFill_.assign(triggerStarts_.begin(), triggerStarts_.end() - 1);
-    triggerBuckets_.resize(triggerCells_.size());
-    for (const GridCell& e : triggerCells_)
-        triggerBuckets_[triggerFill_[HashCell(e.key) & (buckets - 1)]++] = e;
+    // Spread-out colliders would leave most cells empty: past a few cells an item, cells twice as wide
+    // (floor(floor(v) / 2) is floor(v / 2), so each item's cell follows exactly).
+    const auto halve = [](int64_t v) { return v >= 0 ? v / 2 : -((1 - v) / 2); };
+    while (x1 >= x0 && static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) >
+                           4.0 * static_cast<double>(n) + 1024) {
+        gridInv_ *= 0.5f;
+        for (int64_t& cell : triggerCellOf_)
+            if (cell != kNone) cell = halve(cell);
+        x0 = halve(x0);
+        x1 = halve(x1);
+        y0 = halve(y0);
+        y1 = halve(y1);
+    }
+    gridX0_ = x0;
+    gridY0_ = y0;
+    gridW_ = x1 - x0 + 1;
+    gridH_ = y1 - y0 + 1;
+    gridReach_ = {reachX + 2 * kGridSlack, reachY + 2 * kGridSlack};
+    // The entries grouped by cell (a counting sort), so a query reads each row's cells in one run.
+    const size_t cells = gridW_ > 0 ? static_cast<size_t>(gridW_ * gridH_) : 0;
+    triggerStarts_.assign(cells + 1, 0);
+    auto cellIndex = [&](size_t i) {
+        return static_cast<size_t>((triggerCellOf_[2 * i + 1] - gridY0_) * gridW_ +
+                                   (triggerCellOf_[2 * i] - gridX0_));
+    };
+    for (size_t i = 0; i < n; ++i)
+        if (triggerCellOf_[2 * i] != kNone) ++triggerStarts_[cellIndex(i) + 1];
+    for (size_t c = 0; c < cells; ++c) triggerStarts_[c + 1] += triggerStarts_[c];
+    triggerEntries_.resize(triggerStarts_[cells]);
+    for (size_t i = 0; i < n; ++i)
+        if (triggerCellOf_[2 * i] != kNone)
+            triggerEntries_[triggerStarts_[cellIndex(i)]++] = {triggerItems_[i].box, static_cast<int>(i)};
+    // The fill moved each start to its cell's end: back by one cell.
+    for (size_t c = cells; c > 0; --c) triggerStarts_[c] = triggerStarts_[c - 1];
+    if (cells > 0) triggerStarts_[0] = 0;
 }
 
 template <bool Still>
@@ -718,30 +768,28 @@ void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
             return;
         }
     }
-    int64_t x0, x1, y0, y1;
-    if (triggerLinear_ || !CellRange(box, gridInv_, x0, x1, y0, y1) ||
-        static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) >
-            static_cast<double>(triggerItems_.size())) {
+    // The cells of the centres that can reach `box` (a small margin covers rounding), kept to the grid.
+    int64_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    if (triggerLinear_ || !CentreCells(box, gridReach_, gridInv_, x0, x1, y0, y1)) {
         // The boxes are scanned in their own array; an item is read only when its box meets.
         const b2AABB* boxes = triggerBoxes_.data();
         for (size_t i = 0, n = triggerBoxes_.size(); i < n; ++i)
             if (BoxesMeet(box, boxes[i])) query.template Report<Still>(triggerItems_[i]);
         return;
     }
-    const size_t mask = triggerStarts_.size() - 2;  // buckets - 1
-    for (int64_t x = x0; x <= x1; ++x)
-        for (int64_t y = y0; y <= y1; ++y) {
-            const uint64_t key = CellKey(x, y);
-            const size_t b = HashCell(key) & mask;
-            const GridCell* e = triggerBuckets_.data() + triggerStarts_[b];
-            const GridCell* end = triggerBuckets_.data() + triggerStarts_[b + 1];
-            for (; e != end; ++e) {
-                if (e->key != key) continue;
-                // A box over several cells is taken in the first cell the query shares with it.
-                if (x != std::max<int64_t>(x0, e->x0) || y != std::max<int64_t>(y0, e->y0)) continue;
-                if (BoxesMeet(box, e->box)) query.template Report<Still>(triggerItems_[e->item]);
-            }
-        }
+    x0 = std::max(x0, gridX0_);
+    x1 = std::min(x1, gridX0_ + gridW_ - 1);
+    y0 = std::max(y0, gridY0_);
+    y1 = std::min(y1, gridY0_ + gridH_ - 1);
+    if (x0 > x1) y1 = y0 - 1;  // no column of the grid: no row either
+    for (int64_t y = y0; y <= y1; ++y) {
+        const size_t row = static_cast<size_t>((y - gridY0_) * gridW_);
+        const GridEntry* e = triggerEntries_.data() + triggerStarts_[row + static_cast<size_t>(x0 - gridX0_)];
+        const GridEntry* end =
+            triggerEntries_.data() + triggerStarts_[row + static_cast<size_t>(x1 - gridX0_) + 1];
+        for (; e != end; ++e)
+            if (BoxesMeet(box, e->box)) query.template Report<Still>(triggerItems_[e->item]);
+    }
     for (int i : triggerBig_)
         if (BoxesMeet(box, triggerBoxes_[i])) query.template Report<Still>(triggerItems_[i]);
 }

@@ -204,23 +204,25 @@ class PhysicsWorld final : b2ContactFilter {
         bool circle = false, trigger = false, ownsBody = false, mobile = false;
         bool changed = true;  // new to this pass, or placed otherwise than in the one before
     };
-    // A cell entry carries what the query tests before it reads the item: its box and first cell.
-    struct GridCell {
-        uint64_t key;
+    // The grid keeps each item once, in the cell of its box's centre; a query looks at the cells of the
+    // centres that can reach its box (its box grown by the largest half size in the grid).
+    struct GridEntry {
         b2AABB box;
-        int32_t x0, y0;
         int item;
     };
     std::vector<GridItem> triggerItems_;
     std::vector<b2AABB> triggerBoxes_;        // the items' boxes, by item
     std::vector<ShapeHolder> triggerShapes_;  // the triggers' shapes, by collider
-    std::vector<GridCell> triggerCells_;      // as made, cell by cell of each item
-    std::vector<GridCell> triggerBuckets_;    // the same grouped by hash bucket
-    // Where each bucket starts in triggerBuckets_ (one more than the buckets), the big items' indices,
-    // the item of each collider (or -1).
-    std::vector<int> triggerStarts_, triggerFill_, triggerBig_, triggerItemOf_;
+    std::vector<GridEntry> triggerEntries_;   // grouped by cell, row after row
+    std::vector<uint32_t> triggerStarts_;     // where each cell's entries start (one more than cells)
+    std::vector<int64_t> triggerCellOf_;      // scratch: each item's cell (x then y), or none for big ones
+    // The big items' indices (looked at by every query), the item of each collider (or -1).
+    std::vector<int> triggerBig_, triggerItemOf_;
     std::vector<int> triggerChanged_;  // the items new to this pass or placed otherwise, in item order
     float gridInv_ = 1;                // cells per Box2D unit
+    int64_t gridX0_ = 0, gridY0_ = 0;  // the first cell's column and row
+    int64_t gridW_ = 0, gridH_ = 0;    // columns and rows
+    b2Vec2 gridReach_{0, 0};           // the largest half size in the grid, with the slack of a meeting
     bool triggerLinear_ = false;       // too few colliders for cells: each query looks at every one
     static constexpr size_t kTriggerGridFrom = 128;
 };

@@ -75,8 +75,7 @@ void UISkillBarItem::Setup(const HeroSkill* skill) {
         if (key < 0) {
             SetText(_txtCoolDown.Get(), EdgeText(left));
         } else if (key != _shownTenths) {
-            SetText(_txtCoolDown.Get(),
-                    std::to_string(key / 10) + '.' + static_cast<char>('0' + key % 10));
+            SetText(_txtCoolDown.Get(), std::to_string(key / 10) + '.' + static_cast<char>('0' + key % 10));
         }
         _shownTenths = key;
     } else {

@@ -289,9 +289,14 @@ TEST_F(Triggers, TheLayerMatrixDecidesWhichPairsAreTested) {
 // holds, beyond any cell) on hidden bodies and rigidbodies, moved over several steps: after each step
 // every object has heard exactly the pairs that overlap, each enter once.
 TEST_F(Triggers, ACrowdHearsExactlyThePairsThatOverlapAfterEveryStep) {
-    // Sixty are compared pair by pair; two hundred go through the grid of cells.
-    for (const int size : {60, 200}) {
-        SCOPED_TRACE(size);
+    // Sixty are compared pair by pair; two hundred go through the grid of cells, in one group or in two
+    // groups far apart (a field far wider than its cells).
+    struct Crowd {
+        int size;
+        float apart;
+    };
+    for (const auto [size, apart] : {Crowd{60, 0}, Crowd{200, 0}, Crowd{200, 3000}}) {
+        SCOPED_TRACE(std::to_string(size) + " apart " + std::to_string(static_cast<int>(apart)));
         struct Member {
             GameObject* go;
             float radius;
@@ -305,7 +310,9 @@ TEST_F(Triggers, ACrowdHearsExactlyThePairsThatOverlapAfterEveryStep) {
         };
         for (int i = 0; i < size; ++i) {
             const float radius = i == size - 1 ? 1.f : kRadii[i % 6 == 5 && i > 10 ? 3 : i % 6];
-            GameObject* go = Circle("c" + std::to_string(i), {next(-20, 20), next(-20, 20)}, radius);
+            const Vector2 group = i % 2 ? Vector2{apart, apart / 2} : Vector2{-apart, -apart / 3};
+            const Vector2 at = group + Vector2{next(-20, 20), next(-20, 20)};
+            GameObject* go = Circle("c" + std::to_string(i), at, radius);
             if (i % 4 == 1) {
                 auto* body = go->AddComponent<engine::Rigidbody2D>();
                 body->SetBodyType(engine::RigidbodyType2D::Dynamic);
@@ -362,7 +369,8 @@ TEST_F(Triggers, ACrowdHearsExactlyThePairsThatOverlapAfterEveryStep) {
                     continue;
                 }
                 const Vector2 p = crowd[i].go->transform()->position();
-                MoveTo(crowd[i].go, i % 7 == 0 ? Vector2{next(-20, 20), next(-20, 20)}
+                const Vector2 group = i % 2 ? Vector2{apart, apart / 2} : Vector2{-apart, -apart / 3};
+                MoveTo(crowd[i].go, i % 7 == 0 ? group + Vector2{next(-20, 20), next(-20, 20)}
                                                : p + Vector2{next(-0.6f, 0.6f), next(-0.6f, 0.6f)});
             }
         }

@@ -209,25 +209,41 @@ TEST_F(RectTransformTest, KeptRectsFollowEveryChangeAboveThem) {
     };
     const Step steps[] = {
         {"as built", [] {}, {90, 100}},
-        {"the top wider", [&] { top->SetSizeDelta({400, 100}); }, {190, 100}},
-        {"the top's size by an edge", [&] { top->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 50); },
+        {"the top wider",
+         [&] {
+             top->SetSizeDelta({400, 100});
+         },
+         {190, 100}},
+        {"the top's size by an edge",
+         [&] { top->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 50); },
          {190, 50}},
-        {"the middle's anchors", [&] { mid->SetAnchorMax({0.5f, 1}); }, {90, 50}},
-        {"the middle under another parent", [&] { mid->transform()->SetParent(other->transform(), false); },
+        {"the middle's anchors",
+         [&] {
+             mid->SetAnchorMax({0.5f, 1});
+         },
+         {90, 50}},
+        {"the middle under another parent",
+         [&] { mid->transform()->SetParent(other->transform(), false); },
          {5, 40}},
-        {"a plain transform between", [&] {
+        {"a plain transform between",
+         [&] {
              GameObject* plain = GameObject::Create("Plain", other->transform());
              mid->transform()->SetParent(plain->transform(), false);
          },
          {-10, 0}},
-        {"the old parent changes nothing now", [&] { other->SetSizeDelta({600, 400}); }, {-10, 0}},
+        {"the old parent changes nothing now",
+         [&] {
+             other->SetSizeDelta({600, 400});
+         },
+         {-10, 0}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         // Read before the change as well, so a kept value would show.
         (void)leaf->rect();
         s.change();
-        EXPECT_TRUE(Near(leaf->rect().size(), s.leafSize)) << leaf->rect().width << " x " << leaf->rect().height;
+        EXPECT_TRUE(Near(leaf->rect().size(), s.leafSize))
+            << leaf->rect().width << " x " << leaf->rect().height;
     }
 }
 
