@@ -244,14 +244,6 @@ void Engine::LogUnhandled(const std::exception_ptr& e) {
     }
 }
 
-void Engine::Guard(const char*, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        LogUnhandled(std::current_exception());
-    }
-}
-
 void Engine::AddStepHook(FrameStep step, std::function<void()> hook) {
     S().hooks[step].push_back(std::move(hook));
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -48,7 +49,14 @@ public:
     static void ResetForTests();
 
     // Calls `fn`, logging an exception instead of letting it pass.
-    static void Guard(const char* what, const std::function<void()>& fn);
+    template <class F>
+    static void Guard(const char* /*what*/, F&& fn) {
+        try {
+            std::forward<F>(fn)();
+        } catch (...) {
+            LogUnhandled(std::current_exception());
+        }
+    }
     static void LogUnhandled(const std::exception_ptr& e);
 
     // Internal: lifecycle bookkeeping called by GameObject and Component.
