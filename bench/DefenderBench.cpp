@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Enum.h"
+#include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
@@ -80,6 +81,8 @@ std::filesystem::path StoreDir() {
 }
 
 void BuildBattle() {
+    // One seed, so every run fights the same battle and runs compare.
+    engine::Random::SetGlobalSeed(20261228);
     // The player's stores, as in a run: the battle's gold goes to them.
     benchsupport::SetUpPlayerData(StoreDir());
     engine::Time::UseSimulatedClock(kStep);

@@ -45,6 +45,32 @@ Vector3 ChannelValue(const Transform* t, Channel ch) {
             return t->localScale();
     }
 }
+// Writes `out` to a transform channel; the axes outside `axisMask` keep their values.
+void WriteChannel(Transform* t, Channel ch, uint8_t axisMask, Vector3 out) {
+    if ((axisMask & 7) != 7) {
+        const Vector3 cur = ChannelValue(t, ch);
+        if (!(axisMask & 1)) out.x = cur.x;
+        if (!(axisMask & 2)) out.y = cur.y;
+        if (!(axisMask & 4)) out.z = cur.z;
+    }
+    switch (ch) {
+        case Channel::Position:
+            t->SetPosition(out);
+            break;
+        case Channel::LocalPosition:
+            t->SetLocalPosition(out);
+            break;
+        case Channel::Euler:
+            t->SetEulerAngles(out);
+            break;
+        case Channel::LocalEuler:
+            t->SetLocalEulerAngles(out);
+            break;
+        default:
+            t->SetLocalScale(out);
+            break;
+    }
+}
 double FullDuration(const TweenCore* c) {
     return c->loops < 0 ? std::numeric_limits<double>::infinity() : c->duration * c->loops;
 }
@@ -117,9 +143,34 @@ void TweenManager::Step() {
             continue;
         }
         if (!c->playing) continue;
-        Advance(c, c->independent ? udt : dt);
+        const double step = c->independent ? udt : dt;
+        if (!StepRunning(c, step)) Advance(c, step);
     }
     if (dirty_) Compact();
+}
+
+bool TweenManager::StepRunning(TweenCore* c, double dt) {
+    // A started one-loop transform tweener on a straight path, short of its end after this step: only
+    // its value moves (what Advance and ApplyTweener do for it, without their loop, sequence and
+    // callback checks).
+    if (!c->delayComplete || !c->startupDone || !c->playedOnce || c->isSequence || c->nested ||
+        c->loops != 1 || c->completedLoops != 0 || c->complete || c->onUpdate ||
+        c->path != PathType::Linear || c->rotation || c->intRounding || c->channel == Channel::Accessor ||
+        c->channel == Channel::Text)
+        return false;
+    const double toPos = c->position + dt;
+    if (!(toPos > 0 && toPos < c->duration)) return false;
+    auto* t = static_cast<Transform*>(c->subject.GetObject());
+    if (!t) return false;
+    c->position = toPos;
+    const float e = EaseEvaluate(c->ease, static_cast<float>(toPos), static_cast<float>(c->duration),
+                                 c->overshoot, c->period);
+    const float f = e + 0;  // as the general path's e + loop base
+    Vector3 out(static_cast<float>(c->start[0] + c->change[0] * f),
+                static_cast<float>(c->start[1] + c->change[1] * f),
+                static_cast<float>(c->start[2] + c->change[2] * f));
+    WriteChannel(t, c->channel, c->axisMask, out);
+    return true;
 }
 
 void TweenManager::Compact() {
@@ -293,29 +344,7 @@ void TweenManager::WriteValue(TweenCore* c, const Lanes& v) {
     auto* t = static_cast<Transform*>(c->subject.GetObject());
     if (!t) return;
     Vector3 out(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
-    if ((c->axisMask & 7) != 7) {
-        const Vector3 cur = ChannelValue(t, c->channel);
-        if (!(c->axisMask & 1)) out.x = cur.x;
-        if (!(c->axisMask & 2)) out.y = cur.y;
-        if (!(c->axisMask & 4)) out.z = cur.z;
-    }
-    switch (c->channel) {
-        case Channel::Position:
-            t->SetPosition(out);
-            break;
-        case Channel::LocalPosition:
-            t->SetLocalPosition(out);
-            break;
-        case Channel::Euler:
-            t->SetEulerAngles(out);
-            break;
-        case Channel::LocalEuler:
-            t->SetLocalEulerAngles(out);
-            break;
-        default:
-            t->SetLocalScale(out);
-            break;
-    }
+    WriteChannel(t, c->channel, c->axisMask, out);
 }
 
 bool TweenManager::Startup(TweenCore* c) {

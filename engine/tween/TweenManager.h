@@ -49,9 +49,9 @@ struct SeqItem {
     TweenCallback callback;
 };
 
-// Fields read by every frame's advance of a running tweener come first, so a step over thousands of
-// tweens touches a few cache lines of each.
-struct TweenCore {
+// The fields read by every frame's step of a running tweener fill the first three cache lines, so a
+// step over thousands of tweens touches only those of each.
+struct alignas(64) TweenCore {
     uint32_t generation = 1;
     bool alive = false;
     bool isSequence = false;
@@ -72,14 +72,15 @@ struct TweenCore {
     RotateMode rotateMode = RotateMode::Fast;
     int loops = 1;
     int completedLoops = 0;
-    uint32_t parent = kNoTween;
     float overshoot = kDefaultOvershoot, period = 0;
-    double duration = 0, delay = 0;
-    double elapsedDelay = 0, position = 0;
+    double duration = 0, position = 0;
     RefBase target;   // target operations; liveness
     RefBase subject;  // the transform written to; liveness
     Lanes start{}, change{};
-    TweenCallback onUpdate, onStepComplete, onComplete;
+    TweenCallback onUpdate;
+    double delay = 0, elapsedDelay = 0;
+    uint32_t parent = kNoTween;
+    TweenCallback onStepComplete, onComplete;
 
     // Settings and values read at start-up or rarely.
     Lanes end{};
@@ -149,6 +150,8 @@ class TweenManager {
     int Filtered(Match match, Op op);
     void Act(detail::TweenCore* c, Op op);
     void Advance(detail::TweenCore* c, double dt);
+    // The frame step of a plain running tweener; false (nothing done) when it needs Advance.
+    bool StepRunning(detail::TweenCore* c, double dt);
     void Goto(detail::TweenCore* c, double toPos, int toLoops, detail::UpdateMode mode);
     void GotoNested(detail::TweenCore* c, double pos, bool forward, detail::UpdateMode mode);
     void ApplyTweener(detail::TweenCore* c, bool inverse);

@@ -60,34 +60,43 @@ TEST_F(TweenTest, DelayThenDurationThenCallbacksInOrder) {
 }
 
 // Every step of a running tween moves the value on and reports its update, and one rewound before it
-// first played still starts when it plays; with and without an update callback.
+// first played still starts when it plays; with and without an update callback, on a value or on a
+// transform's axis (the other axes stay).
 TEST_F(TweenTest, EveryRunningStepUpdatesAndARewoundTweenStillStarts) {
-    for (const bool rewoundFirst : {false, true})
-        for (const bool watched : {false, true}) {
-            SCOPED_TRACE(std::string(rewoundFirst ? "rewound before playing" : "played as made") +
-                         (watched ? ", with updates" : ""));
-            events.clear();
-            value = 0;
-            int updates = 0;
-            Tween t = Record(FloatTween(1, 1));
-            if (watched) t.OnUpdate([&] { ++updates; });
-            if (rewoundFirst) {
-                t.Pause();
-                Frames(1);   // listed, not played
-                t.Rewind();  // a seek: it starts up the tween and reports an update of its own
-                t.Play();
-                updates = 0;
-            }
-            for (int frame = 1; frame <= 59; ++frame) {
+    for (const bool onTransform : {false, true})
+        for (const bool rewoundFirst : {false, true})
+            for (const bool watched : {false, true}) {
+                SCOPED_TRACE(std::string(onTransform ? "a transform's y" : "a value") +
+                             (rewoundFirst ? ", rewound before playing" : ", played as made") +
+                             (watched ? ", with updates" : ""));
+                events.clear();
+                value = 0;
+                Transform* moved = onTransform ? NewTransform() : nullptr;
+                if (moved) moved->SetLocalPosition({3, 0, 5});
+                auto now = [&] { return moved ? moved->localPosition().y : value; };
+                int updates = 0;
+                Tween t =
+                    Record(onTransform ? LocalMoveYTo(moved, 1, 1).SetEase(Ease::Linear) : FloatTween(1, 1));
+                if (watched) t.OnUpdate([&] { ++updates; });
+                if (rewoundFirst) {
+                    t.Pause();
+                    Frames(1);   // listed, not played
+                    t.Rewind();  // a seek: it starts up the tween and reports an update of its own
+                    t.Play();
+                    updates = 0;
+                }
+                for (int frame = 1; frame <= 59; ++frame) {
+                    Frames(1);
+                    ASSERT_EQ(updates, watched ? frame : 0);
+                    ASSERT_NEAR(now(), frame / 60.f, 1e-4f);
+                    if (moved) ASSERT_EQ(moved->localPosition().x, 3);
+                }
+                EXPECT_EQ(events, std::vector<std::string>{"start"});
                 Frames(1);
-                ASSERT_EQ(updates, watched ? frame : 0);
-                ASSERT_NEAR(value, frame / 60.f, 1e-4f);
+                EXPECT_EQ(now(), 1);
+                EXPECT_EQ(events, (std::vector<std::string>{"start", "step", "complete", "kill"}));
+                if (moved) EXPECT_EQ(moved->localPosition().z, 5);
             }
-            EXPECT_EQ(events, std::vector<std::string>{"start"});
-            Frames(1);
-            EXPECT_EQ(value, 1);
-            EXPECT_EQ(events, (std::vector<std::string>{"start", "step", "complete", "kill"}));
-        }
 }
 
 TEST_F(TweenTest, DefaultEaseIsOutQuadAndZeroDurationEndsAtFirstStep) {
