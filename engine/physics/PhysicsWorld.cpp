@@ -2,6 +2,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -601,6 +602,7 @@ struct PhysicsWorld::HitQuery {
 namespace {
 
 constexpr float kGridSlack = PhysicsWorld::kBoxSlack;  // around each collider's box in the trigger grid
+constexpr int64_t kNoCell = std::numeric_limits<int64_t>::min();  // a big item's cell
 
 bool BoxesMeet(const b2AABB& a, const b2AABB& b) {
     return a.lowerBound.x <= b.upperBound.x + 2 * kGridSlack &&
@@ -635,7 +637,6 @@ void PhysicsWorld::BuildTriggerGrid() {
     triggerBoxes_.clear();
     triggerChanged_.clear();
     triggerBig_.clear();
-    float extent = 0;
     triggerItemOf_.assign(colliders_.size(), -1);
     // Sized once, so the items' shape pointers stay put.
     if (triggerShapes_.size() < colliders_.size()) triggerShapes_.resize(colliders_.size());
@@ -674,8 +675,6 @@ void PhysicsWorld::BuildTriggerGrid() {
         L.passMobile = item.mobile;
         L.passShape = L.shape;
         std::copy(place, place + 4, L.passPlace);
-        extent += std::max(item.box.upperBound.x - item.box.lowerBound.x,
-                           item.box.upperBound.y - item.box.lowerBound.y);
         triggerItemOf_[ci] = static_cast<int>(triggerItems_.size());
         triggerItems_.push_back(item);
         triggerBoxes_.push_back(item.box);
@@ -684,25 +683,58 @@ void PhysicsWorld::BuildTriggerGrid() {
     // A few colliders are compared with each query directly: their cells would cost more to build.
     triggerLinear_ = triggerItems_.size() < kTriggerGridFrom;
     if (triggerLinear_) return;
-    // Cells about half an average box wide. A box over four average boxes wide is looked at by every
-    // query instead, as is one far off or broken.
+    // A query never wants the colliders of a layer it does not meet: a grid per layer. The items go to
+    // their layer's group in item order (a counting sort); an item on no valid layer is a big one.
     const size_t n = triggerItems_.size();
-    const float perBox = extent > 0 && std::isfinite(extent) ? static_cast<float>(n) / extent : 1.f;
-    gridInv_ = 2 * perBox;
+    triggerGrids_.clear();
+    triggerStarts_.clear();
+    triggerEntries_.clear();
+    triggerCellOf_.assign(2 * n, kNoCell);
+    std::array<size_t, 33> group{};
+    for (const GridItem& item : triggerItems_)
+        if (item.layer >= 0 && item.layer < 32) ++group[static_cast<size_t>(item.layer) + 1];
+    for (size_t l = 0; l < 32; ++l) group[l + 1] += group[l];
+    triggerByLayer_.resize(group[32]);
+    std::array<size_t, 32> fill{};
+    std::copy(group.begin(), group.begin() + 32, fill.begin());
+    for (size_t i = 0; i < n; ++i) {
+        const int layer = triggerItems_[i].layer;
+        if (layer >= 0 && layer < 32)
+            triggerByLayer_[fill[static_cast<size_t>(layer)]++] = static_cast<int>(i);
+        else
+            triggerBig_.push_back(static_cast<int>(i));
+    }
+    for (size_t l = 0; l < 32; ++l)
+        if (group[l] < group[l + 1]) BuildLayerGrid(static_cast<int>(l), group[l], group[l + 1]);
+}
+
+void PhysicsWorld::BuildLayerGrid(int layer, size_t from, size_t to) {
+    // Cells about half an average box of the layer wide. A box over four such average boxes wide is
+    // looked at by every query instead, as is one far off or broken.
+    LayerGrid g;
+    g.layer = layer;
+    g.starts = triggerStarts_.size();
+    float extent = 0;
+    for (size_t k = from; k < to; ++k) {
+        const b2AABB& box = triggerItems_[triggerByLayer_[k]].box;
+        extent += std::max(box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y);
+    }
+    const size_t m = to - from;
+    const float perBox = extent > 0 && std::isfinite(extent) ? static_cast<float>(m) / extent : 1.f;
+    g.inv = 2 * perBox;
     constexpr float kFar = 1e9f;
-    constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
-    triggerCellOf_.assign(2 * n, kNone);
     float reachX = 0, reachY = 0;
     int64_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t k = from; k < to; ++k) {
+        const int i = triggerByLayer_[k];
         const b2AABB& box = triggerItems_[i].box;
         const float cx = 0.5f * (box.lowerBound.x + box.upperBound.x);
         const float cy = 0.5f * (box.lowerBound.y + box.upperBound.y);
         const float hx = std::max(cx - box.lowerBound.x, box.upperBound.x - cx);
         const float hy = std::max(cy - box.lowerBound.y, box.upperBound.y - cy);
-        const float fx = std::floor(cx * gridInv_), fy = std::floor(cy * gridInv_);
+        const float fx = std::floor(cx * g.inv), fy = std::floor(cy * g.inv);
         if (!(std::fabs(fx) < kFar && std::fabs(fy) < kFar && hx * perBox <= 2 && hy * perBox <= 2)) {
-            triggerBig_.push_back(static_cast<int>(i));
+            triggerBig_.push_back(i);
             continue;
         }
         const auto x = static_cast<int64_t>(fx), y = static_cast<int64_t>(fy);
@@ -724,37 +756,50 @@ void PhysicsWorld::BuildTriggerGrid() {
     // (floor(floor(v) / 2) is floor(v / 2), so each item's cell follows exactly).
     const auto halve = [](int64_t v) { return v >= 0 ? v / 2 : -((1 - v) / 2); };
     while (x1 >= x0 && static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) >
-                           4.0 * static_cast<double>(n) + 1024) {
-        gridInv_ *= 0.5f;
-        for (int64_t& cell : triggerCellOf_)
-            if (cell != kNone) cell = halve(cell);
+                           4.0 * static_cast<double>(m) + 1024) {
+        g.inv *= 0.5f;
+        for (size_t k = from; k < to; ++k) {
+            int64_t* cell = &triggerCellOf_[2 * static_cast<size_t>(triggerByLayer_[k])];
+            if (cell[0] == kNoCell) continue;
+            cell[0] = halve(cell[0]);
+            cell[1] = halve(cell[1]);
+        }
         x0 = halve(x0);
         x1 = halve(x1);
         y0 = halve(y0);
         y1 = halve(y1);
     }
-    gridX0_ = x0;
-    gridY0_ = y0;
-    gridW_ = x1 - x0 + 1;
-    gridH_ = y1 - y0 + 1;
-    gridReach_ = {reachX + 2 * kGridSlack, reachY + 2 * kGridSlack};
+    if (x1 < x0) return;  // only big ones: nothing in cells
+    g.x0 = x0;
+    g.y0 = y0;
+    g.w = x1 - x0 + 1;
+    g.h = y1 - y0 + 1;
+    g.reach = {reachX + 2 * kGridSlack, reachY + 2 * kGridSlack};
     // The entries grouped by cell (a counting sort), so a query reads each row's cells in one run.
-    const size_t cells = gridW_ > 0 ? static_cast<size_t>(gridW_ * gridH_) : 0;
-    triggerStarts_.assign(cells + 1, 0);
-    auto cellIndex = [&](size_t i) {
-        return static_cast<size_t>((triggerCellOf_[2 * i + 1] - gridY0_) * gridW_ +
-                                   (triggerCellOf_[2 * i] - gridX0_));
+    const size_t cells = static_cast<size_t>(g.w * g.h);
+    const auto base = static_cast<uint32_t>(triggerEntries_.size());
+    triggerStarts_.resize(g.starts + cells + 1, 0);
+    uint32_t* starts = triggerStarts_.data() + g.starts;
+    auto cellIndex = [&](int i) {
+        const size_t at = 2 * static_cast<size_t>(i);
+        return static_cast<size_t>((triggerCellOf_[at + 1] - g.y0) * g.w + (triggerCellOf_[at] - g.x0));
     };
-    for (size_t i = 0; i < n; ++i)
-        if (triggerCellOf_[2 * i] != kNone) ++triggerStarts_[cellIndex(i) + 1];
-    for (size_t c = 0; c < cells; ++c) triggerStarts_[c + 1] += triggerStarts_[c];
-    triggerEntries_.resize(triggerStarts_[cells]);
-    for (size_t i = 0; i < n; ++i)
-        if (triggerCellOf_[2 * i] != kNone)
-            triggerEntries_[triggerStarts_[cellIndex(i)]++] = {triggerItems_[i].box, static_cast<int>(i)};
+    starts[0] = base;
+    for (size_t k = from; k < to; ++k) {
+        const int i = triggerByLayer_[k];
+        if (triggerCellOf_[2 * static_cast<size_t>(i)] != kNoCell) ++starts[cellIndex(i) + 1];
+    }
+    for (size_t c = 0; c < cells; ++c) starts[c + 1] += starts[c];
+    triggerEntries_.resize(starts[cells]);
+    for (size_t k = from; k < to; ++k) {
+        const int i = triggerByLayer_[k];
+        if (triggerCellOf_[2 * static_cast<size_t>(i)] != kNoCell)
+            triggerEntries_[starts[cellIndex(i)]++] = {triggerItems_[i].box, i};
+    }
     // The fill moved each start to its cell's end: back by one cell.
-    for (size_t c = cells; c > 0; --c) triggerStarts_[c] = triggerStarts_[c - 1];
-    if (cells > 0) triggerStarts_[0] = 0;
+    for (size_t c = cells; c > 0; --c) starts[c] = starts[c - 1];
+    starts[0] = base;
+    triggerGrids_.push_back(g);
 }
 
 template <bool Still>
@@ -768,27 +813,47 @@ void PhysicsWorld::QueryTriggerGrid(HitQuery& query, const b2AABB& box) {
             return;
         }
     }
-    // The cells of the centres that can reach `box` (a small margin covers rounding), kept to the grid.
-    int64_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
-    if (triggerLinear_ || !CentreCells(box, gridReach_, gridInv_, x0, x1, y0, y1)) {
+    // Of each grid of a layer the query meets, the cells of the centres that can reach `box` (a small
+    // margin covers rounding), kept to the grid.
+    struct Range {
+        const LayerGrid* grid;
+        int64_t x0, x1, y0, y1;
+    };
+    std::array<Range, 32> ranges;
+    size_t count = 0;
+    bool far = triggerLinear_;
+    for (size_t k = 0; k < triggerGrids_.size() && !far; ++k) {
+        const LayerGrid& g = triggerGrids_[k];
+        if (!((query.row >> g.layer) & 1u)) continue;
+        Range r{&g, 0, -1, 0, -1};
+        if (!CentreCells(box, g.reach, g.inv, r.x0, r.x1, r.y0, r.y1)) {
+            far = true;
+            break;
+        }
+        r.x0 = std::max(r.x0, g.x0);
+        r.x1 = std::min(r.x1, g.x0 + g.w - 1);
+        r.y0 = std::max(r.y0, g.y0);
+        r.y1 = std::min(r.y1, g.y0 + g.h - 1);
+        if (r.x0 <= r.x1 && r.y0 <= r.y1) ranges[count++] = r;
+    }
+    if (far) {
         // The boxes are scanned in their own array; an item is read only when its box meets.
         const b2AABB* boxes = triggerBoxes_.data();
         for (size_t i = 0, n = triggerBoxes_.size(); i < n; ++i)
             if (BoxesMeet(box, boxes[i])) query.template Report<Still>(triggerItems_[i]);
         return;
     }
-    x0 = std::max(x0, gridX0_);
-    x1 = std::min(x1, gridX0_ + gridW_ - 1);
-    y0 = std::max(y0, gridY0_);
-    y1 = std::min(y1, gridY0_ + gridH_ - 1);
-    if (x0 > x1) y1 = y0 - 1;  // no column of the grid: no row either
-    for (int64_t y = y0; y <= y1; ++y) {
-        const size_t row = static_cast<size_t>((y - gridY0_) * gridW_);
-        const GridEntry* e = triggerEntries_.data() + triggerStarts_[row + static_cast<size_t>(x0 - gridX0_)];
-        const GridEntry* end =
-            triggerEntries_.data() + triggerStarts_[row + static_cast<size_t>(x1 - gridX0_) + 1];
-        for (; e != end; ++e)
-            if (BoxesMeet(box, e->box)) query.template Report<Still>(triggerItems_[e->item]);
+    const GridEntry* entries = triggerEntries_.data();
+    for (size_t k = 0; k < count; ++k) {
+        const Range& r = ranges[k];
+        const uint32_t* starts = triggerStarts_.data() + r.grid->starts;
+        for (int64_t y = r.y0; y <= r.y1; ++y) {
+            const size_t row = static_cast<size_t>((y - r.grid->y0) * r.grid->w);
+            const GridEntry* e = entries + starts[row + static_cast<size_t>(r.x0 - r.grid->x0)];
+            const GridEntry* end = entries + starts[row + static_cast<size_t>(r.x1 - r.grid->x0) + 1];
+            for (; e != end; ++e)
+                if (BoxesMeet(box, e->box)) query.template Report<Still>(triggerItems_[e->item]);
+        }
     }
     for (int i : triggerBig_)
         if (BoxesMeet(box, triggerBoxes_[i])) query.template Report<Still>(triggerItems_[i]);

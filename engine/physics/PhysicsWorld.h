@@ -154,6 +154,8 @@ class PhysicsWorld final : b2ContactFilter {
     // The broad phase of the trigger pass: a grid of the colliders' boxes, made once a step, which
     // sends a query every collider whose box meets the query's box.
     void BuildTriggerGrid();
+    // The grid of one layer: its items are triggerByLayer_[from, to).
+    void BuildLayerGrid(int layer, size_t from, size_t to);
     // Still: the querying collider and the layers are as in the pass before (see HitQuery).
     template <bool Still>
     void QueryTriggerGrid(HitQuery& query, const b2AABB& box);
@@ -204,26 +206,33 @@ class PhysicsWorld final : b2ContactFilter {
         bool circle = false, trigger = false, ownsBody = false, mobile = false;
         bool changed = true;  // new to this pass, or placed otherwise than in the one before
     };
-    // The grid keeps each item once, in the cell of its box's centre; a query looks at the cells of the
-    // centres that can reach its box (its box grown by the largest half size in the grid).
+    // One grid per layer keeps each item of that layer once, in the cell of its box's centre; a query
+    // reads the grids of the layers it meets, at the cells of the centres that can reach its box (its box
+    // grown by the largest half size in that grid).
     struct GridEntry {
         b2AABB box;
         int item;
     };
+    struct LayerGrid {
+        int layer = 0;
+        float inv = 1;           // cells per Box2D unit
+        int64_t x0 = 0, y0 = 0;  // the first cell's column and row
+        int64_t w = 0, h = 0;    // columns and rows
+        b2Vec2 reach{0, 0};      // the largest half size in the grid, with the slack of a meeting
+        size_t starts = 0;       // where its cells begin in triggerStarts_
+    };
     std::vector<GridItem> triggerItems_;
     std::vector<b2AABB> triggerBoxes_;        // the items' boxes, by item
     std::vector<ShapeHolder> triggerShapes_;  // the triggers' shapes, by collider
-    std::vector<GridEntry> triggerEntries_;   // grouped by cell, row after row
-    std::vector<uint32_t> triggerStarts_;     // where each cell's entries start (one more than cells)
-    std::vector<int64_t> triggerCellOf_;      // scratch: each item's cell (x then y), or none for big ones
+    std::vector<GridEntry> triggerEntries_;   // by grid, then by cell, row after row
+    std::vector<uint32_t> triggerStarts_;  // where each cell's entries start (one more than cells, by grid)
+    std::vector<int64_t> triggerCellOf_;   // scratch: each item's cell (x then y), or none for big ones
     // The big items' indices (looked at by every query), the item of each collider (or -1).
     std::vector<int> triggerBig_, triggerItemOf_;
     std::vector<int> triggerChanged_;  // the items new to this pass or placed otherwise, in item order
-    float gridInv_ = 1;                // cells per Box2D unit
-    int64_t gridX0_ = 0, gridY0_ = 0;  // the first cell's column and row
-    int64_t gridW_ = 0, gridH_ = 0;    // columns and rows
-    b2Vec2 gridReach_{0, 0};           // the largest half size in the grid, with the slack of a meeting
-    bool triggerLinear_ = false;       // too few colliders for cells: each query looks at every one
+    std::vector<int> triggerByLayer_;  // scratch: the items grouped by layer
+    std::vector<LayerGrid> triggerGrids_;
+    bool triggerLinear_ = false;  // too few colliders for cells: each query looks at every one
     static constexpr size_t kTriggerGridFrom = 128;
 };
 

@@ -289,14 +289,21 @@ TEST_F(Triggers, TheLayerMatrixDecidesWhichPairsAreTested) {
 // holds, beyond any cell) on hidden bodies and rigidbodies, moved over several steps: after each step
 // every object has heard exactly the pairs that overlap, each enter once.
 TEST_F(Triggers, ACrowdHearsExactlyThePairsThatOverlapAfterEveryStep) {
-    // Sixty are compared pair by pair; two hundred go through the grid of cells, in one group or in two
-    // groups far apart (a field far wider than its cells).
+    // Sixty are compared pair by pair; two hundred go through the grids of cells, in one group or in two
+    // groups far apart (a field far wider than its cells), or on three layers of different sizes where
+    // one layer ignores itself and two ignore each other (a grid per layer, each with its own cells).
     struct Crowd {
         int size;
         float apart;
+        bool layered;
     };
-    for (const auto [size, apart] : {Crowd{60, 0}, Crowd{200, 0}, Crowd{200, 3000}}) {
-        SCOPED_TRACE(std::to_string(size) + " apart " + std::to_string(static_cast<int>(apart)));
+    for (const auto [size, apart, layered] :
+         {Crowd{60, 0, false}, Crowd{200, 0, false}, Crowd{200, 3000, false}, Crowd{200, 0, true}}) {
+        SCOPED_TRACE(std::to_string(size) + " apart " + std::to_string(static_cast<int>(apart)) +
+                     (layered ? " layered" : ""));
+        Physics2D::IgnoreLayerCollision(2, 2, layered);
+        Physics2D::IgnoreLayerCollision(1, 3, layered);
+        auto layerOf = [&](size_t i) { return layered ? 1 + static_cast<int>(i % 3) : 0; };
         struct Member {
             GameObject* go;
             float radius;
@@ -309,10 +316,11 @@ TEST_F(Triggers, ACrowdHearsExactlyThePairsThatOverlapAfterEveryStep) {
             return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
         };
         for (int i = 0; i < size; ++i) {
-            const float radius = i == size - 1 ? 1.f : kRadii[i % 6 == 5 && i > 10 ? 3 : i % 6];
+            float radius = i == size - 1 ? 1.f : kRadii[i % 6 == 5 && i > 10 ? 3 : i % 6];
+            if (layerOf(static_cast<size_t>(i)) == 3 && i != size - 1) radius *= 4;
             const Vector2 group = i % 2 ? Vector2{apart, apart / 2} : Vector2{-apart, -apart / 3};
             const Vector2 at = group + Vector2{next(-20, 20), next(-20, 20)};
-            GameObject* go = Circle("c" + std::to_string(i), at, radius);
+            GameObject* go = Circle("c" + std::to_string(i), at, radius, layerOf(static_cast<size_t>(i)));
             if (i % 4 == 1) {
                 auto* body = go->AddComponent<engine::Rigidbody2D>();
                 body->SetBodyType(engine::RigidbodyType2D::Dynamic);
@@ -350,7 +358,8 @@ TEST_F(Triggers, ACrowdHearsExactlyThePairsThatOverlapAfterEveryStep) {
                 const Vector2 pi = crowd[i].go->transform()->position();
                 for (size_t j = 0; j < crowd.size(); ++j) {
                     const float both = crowd[i].radius + crowd[j].radius;
-                    if (j != i && (crowd[j].go->transform()->position() - pi).sqrMagnitude() < both * both)
+                    if (j != i && !Physics2D::GetIgnoreLayerCollision(layerOf(i), layerOf(j)) &&
+                        (crowd[j].go->transform()->position() - pi).sqrMagnitude() < both * both)
                         expected.insert(crowd[j].go->name());
                 }
                 EXPECT_EQ(heard[crowd[i].go->name()], expected)
