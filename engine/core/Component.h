@@ -64,8 +64,13 @@ class Component : public Object {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
-    virtual void OnTriggerEnter2D(Collider2D* other) {}
-    virtual void OnTriggerExit2D(Collider2D* other) {}
+    // As the update callbacks: the trigger calls skip a class that does not override them.
+    virtual void OnTriggerEnter2D(Collider2D*) { unusedCalls_ |= kUnusedTriggerEnter; }
+    virtual void OnTriggerExit2D(Collider2D*) { unusedCalls_ |= kUnusedTriggerExit; }
+    // False once a call showed that the class does not override that trigger callback.
+    bool MayHearTrigger(bool enter) const {
+        return !(unusedCalls_ & (enter ? kUnusedTriggerEnter : kUnusedTriggerExit));
+    }
 
     // Runs `fn` once after `seconds` of scaled time (step 6 of the frame). `key` names the call
     // for CancelInvoke/IsInvoking. Pending calls die with the component.
@@ -99,8 +104,10 @@ class Component : public Object {
     bool inStartQueue_ = false;
     int updateIndex_ = -1;  // place in the engine's update list
     static constexpr uint8_t kUnusedUpdate = 1, kUnusedLateUpdate = 2, kUnusedFixedUpdate = 4;
-    uint8_t unusedCalls_ = 0;  // update callbacks the class does not override (a property of the class)
-    uint32_t offEpoch_ = 0;    // the engine's flush count when it was last switched off
+    static constexpr uint8_t kUnusedTriggerEnter = 8, kUnusedTriggerExit = 16;
+    // Update and trigger callbacks the class does not override (a property of the class).
+    uint8_t unusedCalls_ = 0;
+    uint32_t offEpoch_ = 0;  // the engine's flush count when it was last switched off
 };
 
 class Behaviour : public Component {

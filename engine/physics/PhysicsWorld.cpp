@@ -1132,12 +1132,13 @@ void CallTrigger(Collider2D* self, Collider2D* other, bool enter) {
     size_t n = 0;
     for (auto& comp : go->components()) {
         Component* c = comp.get();
-        if (!c->IsBehaviour() || !c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled() || !c->MayHearTrigger(enter) || !c->IsBehaviour()) continue;
         if (n < 8)
             receivers[n++] = c;
         else
             more.emplace_back(c);
     }
+    if (n == 0) return;
     Ref<Collider2D> otherRef(other);
     auto call = [&](const Ref<Component>& r) {
         Component* c = r.Get();
