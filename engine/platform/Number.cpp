@@ -685,6 +685,12 @@ std::string FormatShortest(float value) {
 }
 
 std::string FormatNumber(double value, std::string_view format) {
+    // The general form of a whole number below 10^15 is its integer digits (shown as damage, often).
+    if (format.empty() && value >= 1 && value < 1e15 && value == std::floor(value)) {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(value));
+        return std::string(buf, r.ptr);
+    }
     return FormatFloating(value, format);
 }
 std::string FormatNumber(float value, std::string_view format) {
