@@ -15,6 +15,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/save/SaveDatabase.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ struct State {
     std::condition_variable done;  // blocking callers wait for their op
     std::deque<std::shared_ptr<Op>> queue;
     std::vector<std::shared_ptr<Op>> completed;  // async ops to deliver in the frame loop
+    size_t asyncUnfinished = 0;                  // async ops queued and not finished yet
     std::vector<std::string> errors;             // to log on the main thread
     std::thread writer;
     bool running = false;
@@ -160,7 +162,10 @@ void WriterMain(std::filesystem::path file) {
             for (auto& e : errors) s.errors.push_back(std::move(e));
             errors.clear();
             op->finished = true;
-            if (op->async) s.completed.push_back(op);
+            if (op->async) {
+                s.completed.push_back(op);
+                --s.asyncUnfinished;
+            }
         }
         s.done.notify_all();
         if (stop) return;
@@ -182,7 +187,12 @@ void Deliver() {
     auto& s = S();
     std::vector<std::shared_ptr<Op>> completed;
     {
-        std::lock_guard lock(s.mutex);
+        std::unique_lock lock(s.mutex);
+        // On the simulated clock a frame does not race the disk: every op queued before this step is
+        // delivered in it, so a run plays the same however busy the machine is (a stuck writer is not
+        // waited for long).
+        if (Time::IsSimulated() && s.running)
+            s.done.wait_for(lock, std::chrono::seconds(10), [&] { return s.asyncUnfinished == 0; });
         completed.swap(s.completed);
     }
     LogErrors();
@@ -221,6 +231,7 @@ std::shared_ptr<Op> Queue(std::shared_ptr<Op> op) {
     {
         std::lock_guard lock(s.mutex);
         s.queue.push_back(op);
+        if (op->async) ++s.asyncUnfinished;
         wake = s.writerIdle;
     }
     // A busy writer takes the op before it waits again; waking it costs a system call.

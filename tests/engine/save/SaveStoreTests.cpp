@@ -35,6 +35,17 @@ TEST_F(SaveStoreTest, ResultsResumeInTheFrameLoopNotInsideTheCall) {
     EXPECT_EQ(read.Result(), "1");
 }
 
+TEST_F(SaveStoreTest, OnTheSimulatedClockAReadIsDeliveredInTheNextFrameHoweverBusyTheWriter) {
+    // Many large writes keep the writer busy far longer than a frame takes: a run on the simulated
+    // clock (the bot, the screenshot probes) still gets the read at the next step, every time.
+    const std::string big(20000, 'x');
+    for (int i = 0; i < 400; ++i) SaveStore::Write("Big" + std::to_string(i), big);
+    auto read = SaveStore::Read("Big399");
+    Frames(1);
+    ASSERT_TRUE(read.IsCompleted());
+    EXPECT_EQ(read.Result(), big);
+}
+
 TEST_F(SaveStoreTest, OverlappingWritesOfOneKeyKeepTheLastStarted) {
     for (int i = 0; i < 200; ++i) SaveStore::Write("Equipment", std::to_string(i));
     SaveStore::Write("Other", "x");
