@@ -50,6 +50,8 @@ class Component : public Object {
 
     // True for Behaviour-derived components.
     virtual bool IsBehaviour() const { return false; }
+    // True for the 2D colliders (set by their constructor), so walks for them skip a type test.
+    bool IsCollider() const { return isCollider_; }
     // Enabled (always for plain components) and on an object active in the hierarchy.
     bool isActiveAndEnabled() const { return enabledInWorld_; }
 
@@ -86,6 +88,7 @@ class Component : public Object {
     bool HasStarted() const { return started_; }
 
   protected:
+    bool isCollider_ = false;  // set by the collider classes
     // Behaviour's own enabled flag; plain components are always enabled.
     bool selfEnabled_ = true;
 

@@ -1,6 +1,10 @@
 // GameObject creation, activation and component attachment.
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+#include <memory>
+#include <new>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
@@ -15,18 +19,25 @@ template <class T>
 class RefsNow {
   public:
     explicit RefsNow(const std::vector<std::unique_ptr<T>>& list) : count_(list.size()) {
+        // Only the handles in use are made: most lists are short.
         for (size_t i = 0; i < count_; ++i)
             if (i < kFew)
-                few_[i] = list[i].get();
+                new (Few(i)) Ref<T>(list[i].get());
             else
                 more_.emplace_back(list[i].get());
     }
+    ~RefsNow() {
+        for (size_t i = 0; i < std::min(count_, kFew); ++i) std::destroy_at(Few(i));
+    }
+    RefsNow(const RefsNow&) = delete;
+    RefsNow& operator=(const RefsNow&) = delete;
     size_t size() const { return count_; }
-    Ref<T>& operator[](size_t i) { return i < kFew ? few_[i] : more_[i - kFew]; }
+    Ref<T>& operator[](size_t i) { return i < kFew ? *Few(i) : more_[i - kFew]; }
 
   private:
     static constexpr size_t kFew = 8;
-    Ref<T> few_[kFew];
+    Ref<T>* Few(size_t i) { return std::launder(reinterpret_cast<Ref<T>*>(few_ + i * sizeof(Ref<T>))); }
+    alignas(Ref<T>) unsigned char few_[kFew * sizeof(Ref<T>)];
     std::vector<Ref<T>> more_;
     size_t count_;
 };
@@ -86,8 +97,8 @@ void GameObject::Attach(std::unique_ptr<Component> c, Component::Cloner cloner) 
     if (activeInHierarchy_) {
         raw->awoken_ = true;
         Engine::Guard("Awake", [&] { raw->Awake(); });
-        if (Object::IsAlive(slot, id) && activeInHierarchy_ && raw->selfEnabled_ &&
-            !raw->enabledInWorld_ && !raw->destroying_)
+        if (Object::IsAlive(slot, id) && activeInHierarchy_ && raw->selfEnabled_ && !raw->enabledInWorld_ &&
+            !raw->destroying_)
             Engine::OnComponentEnabled(raw);
     }
 }

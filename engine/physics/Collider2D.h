@@ -89,7 +89,7 @@ struct ColliderLive {
 // for every contact it was in. Two colliders of one object never meet.
 class Collider2D : public Behaviour {
   public:
-    Collider2D() = default;
+    Collider2D() { isCollider_ = true; }
     Collider2D(const Collider2D&) = default;
     ~Collider2D() override;
 

@@ -166,7 +166,13 @@ ColliderPose PhysicsWorld::PoseOf(const Transform* start) {
 }
 
 b2Transform PhysicsWorld::ToB2(const ColliderPose& pose) {
-    return b2Transform(V(pose.position), b2Rot(pose.angle));
+    // Unturned (the common case): the sine and cosine of +0 without computing them.
+    b2Rot rot;
+    if (pose.angle == 0 && !std::signbit(pose.angle))
+        rot.SetIdentity();
+    else
+        rot.Set(pose.angle);
+    return b2Transform(V(pose.position), rot);
 }
 
 const b2Shape* PhysicsWorld::ShapeOf(const ColliderLive& L, ShapeHolder& holder) {
@@ -275,6 +281,29 @@ void PhysicsWorld::Rebuild(Collider2D* c) {
     if (c->isActiveAndEnabled() && c->gameObject()->scene()) For(c->gameObject()->scene()).Attach(c);
 }
 
+template <class Keep>
+std::vector<Ref<Collider2D>> PhysicsWorld::ListedOf(const GameObject* go, Keep keep) const {
+    // A body's colliders are its object's: its components are read instead of the whole list (without
+    // an object, the whole list).
+    std::vector<Collider2D*> found;
+    auto listed = [this](const Collider2D* c) {
+        const int i = c->live_.index;
+        return c->live_.world == this && i >= 0 && i < static_cast<int>(colliders_.size()) &&
+               colliders_[i] == c;
+    };
+    if (go) {
+        for (auto& comp : go->components())
+            if (comp->IsCollider())
+                if (auto* c = static_cast<Collider2D*>(comp.get()); listed(c) && keep(c)) found.push_back(c);
+    } else {
+        for (Collider2D* c : colliders_)
+            if (keep(c)) found.push_back(c);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->live_.index < b->live_.index; });
+    return {found.begin(), found.end()};
+}
+
 void PhysicsWorld::AttachBody(Rigidbody2D* rb) {
     if (rb->live_.world || !rb->gameObject()) return;
     BodyLive& L = rb->live_;
@@ -303,9 +332,7 @@ void PhysicsWorld::AttachBody(Rigidbody2D* rb) {
     L.index = static_cast<int>(bodies_.size());
     bodies_.push_back(rb);
     // Colliders of the object move onto the body.
-    std::vector<Ref<Collider2D>> mine;
-    for (Collider2D* c : colliders_)
-        if (c->gameObject() == go) mine.emplace_back(c);
+    const std::vector<Ref<Collider2D>> mine = ListedOf(go, [](const Collider2D*) { return true; });
     for (auto& r : mine)
         if (Collider2D* c = r.Get()) Rebuild(c);
 }
@@ -313,9 +340,10 @@ void PhysicsWorld::AttachBody(Rigidbody2D* rb) {
 void PhysicsWorld::DetachBody(Rigidbody2D* rb, bool quiet) {
     if (rb->live_.world != this) return;
     b2Body* body = rb->live_.body;
-    std::vector<Ref<Collider2D>> mine;
-    for (Collider2D* c : colliders_)
-        if (c->live_.body == body) mine.emplace_back(c);
+    // Quiet is the rigidbody's destructor: its object's component list may be going away, so the
+    // whole list is read.
+    const std::vector<Ref<Collider2D>> mine = ListedOf(
+        quiet ? nullptr : rb->gameObject(), [body](const Collider2D* c) { return c->live_.body == body; });
     for (auto& r : mine)
         if (Collider2D* c = r.Get()) {
             // Off the body now; those still enabled come back on hidden bodies below.
@@ -352,9 +380,9 @@ void PhysicsWorld::RebuildBody(Rigidbody2D* rb) {
             rb->live_.body->SetType(b2_staticBody);
             break;
     }
-    std::vector<Ref<Collider2D>> mine;
-    for (Collider2D* c : colliders_)
-        if (c->live_.body == rb->live_.body) mine.emplace_back(c);
+    const b2Body* body = rb->live_.body;
+    const std::vector<Ref<Collider2D>> mine =
+        ListedOf(rb->gameObject(), [body](const Collider2D* c) { return c->live_.body == body; });
     for (auto& r : mine)
         if (Collider2D* c = r.Get()) Rebuild(c);
 }
@@ -394,8 +422,9 @@ void PhysicsWorld::OnObjectDeactivating(GameObject* go) {
     if (P().worlds.empty()) return;
     std::vector<Ref<Collider2D>> mine;
     for (auto& comp : go->components())
-        if (auto* c = ComponentAs<Collider2D>(comp.get()); c && !c->live_.contacts.empty())
-            mine.emplace_back(c);
+        if (comp->IsCollider())
+            if (auto* c = static_cast<Collider2D*>(comp.get()); !c->live_.contacts.empty())
+                mine.emplace_back(c);
     for (auto& r : mine)
         if (Collider2D* c = r.Get()) ReportExits(c, false);
 }

@@ -164,6 +164,9 @@ class PhysicsWorld final : b2ContactFilter {
     // Whether `me` (mobile) looks for its pair with `o`: a fixed one always; of two mobile ones, a
     // rigidbody's before a hidden body's, then the lower id.
     static bool Looks(const Collider2D* me, const Collider2D* o);
+    // The colliders of `go` in this world's list that `keep` accepts, in list order.
+    template <class Keep>
+    std::vector<Ref<Collider2D>> ListedOf(const GameObject* go, Keep keep) const;
     void Push(Collider2D* c, const ColliderPose& pose);
     void UpdateShape(Collider2D* c);
     void SweepFastMovers();
