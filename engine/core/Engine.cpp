@@ -47,7 +47,7 @@ struct State {
     std::vector<uint8_t> updateBits;
     std::vector<Component*> pendingUpdates;
     size_t holes = 0;
-    size_t quiet = 0;  // entries found quiet since the last drop
+    size_t quiet = 0;         // entries found quiet since the last drop
     uint32_t flushEpoch = 0;  // counts flushes: an entry switched off before the last one is gone
     std::vector<Handle> startQueue;
     std::vector<Handle> destroyQueue;
@@ -287,8 +287,12 @@ void Engine::OnComponentEnabled(Component* c) {
     c->enabledInWorld_ = true;
     if (c->IsBehaviour()) {
         if (c->updateIndex_ == -1) {
-            c->updateIndex_ = kPending;
-            s.pendingUpdates.push_back(c);
+            // One known to override none of the update callbacks (a pooled object switched on again)
+            // has nothing to be called for: it stays off the list.
+            if ((c->unusedCalls_ & Impl::kQuiet) != Impl::kQuiet) {
+                c->updateIndex_ = kPending;
+                s.pendingUpdates.push_back(c);
+            }
         } else if (c->updateIndex_ >= 0 && static_cast<size_t>(c->updateIndex_) < s.updateList.size() &&
                    s.updateList[c->updateIndex_] == c) {
             if (c->offEpoch_ == s.flushEpoch) {

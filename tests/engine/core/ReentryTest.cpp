@@ -157,6 +157,7 @@ TEST_F(Reentry, APassOverAMostlyQuietListCallsEachUpdateInOrder) {
     ASSERT_NE(quiet, nullptr);
     quiet->SetActive(false);
     quiet->SetActive(true);
+    EXPECT_EQ(engine::Engine::UpdateListSize(), 4u) << "a quiet one switched on again stays off the list";
     AddHook(GameObject::Create("late"), &Hook::update, [&log](Hook*) { log.push_back("late"); });
     hooks[3]->SetEnabled(true);
     Frames(1);
