@@ -673,7 +673,8 @@ void PhysicsWorld::BuildTriggerGrid() {
         Collider2D* c = colliders_[ci];
         ColliderLive& L = c->live_;
         if (L.body && !L.body->IsEnabled()) continue;
-        GridItem item;
+        const int at = static_cast<int>(triggerItems_.size());
+        GridItem& item = triggerItems_.emplace_back();
         item.shape = ShapeOf(L, triggerShapes_[ci]);
         item.xf = PlaceOf(L);
         if (L.fixture)
@@ -704,10 +705,9 @@ void PhysicsWorld::BuildTriggerGrid() {
         L.passMobile = item.mobile;
         L.passShape = L.shape;
         std::copy(place, place + 4, L.passPlace);
-        triggerItemOf_[ci] = static_cast<int>(triggerItems_.size());
-        triggerItems_.push_back(item);
+        triggerItemOf_[ci] = at;
         triggerBoxes_.push_back(item.box);
-        if (item.changed) triggerChanged_.push_back(static_cast<int>(triggerItems_.size()) - 1);
+        if (item.changed) triggerChanged_.push_back(at);
     }
     // A few colliders are compared with each query directly: their cells would cost more to build.
     triggerLinear_ = triggerItems_.size() < kTriggerGridFrom;
