@@ -150,19 +150,23 @@ void TweenManager::Step() {
 }
 
 bool TweenManager::StepRunning(TweenCore* c, double dt) {
-    // A started one-loop transform tweener on a straight path, short of its end after this step: only
-    // its value moves (what Advance and ApplyTweener do for it, without their loop, sequence and
-    // callback checks).
+    // A started one-loop tweener short of its end after this step: only its value moves (what Advance
+    // does for it, without its loop and callback checks).
     if (!c->delayComplete || !c->startupDone || !c->playedOnce || c->isSequence || c->nested ||
-        c->loops != 1 || c->completedLoops != 0 || c->complete || c->onUpdate ||
-        c->path != PathType::Linear || c->rotation || c->intRounding || c->channel == Channel::Accessor ||
-        c->channel == Channel::Text)
+        c->loops != 1 || c->completedLoops != 0 || c->complete || c->onUpdate)
         return false;
     const double toPos = c->position + dt;
     if (!(toPos > 0 && toPos < c->duration)) return false;
-    auto* t = static_cast<Transform*>(c->subject.GetObject());
-    if (!t) return false;
     c->position = toPos;
+    // A transform on a straight path (most tweens: rising numbers) is written here, the rest as always.
+    auto* t = c->path == PathType::Linear && !c->rotation && !c->intRounding &&
+                      c->channel != Channel::Accessor && c->channel != Channel::Text
+                  ? static_cast<Transform*>(c->subject.GetObject())
+                  : nullptr;
+    if (!t) {
+        ApplyTweener(c, false);
+        return true;
+    }
     const float e = EaseEvaluate(c->ease, static_cast<float>(toPos), static_cast<float>(c->duration),
                                  c->overshoot, c->period);
     const float f = e + 0;  // as the general path's e + loop base
@@ -239,17 +243,6 @@ void TweenManager::Advance(TweenCore* c, double dt) {
         dt = c->elapsedDelay - c->delay;
         c->elapsedDelay = c->delay;
         c->delayComplete = true;
-    }
-    // A started one-loop tweener short of its end after this step: only its value moves (what the
-    // general path below does for it, without its loop and callback checks).
-    if (c->startupDone && c->playedOnce && !c->isSequence && !c->nested && c->loops == 1 &&
-        c->completedLoops == 0 && !c->complete && !c->onUpdate) {
-        const double toPos = c->position + dt;
-        if (toPos > 0 && toPos < c->duration) {
-            c->position = toPos;
-            ApplyTweener(c, false);
-            return;
-        }
     }
     const double d = c->duration;
     double toPos = c->position;
