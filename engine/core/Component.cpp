@@ -12,8 +12,6 @@ Component::Component(const Component& other) : Object(other), selfEnabled_(other
 
 Component::~Component() { Engine::ForgetComponent(this); }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::tag() const {
     static const std::string none;
     return gameObject_ ? gameObject_->tag() : none;

@@ -33,7 +33,8 @@ class Component : public Object {
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Set with the object it is attached to (an object's transform never changes).
+    Transform* transform() const { return transform_; }
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -100,6 +101,7 @@ class Component : public Object {
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     Cloner cloner_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;

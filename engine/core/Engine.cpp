@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -148,6 +149,7 @@ struct Engine::Impl {
         // The bits are read as the walk reaches them: a call may change those of later entries.
         for (size_t i = NextCalled(s.updateBits.data(), 0, n, mask); i < n;
              i = NextCalled(s.updateBits.data(), i + 1, n, mask)) {
+            if (i + kPrefetchAhead < n) Prefetch(s.updateList[i + kPrefetchAhead]);
             Component* c = s.updateList[i];
             if (!c || !c->HasStarted() || !c->enabledInWorld_) continue;
             try {

@@ -55,6 +55,7 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent, std::uni
     std::unique_ptr<GameObject> go(new GameObject());
     go->SetName(std::move(name));
     t->gameObject_ = go.get();
+    t->transform_ = t.get();
     t->cloner_ = cloner;
     go->transform_ = t.get();
     go->components_.push_back(std::move(t));
@@ -92,6 +93,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, Component::Cloner cloner) 
     const uint32_t slot = raw->SlotIndex();
     const uint64_t id = raw->GetInstanceID();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     raw->cloner_ = cloner;
     components_.push_back(std::move(c));
     if (activeInHierarchy_) {

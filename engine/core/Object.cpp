@@ -146,6 +146,7 @@ class CloneAccess {
             if (!go->transform_) go->transform_ = dynamic_cast<Transform*>(copy.get());
             go->components_.push_back(std::move(copy));
         }
+        for (auto& c : go->components_) c->transform_ = go->transform_;
         for (auto& ch : src->children_) {
             auto child = Copy(ch.get(), ctx);
             child->parent_ = go.get();

@@ -62,6 +62,11 @@ public:
         const std::vector<Slot>* t = table_;
         return t && slot < t->size() && (*t)[slot].id == id ? (*t)[slot].ptr : nullptr;
     }
+    // For a walk's look-ahead: the slot's entry, and the object it holds now (whatever its id).
+    static const Slot* SlotEntry(uint32_t slot) {
+        const std::vector<Slot>* t = table_;
+        return t && slot < t->size() ? &(*t)[slot] : nullptr;
+    }
     uint32_t SlotIndex() const { return slot_; }
     // True until the object in that slot with that id is freed (a pending Destroy still reads as
     // alive). Takes the slot, not a pointer, so it is safe to ask after the object was freed.

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
@@ -37,6 +38,16 @@ public:
     }
     Object* GetObject() const { return id_ ? Object::FromSlot(slot_, id_) : nullptr; }
     uint64_t InstanceId() const { return id_; }
+    // Look-ahead for a walk over many handles: first the slot's entry, later (once that is in) the
+    // object's first `lines` cache lines.
+    void PrefetchSlot() const {
+        if (id_) Prefetch(Object::SlotEntry(slot_));
+    }
+    void PrefetchObject(int lines) const {
+        const Object::Slot* e = id_ ? Object::SlotEntry(slot_) : nullptr;
+        if (!e || !e->ptr) return;
+        for (int i = 0; i < lines; ++i) Prefetch(reinterpret_cast<const char*>(e->ptr) + 64 * i);
+    }
     void Assign(const Object* obj) {
         if (obj) {
             slot_ = obj->SlotIndex();

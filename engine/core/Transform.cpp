@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -62,9 +63,18 @@ Affine WorldOf(const Transform* t) {
 
 void Transform::MarkSubtreeStale() {
     *worldStale_ = true;
-    if (GameObject* go = gameObject())
-        for (auto& ch : go->children())
-            if (Transform* t = ch ? ch->transform() : nullptr; t && !*t->worldStale_) t->MarkSubtreeStale();
+    GameObject* go = gameObject();
+    if (!go) return;
+    const auto& kids = go->children();
+    // The children's objects, then their transforms, are loaded together rather than one by one.
+    if (kids.size() > 1) {
+        for (auto& ch : kids)
+            if (ch) Prefetch(&ch->transform_);
+        for (auto& ch : kids)
+            if (ch && ch->transform_) Prefetch(&*ch->transform_->worldStale_);
+    }
+    for (auto& ch : kids)
+        if (Transform* t = ch ? ch->transform() : nullptr; t && !*t->worldStale_) t->MarkSubtreeStale();
 }
 
 Vector3 Transform::position() const {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
@@ -133,6 +134,17 @@ void TweenManager::Step() {
     const double udt = Time::unscaledDeltaTime();
     const size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
+        // Look-ahead: the tween's record, then its subject's slot, then the subject itself.
+        if (i + 8 < n) {
+            const char* a = reinterpret_cast<const char*>(cores_[active_[i + 8]].get());
+            for (int l = 0; l < 3; ++l) Prefetch(a + 64 * l);
+        }
+        if (i + 4 < n) {
+            const TweenCore* a = cores_[active_[i + 4]].get();
+            a->subject.PrefetchSlot();
+            if (a->hasTarget) a->target.PrefetchSlot();
+        }
+        if (i + 2 < n) cores_[active_[i + 2]]->subject.PrefetchObject(3);
         TweenCore* c = cores_[active_[i]].get();
         if (!c->alive || c->nested) {
             dirty_ = true;

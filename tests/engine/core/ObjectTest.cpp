@@ -47,6 +47,11 @@ TEST_F(Objects, InstantiateRemapsReferencesInsideTheCopyOnly) {
     EXPECT_EQ(copyChild->GetComponent<Recorder>()->updates, 7);
     EXPECT_EQ(copy->transform()->localPosition(), (engine::Vector3{3, 4, 0}));
     EXPECT_NE(copy->GetInstanceID(), root->GetInstanceID());
+    // Each copied component, the transform itself and one added later too, reaches its own object's
+    // transform.
+    copyChild->AddComponent<Recorder>();
+    for (GameObject* g : {copy, copyChild})
+        for (auto& c : g->components()) EXPECT_EQ(c->transform(), g->transform()) << g->name();
     // The original is untouched.
     EXPECT_EQ(rInside->other.Get(), child);
 }

@@ -89,13 +89,17 @@ TEST_F(TweenTest, EveryRunningStepUpdatesAndARewoundTweenStillStarts) {
                     Frames(1);
                     ASSERT_EQ(updates, watched ? frame : 0);
                     ASSERT_NEAR(now(), frame / 60.f, 1e-4f);
-                    if (moved) ASSERT_EQ(moved->localPosition().x, 3);
+                    if (moved) {
+                        ASSERT_EQ(moved->localPosition().x, 3);
+                    }
                 }
                 EXPECT_EQ(events, std::vector<std::string>{"start"});
                 Frames(1);
                 EXPECT_EQ(now(), 1);
                 EXPECT_EQ(events, (std::vector<std::string>{"start", "step", "complete", "kill"}));
-                if (moved) EXPECT_EQ(moved->localPosition().z, 5);
+                if (moved) {
+                    EXPECT_EQ(moved->localPosition().z, 5);
+                }
             }
 }
 

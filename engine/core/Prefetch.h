@@ -1,0 +1,20 @@
+// A hint to start loading memory that a walk reaches soon: over a list of pointers to objects
+// spread through the heap, each load otherwise waits for the one before it.
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+// How far ahead a list walk asks for its entries.
+inline constexpr size_t kPrefetchAhead = 8;
+
+}  // namespace engine
