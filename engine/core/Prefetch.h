@@ -14,6 +14,12 @@ inline void Prefetch(const void* p) {
 #endif
 }
 
+// The first `lines` cache lines of an object.
+inline void PrefetchLines(const void* p, int lines) {
+    if (!p) return;
+    for (int i = 0; i < lines; ++i) Prefetch(static_cast<const char*>(p) + 64 * i);
+}
+
 // How far ahead a list walk asks for its entries.
 inline constexpr size_t kPrefetchAhead = 8;
 

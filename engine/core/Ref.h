@@ -45,8 +45,7 @@ public:
     }
     void PrefetchObject(int lines) const {
         const Object::Slot* e = id_ ? Object::SlotEntry(slot_) : nullptr;
-        if (!e || !e->ptr) return;
-        for (int i = 0; i < lines; ++i) Prefetch(reinterpret_cast<const char*>(e->ptr) + 64 * i);
+        if (e) PrefetchLines(e->ptr, lines);
     }
     void Assign(const Object* obj) {
         if (obj) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Scene.h"
@@ -430,7 +431,12 @@ void PhysicsWorld::OnObjectDeactivating(GameObject* go) {
 }
 
 void PhysicsWorld::Sync() {
-    for (Rigidbody2D* rb : bodies_) {
+    // Look-ahead: a body (or collider) first, then its transform (and object).
+    const size_t nb = bodies_.size();
+    for (size_t i = 0; i < nb; ++i) {
+        if (i + 2 * kPrefetchAhead < nb) PrefetchLines(bodies_[i + 2 * kPrefetchAhead], 3);
+        if (i + kPrefetchAhead < nb) PrefetchLines(bodies_[i + kPrefetchAhead]->transform(), 3);
+        Rigidbody2D* rb = bodies_[i];
         BodyLive& L = rb->live_;
         const ColliderPose cur = PoseOf(rb->transform());
         L.pose = cur;
@@ -441,7 +447,15 @@ void PhysicsWorld::Sync() {
             L.angle = cur.angle;
         }
     }
-    for (Collider2D* c : colliders_) {
+    const size_t nc = colliders_.size();
+    for (size_t i = 0; i < nc; ++i) {
+        if (i + 2 * kPrefetchAhead < nc) PrefetchLines(colliders_[i + 2 * kPrefetchAhead], 4);
+        if (i + kPrefetchAhead < nc) {
+            const Collider2D* a = colliders_[i + kPrefetchAhead];
+            PrefetchLines(a->gameObject(), 2);
+            if (!a->live_.rigidbody) PrefetchLines(a->transform(), 3);
+        }
+        Collider2D* c = colliders_[i];
         ColliderLive& L = c->live_;
         // A collider on a rigidbody shares its object, so its pose was read with the body's just now.
         const ColliderPose cur = L.rigidbody ? L.rigidbody->live_.pose : PoseOf(c->transform());

@@ -135,16 +135,13 @@ void TweenManager::Step() {
     const size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
         // Look-ahead: the tween's record, then its subject's slot, then the subject itself.
-        if (i + 8 < n) {
-            const char* a = reinterpret_cast<const char*>(cores_[active_[i + 8]].get());
-            for (int l = 0; l < 3; ++l) Prefetch(a + 64 * l);
-        }
-        if (i + 4 < n) {
-            const TweenCore* a = cores_[active_[i + 4]].get();
+        if (i + 3 * kPrefetchAhead < n) PrefetchLines(cores_[active_[i + 3 * kPrefetchAhead]].get(), 3);
+        if (i + 2 * kPrefetchAhead < n) {
+            const TweenCore* a = cores_[active_[i + 2 * kPrefetchAhead]].get();
             a->subject.PrefetchSlot();
             if (a->hasTarget) a->target.PrefetchSlot();
         }
-        if (i + 2 < n) cores_[active_[i + 2]]->subject.PrefetchObject(3);
+        if (i + kPrefetchAhead < n) cores_[active_[i + kPrefetchAhead]]->subject.PrefetchObject(3);
         TweenCore* c = cores_[active_[i]].get();
         if (!c->alive || c->nested) {
             dirty_ = true;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/Prefetch.h"
 #include "engine/time/Time.h"
 #include "game/Battle/BattleManager.h"
 #include "game/Battle/BattleObject.h"
@@ -30,6 +31,7 @@ void BattleManager::Update() {
     const float dt = engine::Time::deltaTime();
     for (size_t i = _lstObjects.size(); i-- > 0;) {
         if (i >= _lstObjects.size()) break;
+        if (i >= engine::kPrefetchAhead) engine::Prefetch(_lstObjects[i - engine::kPrefetchAhead]);
         _lstObjects[i]->UpdateDt(dt);
     }
 }
