@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Prefetch.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -19,6 +20,9 @@ template <class T>
 class RefsNow {
   public:
     explicit RefsNow(const std::vector<std::unique_ptr<T>>& list) : count_(list.size()) {
+        // The items are asked for together: each handle reads its item.
+        if (count_ > 1)
+            for (const auto& item : list) PrefetchLines(item.get(), 2);
         // Only the handles in use are made: most lists are short.
         for (size_t i = 0; i < count_; ++i)
             if (i < kFew)
